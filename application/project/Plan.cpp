@@ -77,7 +77,9 @@ std::unique_ptr<TPlan> TPlan::Load(IPlanProject* aProject, TDStream& Info, std::
     if (auto* holder = dynamic_cast<IFrameDisplay*>(p->FDrawing->Entity(i)))
       holders.emplace(std::int32_t(p->FDrawing->Entity(i)->ID()), holder);
   for (RStoredFrame& stored : Frames) {
-    std::unique_ptr<TFrame> f = TFrame::LoadStored(*stored.Stream, p->FKind);
+    std::unique_ptr<TFrame> f;
+    ReadNamedStream("Plan \"" + p->Text + "\", stream \"" + stored.StreamName + "\"",
+                    [&] { f = TFrame::LoadStored(*stored.Stream, p->FKind); });
     std::string name = stored.StreamName;
     if (!name.empty() && name[0] == '-') name = stored.NewName = std::to_string(f->ID);
     TFrame* raw = f.get();
@@ -160,7 +162,7 @@ std::unique_ptr<TPlan> TPlan::Create(IPlanProject* anOwner, std::uint8_t aKind, 
       f.Stream = OpenObjectStream(*storage, n);
       frames.push_back(std::move(f));
     }
-    p = Load(anOwner, *info, frames);
+    ReadNamedStream("Plan " + Source + ", stream \"Info\"", [&] { p = Load(anOwner, *info, frames); });
     info.reset();
     for (RStoredFrame& f : frames) {
       f.Stream.reset();

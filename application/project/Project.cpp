@@ -172,10 +172,12 @@ void TProject::NewProject() {
 
 void TProject::Load() {
   std::unique_ptr<TDStream> s = OpenObjectStream(*FWorking, "Info");
-  const TVersionEx v = ReadInfoVersion(*s);
-  CheckFileVersion(v, TVersionEx());
-  const TReadingVersion reading(v);
-  ReadInfo(*s, v);
+  ReadNamedStream("The project's stream \"Info\"", [&] {
+    const TVersionEx v = ReadInfoVersion(*s);
+    CheckFileVersion(v, TVersionEx());
+    const TReadingVersion reading(v);
+    ReadInfo(*s, v);
+  });
 }
 
 void TProject::ReadInfo(TDStream& S, const TVersionEx& v) {

@@ -48,6 +48,30 @@ std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& 
   return std::make_unique<TDStream>(std::make_unique<TMemoryStream>(std::move(bytes)), false);
 }
 
+namespace {
+
+bool NamesItsStream(const std::exception& e) {
+  const std::string what = e.what();
+  return what.find("tream \"") != std::string::npos;
+}
+
+}  // namespace
+
+void ReadNamedStream(const std::string& Where, const std::function<void()>& Read) {
+  try {
+    Read();
+  } catch (const EStreamError& e) {
+    if (NamesItsStream(e)) throw;
+    throw EReadError(Where + ": " + e.what());
+  } catch (const EGetPutError& e) {
+    if (NamesItsStream(e)) throw;
+    throw EGetPutError(Where + ": " + e.what());
+  } catch (const ECollectionError& e) {
+    // A list index or count out of range while reading is the stream's damage.
+    throw EGetPutError(Where + ": " + e.what());
+  }
+}
+
 std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing) {
   auto memory = std::make_unique<TMemoryStream>();
   // A frame's stream runs to some tens of kilobytes: growing to that from nothing copied it a dozen times.

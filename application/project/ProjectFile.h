@@ -29,6 +29,10 @@ void CheckFileVersion(const TVersionEx& File, const TVersionEx& Program);
 // The stream Name of Parent for reading, under the object stream. Raises ECDStreamError naming
 // the stream when it cannot be opened.
 std::unique_ptr<TDStream> OpenObjectStream(TStorage& Parent, const std::string& Name);
+// Runs Read over the objects of a stream. A stream cut short or holding what no object is (a read
+// past its end, a type or a count it cannot hold) is refused naming it, as the same kind of error:
+// "Plan 3, stream \"12\": Stream read error". An error that already names its stream passes as it is.
+void ReadNamedStream(const std::string& Where, const std::function<void()>& Read);
 // What Write puts into an object stream (with reference ids when Referencing).
 std::vector<std::uint8_t> ObjectStreamBytes(const std::function<void(TDStream&)>& Write, bool Referencing);
 // The whole content of the stream; false when there is no such stream.

@@ -620,6 +620,38 @@ TEST_F(ProjectTest, RefusedAndDamagedFilesLeaveNothingBehind) {
   gui::TControl t(gui::TControlKind::TreeView, "tvProject");
   EXPECT_THROW(Open(Dir / "good.mvp", t), EGetPutError);
   EXPECT_EQ(t.Root().Count(), 0u);
+
+  // The refusal names the stream that is damaged: the plan's information, or one frame's.
+  auto refusal = [&](const std::filesystem::path& file) {
+    gui::TControl tv(gui::TControlKind::TreeView, "tvProject");
+    try {
+      Open(file, tv);
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::string("read");
+  };
+  EXPECT_EQ(refusal(Dir / "good.mvp").rfind("Plan 1, stream \"Info\": ", 0), 0u) << refusal(Dir / "good.mvp");
+  std::ofstream(Dir / "frame.mvp", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::string frame;
+  {
+    TRootStorage root((Dir / "frame.mvp").string(), amReadWrite, smExclusive, tmTransacted, false);
+    TStorage plan("1", &root, amReadWrite, tmDirect, false);
+    std::vector<std::string> names;
+    plan.ListStreams(names);
+    for (const std::string& n : names)
+      if (n != "Info") frame = n;
+    ASSERT_FALSE(frame.empty());
+    std::vector<std::uint8_t> stream;
+    ASSERT_TRUE(ReadStreamBytes(plan, frame, stream));
+    stream.resize(stream.size() / 2);
+    WriteStreamIfChanged(plan, frame, stream);
+    root.Commit();
+  }
+  const std::string said = refusal(Dir / "frame.mvp");
+  EXPECT_NE(said.find(", stream \"" + frame + "\": "), std::string::npos) << said;
+  EXPECT_EQ(said.rfind("Plan \"", 0), 0u) << said;
 }
 
 // Random damage anywhere in the streams of a saved project is either read or refused with an

@@ -17,11 +17,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cipher/EZCrypt.h"
 #include "compound/CompDoc.h"
@@ -191,6 +193,70 @@ class WallToMachine : public FramingModelTest {
     return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
                       "' /usr/bin/python3 '" CHAIN_DATA_DIR "/csv_route_checks.py' '" + (Dir / "house.csv").string() +
                       "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' 2>&1");
+  }
+
+  // The README's wall job written for a customer's roll-former, as a user writes for one: the
+  // chain's library system copied under the customer's name with each MATERIAL record's production
+  // code given by the kind (studs, junctions, webs and K braces, and blocks where the machine rolls
+  // them as studs, Stud; the others Plate) and On in its text replaced by Off, the job coded with it
+  // and run to its machine file on the chain's plan, in a folder of its own.
+  struct TCustomerRun {
+    testing_support::CommandResult Run;
+    fs::path Cnc;
+  };
+  TCustomerRun CustomerRun(const std::string& Job, const std::string& System, const std::string& Plate,
+                           const std::string& Stud, bool BlocksAsStuds, const std::string& On = "",
+                           const std::string& Off = "") {
+    const fs::path root = Dir / ("customer-" + System), library = root / "c/zeltwall/library";
+    fs::remove_all(root);
+    fs::create_directories(root / "c/house");
+    // The wall module's folders as the chain's run left them, its machine files aside.
+    fs::copy(Dir / "drives/c/zeltwall", root / "c/zeltwall", fs::copy_options::recursive);
+    fs::remove_all(root / "c/zeltwall/cnc");
+    fs::create_directories(root / "c/zeltwall/cnc");
+    std::istringstream shipped(ReadText(Dir / "drives/c/zeltwall/library/Generic.wal"));
+    std::string recoded, line;
+    while (std::getline(shipped, line)) {
+      std::istringstream words(line);
+      std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+      if (w.size() > 7 && w[0] == "MATERIAL" && w[7] != "X") {
+        const bool stud = w[2] == "STUD" || w[2] == "JUNCTION" || w[2] == "WEB" || w[2] == "KBRACE" ||
+                          (w[2] == "BLOCK" && BlocksAsStuds);
+        line.replace(line.find(" " + w[7] + " "), w[7].size() + 2, " " + (stud ? Stud : Plate) + " ");
+      }
+      recoded += line + "\n";
+    }
+    if (!On.empty()) recoded.replace(recoded.find(On), On.size(), Off);
+    std::ofstream(library / (System + ".wal"), std::ios::binary) << recoded;
+    std::string job = ReadText(Job);
+    job.replace(job.find("<dialog zf_code_frame "), 22, "<dialog zf_code_frame 1050=" + System + ";");
+    job = job.substr(0, job.find("to_morvanta"));
+    std::ofstream(root / "job.scr", std::ios::binary) << job;
+    // Its settings and temporary files in its own folder, as the chain's run keeps its own.
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "tmp");
+    const auto run =
+        RunCommand("XDG_CONFIG_HOME='" + (root / "config").string() + "' TMPDIR='" + (root / "tmp").string() +
+                   "' '" CHAIN_BIN_DIR "/cadhost' --load '" CHAIN_BIN_DIR "/zeltseries.so' --load '" CHAIN_BIN_DIR
+                   "/zelttools.so' --script '" +
+                   (root / "job.scr").string() + "' --root '" + root.string() + "' --transcript '" +
+                   (root / "cadhost.txt").string() + "' --quiet '" + (Dir / "plan.dxf").string() + "' 2>&1");
+    return {{run.exit_code, run.output + ReadText(root / "cadhost.txt")}, root / "c/zeltwall/cnc"};
+  }
+
+  // A customer's machine file beside the database (data/customer_route_checks.py): member by
+  // member and operation by operation, the machine's tools by their numbers as the project's
+  // machine of the walls has them.
+  testing_support::CommandResult CustomerRoute(TProject& Project, const std::string& Format, const fs::path& File,
+                                               const std::string& Options = "") {
+    TConfiguration* machine = Project.Plans()[0]->PlanFrames()[0]->GetConfiguration();
+    std::string tools;
+    for (const char* name : {"Dimple1", "Service", "WebNotch", "LipNotch", "Swage", "BoltHole", "WebHole"})
+      if (const TToolData* t = machine->ToolList_Active.Find(name))
+        tools += std::string(name) + "=" + std::to_string(t->ID) + ";";
+    return RunCommand("FIREBIRD_LOCK='" + (Dir / "tmp/firebird").string() +
+                      "' /usr/bin/python3 '" CHAIN_DATA_DIR "/customer_route_checks.py' " + Format + " '" +
+                      File.string() + "' '" + (Dir / "house.rfd").string() + "' '" + tools + "' " + Options + " 2>&1");
   }
 
   // The machine's bolt hole tool as the frames of the project carry it; -1 when none does.
@@ -702,6 +768,165 @@ TEST_F(WallToMachine, AShortWallWhoseEndHoleHasNoPlaceHasItsTieDownsLaidAgain) {
   }
 }
 
+// The 6 x 4 m house with a corridor: a wall across the house 2558.5 from its left face, and two
+// corridor walls 1400 and 2600 in from the front face, from the left wall's inner face to that
+// wall's face, 2446 long. A door in each, 82 to 95 mm from a frame end: in the front one from its
+// start at the left wall, in the back one from its end at the crossing wall. At 86 the end studs,
+// the jambs and the doorway cover the front frame's plate from 0 to 972 (the jamb 906 to 947 and
+// its bolt room), under the end hold-down's hole at 100, and the engineering's holes beyond it
+// (1006, 1676, 2346) cannot make room for it near its place; the back frame's end hole (2346) lies
+// in its doorway's room. Each row is laid again: the front one 1076, 1676 and 2346 (1076 from the
+// frame's start, 600, 670 and 100 to its end), the back one 100, 770 and 1440 (the end 1006 on),
+// every gap within the 1200 the tie-downs are checked at, every hole 25 mm clear of the studs and
+// out of the doorways, and the house reaches the roll-former.
+TEST_F(WallToMachine, ACorridorWhoseDoorsStandBesideTheEndStudsHasItsTieDownsLaidAgain) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/box_house/wall_job.scr");
+  ASSERT_NE(job.find("\ngn\n"), std::string::npos);
+  for (const int gap : {82, 86, 90, 95}) {
+    SCOPED_TRACE(gap);
+    fs::remove_all(Dir);
+    const auto n = [](int x) { return std::to_string(x); };
+    std::string text = job;
+    text.insert(text.find("\ngn\n") + 1,
+                "tf\n2558.5,75\n2558.5,3925\n\ntf\n75,1400\n2521,1400\n\ntf\n75,2600\n2521,2600\n\n"
+                "ud\n2100\n820\n" +
+                    n(75 + gap) + ",1400\n" + n(895 + gap) + ",1400\n<esc>\nud\n2100\n820\n" + n(1701 - gap) +
+                    ",2600\n" + n(2521 - gap) + ",2600\n<esc>\n");
+    const fs::path moved = fs::path(::testing::TempDir()) / "box_corridor_job.scr";
+    std::ofstream(moved, std::ios::binary) << text;
+    const auto run = Chain("--plan '" CHAIN_DATA_DIR "/box_house/make_plan.py' --job '" + moved.string() + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    const std::string report = ReadText(Dir / "report.txt");
+    EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+    for (const char* line :
+         {"panel L3 2446 x 2400, frame 2446.0 x 2400.0,", "panel L4 2446 x 2400, frame 2446.0 x 2400.0,"})
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    EXPECT_EQ(checks.Fit, "frames 7 openings 2 framed to their width 2\n");
+    EXPECT_NE(checks.Joints.find(" doorways 2\n"), std::string::npos) << checks.Joints;
+    if (gap != 86) continue;
+    // The front frame's bottom plate, read back: its bolt holes (the machine's tool) where the
+    // row was laid again, along the plate from its first point, 2 in from the frame's start.
+    const auto rows = RunCommand(
+        "printf \"SET HEADING OFF;\\nSELECT CAST(S.TOOLS AS VARCHAR(2000)) FROM STICKS S JOIN FRAMES F ON S.FK_ID = "
+        "F.PK_ID WHERE F.NAME = 'L4' AND S.NAME = 'Bp1';\\n\" | FIREBIRD_LOCK='" +
+        (Dir / "tmp/firebird").string() + "' isql-fb -q -user SYSDBA '" + (Dir / "house.rfd").string() + "' 2>&1");
+    ASSERT_EQ(rows.exit_code, 0) << rows.output;
+    const std::string bolt = std::to_string(BoltHoleTool(*project));
+    std::vector<std::string> holes;
+    for (std::size_t at = rows.output.find(bolt + "@"); at != std::string::npos;
+         at = rows.output.find(bolt + "@", at + 1))
+      if (at == 0 || rows.output[at - 1] == ';' || std::isspace(static_cast<unsigned char>(rows.output[at - 1])))
+        holes.push_back(rows.output.substr(at + bolt.size() + 1, rows.output.find(';', at) - at - bolt.size() - 1));
+    EXPECT_EQ(holes, (std::vector<std::string>{"1074.00", "1674.00", "2344.00"})) << rows.output;
+  }
+}
+
+// A 12 x 4 m house with two internal walls butting into its front and back walls at 45 and 135
+// degrees (data/angled_door_house), traced on the centre lines: each frame's ends are cut 75 deep,
+// its sticks ending square at the shorter face's end, where its end stud stands (75 to 116 from
+// the longer face's end). A door in each, in the 45-degree wall at its front end and in the
+// 135-degree one at its back end:
+// - 105 mm from the end stud's outer face (180 from the longer face's end): the end stud, the
+//   jamb and the doorway cover 50 to 1066; under the default load the engineering's holes make
+//   room, and the house reaches the roll-former with every hole clear;
+// - 105 mm from the longer face's end, 30 from where the sticks end: no end stud or jamb fits
+//   beside it, and the frame is refused with the places that frame it, 116 (the end stud its
+//   jamb: 41 from the sticks' end) and 157 (82 from there), where it is framed;
+// - 105 from the end stud under a 10 m roof in N3 (7.595 kN/m of uplift on tie-downs of 10 kN): the
+//   nearest hole past the doorway, 1067 from the frame's end, would carry the wall up to halfway to
+//   the next, 600 or more on: 7.595 x (1067 + 300) = 10.38 kN. No row exists (one laid by hand at
+//   1028, 1717 and 2363 from the end stud, 1103, 1792 and 2438 from the frame's end, loads its
+//   first tie-down with 7.595 x (1103 + 1792) / 2 = 10.99 kN), and the refusal names the opening
+//   and why the nearest clear place will not do.
+// The house 2.6 m deep with such a door at both ends of both walls (frames 3496 long, the doorways
+// 105 to 925 and 2570.9 to 3390.9 along them): neither end hole has a place near its own, the
+// clear plate runs only from 991 to 2504.9, and the row is laid again over the whole of it: 992,
+// 1592 and 2504 (992 from the frame's start, 600, 912 and 992 to its end), every hole clear.
+TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
+  const std::string job = ReadText(CHAIN_DATA_DIR "/angled_door_house/centre_line_job.scr"),
+                    plan = ReadText(CHAIN_DATA_DIR "/angled_door_house/make_plan.py");
+  ASSERT_NE(job.find("\npab\n"), std::string::npos);
+  ASSERT_NE(job.find("<dialog zf_code_frame 1007=2700;1>"), std::string::npos);
+  const char* const deep = "panel L4 5657 x 2700, frame 5475.9 x 2700.0,|panel L6 5657 x 2700, frame 5475.9 x 2700.0,";
+  const struct {
+    const char* Name;
+    bool Shallow;       // the house 2.6 m deep
+    const char* Code;   // the panel code dialog's entries beside the height
+    const char* Doors;  // the doors' ends on the walls' centre lines
+    const char* Told;   // empty: framed, the report holding Frames
+    const char* Frames;
+  } cases[] = {
+      {"105 mm from each end stud", false, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n", "",
+       deep},
+      {"105 mm from the longer face's end", false, "",
+       "585.2297,85.2297\n1165.0573,665.0573\n<esc>\nud\n2100\n820\n7585.2297,3914.7703\n8165.0573,3334.9427\n",
+       "Panel L4: the opening 2100x820UD stands 105.03 mm from the frame's end, where its jamb and the end stud cannot "
+       "both stand: move it to 116 mm (the end stud its jamb) or 157 mm or more from that end. Not Built...",
+       ""},
+      {"157 mm from the longer face's end", false, "",
+       "621.9993,121.9993\n1201.8268,701.8268\n<esc>\nud\n2100\n820\n7621.9993,3878.0007\n8201.8268,3298.1732\n", "",
+       deep},
+      {"105 mm from each end stud under a heavier uplift", false, "1000=10000;1001=22.5;1051=N3;1052=Sheet;",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n7638.2627,3861.7373\n8218.0903,3281.9097\n",
+       "Panel L6: the bolt hole 1 at 101 mm along the bottom plate lies under a stud, and no place clear of the studs "
+       "(25 mm from their faces) and out of the doorways lies within 100 mm of it, nor within 1200 mm, the spacing the "
+       "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the other "
+       "holes: the studs and doorways cover 50 to 1066 mm; a tie-down at 1067 mm, the nearest clear place to the "
+       "frame's start, would carry at least 10.38 kN of uplift (7.60 kN/m from the frame's start to halfway to a hole "
+       "600 mm or more on), beyond its capacity of 10.00 kN; move the opening 2100x820UD (180 to 1000 mm) or the "
+       "hold-down. Not Built...",
+       ""},
+      {"105 mm from each end stud at both ends, 2.6 m deep", true, "",
+       "638.2627,138.2627\n1218.0903,718.0903\n<esc>\nud\n2100\n820\n2961.7373,2461.7373\n2381.9097,1881.9097\n<esc>\n"
+       "ud\n2100\n820\n11361.7373,138.2627\n10781.9097,718.0903\n<esc>\nud\n2100\n820\n9038.2627,2461.7373\n"
+       "9618.0903,1881.9097\n",
+       "", "panel L4 3677 x 2700, frame 3496.0 x 2700.0,|panel L7 3677 x 2700, frame 3496.0 x 2700.0,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove_all(Dir);
+    std::string text = job, drawn = plan;
+    text.replace(text.find("<dialog zf_code_frame 1007=2700;1>"), 34,
+                 std::string("<dialog zf_code_frame 1007=2700;") + c.Code + "1>");
+    text.insert(text.find("\npab\n") + 1, std::string("ud\n2100\n820\n") + c.Doors + "<esc>\n");
+    if (c.Shallow) {
+      for (const auto& [from, to] : {std::pair{"4500,4000", "3100,2600"},
+                                     {"7500,4000", "8900,2600"},
+                                     {"12000,4000", "12000,2600"},
+                                     {"\n0,4000", "\n0,2600"}})
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1))
+          text.replace(at, std::string(from).size(), to);
+      for (std::size_t at = drawn.find("4000"); at != std::string::npos; at = drawn.find("4000", at + 1))
+        drawn.replace(at, 4, "2600");
+    }
+    const fs::path moved = fs::path(::testing::TempDir()) / "angled_door_job.scr",
+                   redrawn = fs::path(::testing::TempDir()) / "angled_door_plan.py";
+    std::ofstream(moved, std::ios::binary) << text;
+    std::ofstream(redrawn, std::ios::binary) << drawn;
+    const auto run = Chain("--plan '" + redrawn.string() + "' --job '" + moved.string() + "'");
+    if (*c.Told) {
+      EXPECT_EQ(run.exit_code, 1) << run.output;
+      EXPECT_NE(ReadText(Dir / "cadhost.txt").find(c.Told), std::string::npos) << ReadText(Dir / "cadhost.txt");
+      EXPECT_FALSE(fs::exists(Dir / "house.rfd"));
+      continue;
+    }
+    ASSERT_EQ(run.exit_code, 0) << run.output << ReadText(Dir / "cadhost.txt");
+    const std::string report = ReadText(Dir / "report.txt");
+    EXPECT_EQ(report.find("difference:"), std::string::npos) << report;
+    std::istringstream frames(c.Frames);
+    for (std::string line; std::getline(frames, line, '|');)
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    const std::unique_ptr<TProject> project = Project();
+    const TChecks checks = ExpectTheChecksPass(*project);
+    const std::string doors = c.Shallow ? "4" : "2";
+    EXPECT_EQ(checks.Fit, "frames 8 openings " + doors + " framed to their width " + doors + "\n");
+    EXPECT_NE(checks.Joints.find(" doorways " + doors + "\n"), std::string::npos) << checks.Joints;
+  }
+}
+
 // The starter machine saved as the user's own with other dimples and kerf, then damaged in one
 // value (a decimal comma, a text after the number) or in one byte of the enciphered file: each
 // time the run refuses the machine by name, and the project and the database of the run before
@@ -857,6 +1082,80 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
       << run.output;
   EXPECT_EQ(ReadText(Dir / "house.mvp"), project);
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
+}
+
+// The README's wall job through every customer writer, from the chain's own library system recoded
+// as the output README tells a user to: each machine file holds every stick of the database once,
+// in its frame, with every operation the database holds for it by what it is for (a crossing, a
+// service hole, a bolt hole, a doorway notch), each within what the two formats force apart. A
+// file that has no code for one of them refuses the run, naming the member and what it cannot
+// place, and writes nothing; with that operation off in the system it writes the rest, checked
+// the same way.
+TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefuses) {
+  const char *bolts = " 111111 ", *no_bolts = " 000000 ", *notches = " X X 0 1 0000 ", *no_notches = " X X 0 0 0000 ";
+  const char *no_bolt = ") have no operation code in the Fintrow file", *no_notch = " doorway notches (the first at ";
+  const struct {
+    const char *System, *Plate, *Stud;
+    bool BlocksAsStuds;
+    const char *Format, *File;
+    // What it refuses (in the demo house, its words), the settings asking for it, and off.
+    const char *Names, *Cannot, *On, *Off, *Without;
+  } writers[] = {
+      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr},
+      {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
+       "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
+       "in the Fintrow file",
+       bolts, no_bolts, "--no-bolts"},
+      {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
+       "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
+       bolts, no_bolts, "--no-bolts"},
+      {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
+       "code in this machine's file",
+       notches, no_notches, "--no-doorway-notches"},
+      {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+       "--no-doorway-notches"},
+      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
+       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+       "--no-doorway-notches"},
+  };
+  // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
+  // roll-former's noggins are notched between.
+  const struct {
+    const char *Name, *Plan, *Job, *Counts;
+    bool Demo;
+  } houses[] = {
+      {"the demo house", nullptr, CHAIN_DATA_DIR "/wall_job.scr", "frames 7 members 117 ", true},
+      {"the U-shaped house", CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
+       "frames 14 members 223 ", false},
+  };
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.Name);
+    fs::remove_all(Dir);
+    ASSERT_EQ(Chain(house.Plan ? "--plan '" + std::string(house.Plan) + "' --job '" + house.Job + "'" : "").exit_code,
+              0);
+    const std::unique_ptr<TProject> project = Project();
+    for (const auto& w : writers) {
+      SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
+      TCustomerRun run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds);
+      if (w.Names) {
+        EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
+        EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
+        if (house.Demo) {
+          EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
+        }
+        EXPECT_FALSE(fs::exists(run.Cnc / w.File));
+        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off);
+      }
+      ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
+      const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
+      EXPECT_EQ(compared.exit_code, 0) << compared.output;
+      EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+    }
+  }
 }
 
 // The CSV route beside the database route: for each house the wall module's own machine CSV,

@@ -6,6 +6,8 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -14,7 +16,19 @@ constexpr double kPi = 3.14159265358979323846;
 // A quarter arc's centroid lies 0.637 R' from its centre; its own second moment is 0.149 R'^3.
 constexpr double kArcCentroid = 0.637, kArcInertia = 0.149;
 
-double word(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Word n of a section's description or of the section calculator's answer, read whole: a word that
+// is there and is no number is refused naming the record, never taken as its leading digits or 0.
+// A shape's description ends before the dimensions it does not have: those read as 0.
+double word(const std::string& record, int n) {
+  if (n >= record_field_count(record)) return 0;
+  const std::string text = get_record_field(record, n);
+  double value = 0;
+  const std::string why = number_refusal(text, value);
+  if (!why.empty())
+    throw record_error("the section \"" + record + "\" has a word " + std::to_string(n) + " (\"" + text + "\") that" +
+                       why);
+  return value;
+}
 
 double rect(double e, double b, double h) {
   double total = 0;
@@ -607,6 +621,6 @@ std::string vd_section::calculator_answer(const std::string& description) {
 
 std::vector<double> vd_section::values() const {
   std::vector<double> v;
-  for (int i = 0; i < kWords; ++i) v.push_back(text_to_real(get_record_field(answer_, i)));
+  for (int i = 0; i < kWords; ++i) v.push_back(word(answer_, i));
   return v;
 }

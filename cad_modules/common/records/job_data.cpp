@@ -14,6 +14,7 @@
 #include "common/files/record_file.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -22,11 +23,14 @@
 
 namespace {
 
+// The job's text on layer "0" (client, job, company); given twice, it is refused naming it.
 std::string layer_zero_text(const std::string& app) {
   sds_name layer;
-  std::string text;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
-  return text;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return {};
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.size() > 1)
+    throw record_error(std::string(kLayerZeroEntity) + ": the \"" + app + "\" record is given twice");
+  return texts.empty() ? std::string() : texts.front();
 }
 
 void replace_all(std::string& text, char from, char to) { std::replace(text.begin(), text.end(), from, to); }
@@ -118,7 +122,11 @@ void border_corners_of(const sds_name ent, sds_point insertion, sds_point opposi
   } else if (type == "LWPOLYLINE") {
     double width = 0;
     get_entity_point(ent, insertion, 10);
-    if (!get_xdata_real(ent, width, 1000, "bor7_size")) get_xdata_real(ent, width, 1000, "border size");
+    // The border's size is read whole: a damaged one is refused naming the border.
+    const std::string border = describe_entity(ent, "the border");
+    bool present = false;
+    width = read_kept_number(ent, "bor7_size", border, record_need::optional, kNotNegative, &present);
+    if (!present) width = read_kept_number(ent, "border size", border, record_need::optional, kNotNegative);
     sds_point along;
     sds_polar(insertion, 0, width, along);
     sds_polar(along, std::numbers::pi / 2, 0.707 * width, opposite);

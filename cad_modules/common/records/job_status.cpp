@@ -6,7 +6,9 @@
 #include "common/text/text_helpers.h"
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
 
 const char* const kBuiltInLoadingSet = "\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 2000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
@@ -21,11 +23,38 @@ const char* const kBuiltInStatus = "0 0 0 0 0 0 0 EOL";
 // The table record of layer "0", which every drawing has.
 bool layer_zero(sds_name out) { return sds_tblobjname("LAYER", "0", out) == RTNORM; }
 
+// The drawing's record of the application; false (the text unchanged, or emptied when the record
+// is present but empty) when there is none. Given twice, it is refused naming it: which copy the
+// job's steps were taken from would be chance.
+bool drawing_record(const std::string& app, std::string& text) {
+  sds_name layer;
+  if (!layer_zero(layer)) return false;
+  // The texts of the first application the pattern matches ("zt_load_*" names several).
+  resbuf_owner names(sds_buildlist(RTSTR, app.c_str(), 0), sds_relrb);
+  resbuf_owner list(sds_entgetx(layer, names.get()), sds_relrb);
+  std::string current, first;
+  std::vector<std::string> texts;
+  bool in_xdata = false;
+  for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
+    if (rb->restype == -3) in_xdata = true;
+    if (!in_xdata) continue;
+    if (rb->restype == 1001) current = rb->resval.rstring ? rb->resval.rstring : "";
+    if (rb->restype != 1000 || (!first.empty() && current != first)) continue;
+    first = current;
+    texts.push_back(rb->resval.rstring ? rb->resval.rstring : "");
+  }
+  if (texts.size() > 1)
+    throw record_error(std::string(kLayerZeroEntity) + ": the \"" + first + "\" record is given twice");
+  if (texts.empty()) return false;
+  text = texts.front();
+  return !text.empty();
+}
+
 void change_job_status_flags(const std::string& flags, const char* value) {
   sds_name layer;
   if (!layer_zero(layer)) return;
   std::string record;
-  if (!get_xdata_text(layer, record, 1000, "panel Status")) {
+  if (!drawing_record("panel Status", record)) {
     record = kBuiltInStatus;
   } else if (get_record_field(record, 7) != "EOL") {
     // The seven flags without the end marker keep what they say, with the marker added; anything
@@ -40,16 +69,12 @@ void change_job_status_flags(const std::string& flags, const char* value) {
   for (int i = 0;; ++i) {
     std::string flag = get_record_field(flags, i);
     if (flag.empty()) break;
-    set_record_field(record, value, truncate_to_int(text_to_real(flag)));
+    // The steps are the callers' own numbers ("3"), never a reader's input.
+    double step = 0;
+    read_number_text(flag, step);
+    set_record_field(record, value, truncate_to_int(step));
   }
   set_xdata_text(layer, "panel Status", record);
-}
-
-// The drawing's record of the application; false (and the text emptied when the record is
-// present but empty) when there is none.
-bool drawing_record(const std::string& app, std::string& text) {
-  sds_name layer;
-  return layer_zero(layer) && get_xdata_text(layer, text, 1000, app);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_status.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_helpers.h"
@@ -276,7 +277,15 @@ void zj_jset::run_jset() {
 }
 
 bool zj_jset::show_floor_settings() {
-  const floor_settings_lookup found = load_floor_settings();
+  floor_settings_lookup found;
+  try {
+    found = load_floor_settings();
+  } catch (const record_error& e) {
+    // The form is where a damaged record is mended: it opens on the built-in settings, and Save
+    // writes over the damaged record; Cancel leaves it as it is.
+    sds_printf("\n%s: the form shows the built-in settings, which Save writes in its place...\n", e.what());
+    found = {kBuiltInFloorSettings, settings_source::built_in};
+  }
   jset_values shown = shown_values(settings_values(found.record), read_design_code());
   settings_source source = found.source;
   for (;;) {

@@ -72,6 +72,9 @@ void zj_purlin::OnOK() {
 }
 
 void zj_purlin::build() {
+  // A length or text height that is no number is refused before anything is saved or drawn.
+  purlin_number(purlin.length, "length");
+  purlin_number(purlin.text_height, "text height");
   const std::string record = purlin_record_text(purlin);
   save_purlin_settings(record);
   sds_point start;
@@ -82,8 +85,8 @@ void zj_purlin::build() {
   given.start[0] = start[0];
   given.start[1] = start[1];
   given.start[2] = start[2];
-  given.length = text_to_real(purlin.length);
-  given.text_height = text_to_real(purlin.text_height);
+  given.length = purlin_number(purlin.length, "length");
+  given.text_height = purlin_number(purlin.text_height, "text height");
   zj_holes::punch_given_purlin(given);
 }
 

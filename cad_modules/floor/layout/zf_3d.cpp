@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
 #include "floor/members/member_helpers.h"
@@ -70,21 +71,23 @@ void zf_3d::run() {
 void zf_3d::build(const sds_name member, std::size_t index) {
   sds_point point = {0, 0, 0}, mapped = {0, 0, 0};
   if (index < points_.size()) points_.get(index, point, mapped);
-  std::string record;
-  get_xdata_text(member, record, 1000, "zf_member");
-  record = without_brackets(record);
-  double level = 0;
-  get_xdata_real(member, level, 1000, "zf_rl");
-  const double depth = text_to_real(get_record_field(record, member_field::height)) * unit;
-  const double width = text_to_real(get_record_field(record, member_field::actual_width)) * unit;
+  // The member's record and level are read whole: a damaged depth, width or level is refused
+  // naming the member, never built at its leading digits or 0.
+  const std::string entity = describe_entity(member, "the floor member");
+  kept_record record = read_kept_record(member, "zf_member", entity, record_need::optional);
+  if (!record.present) return;
+  record.text = without_brackets(record.text);
+  const double level = read_kept_number(member, "zf_rl", entity, record_need::optional);
+  const double depth = record.number(member_field::height, "height", kNotNegative) * unit;
+  const double width = record.number(member_field::actual_width, "actual width", kNotNegative) * unit;
   sds_point c[4];
   if (get_entity_corners(member, c[0], c[1], c[2], c[3]) != RTNORM) return;
   for (sds_point& p : c) {
     p[0] += mapped[0] - point[0];
     p[1] += mapped[1] - point[1];
   }
-  const mesh m = member_mesh(upper(get_record_field(record, member_field::kind)), c[0], c[1], c[2], c[3], width, depth,
-                             level * unit);
+  const mesh m =
+      member_mesh(upper(record.field(member_field::kind, "kind")), c[0], c[1], c[2], c[3], width, depth, level * unit);
   if (!m.vertices.empty()) make_mesh(m);
 }
 

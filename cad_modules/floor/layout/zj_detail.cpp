@@ -16,6 +16,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -104,9 +105,7 @@ void probe_across(const sds_point a, const sds_point b, const sds_point p, doubl
 }
 
 double interior_of(const sds_name l) {
-  double theta = 0;
-  get_xdata_real(l, theta, 1000, "zf_interior");
-  return theta;
+  return read_kept_number(l, "zf_interior", describe_entity(l, "the floor boundary line"), record_need::optional);
 }
 
 void make_selection(const std::vector<zj_detail::line>& lines, sds_name ss) {
@@ -345,8 +344,8 @@ void zj_detail::stamp_version() {
 void zj_detail::load_settings() {
   get_drawing_units(unit_, lunits_, luprec_);
   settings_ = get_floor_settings();
-  joist_spacing_ = number(field(floor_field::joist_spacing)) * unit_;
-  bearer_spacing_ = number(field(floor_field::bearer_spacing)) * unit_;
+  joist_spacing_ = settings_number(settings_, floor_field::joist_spacing) * unit_;
+  bearer_spacing_ = settings_number(settings_, floor_field::bearer_spacing) * unit_;
   std::string colours;
   if (read_setting("Zeltfloor", "Zf_colours", colours) == 1 && !trimmed(colours).empty()) colours_ = colours;
 }
@@ -377,11 +376,8 @@ bool zj_detail::read_floor_system() {
     if (name == joist) joist_record_ = l;
   }
   webbed_lines_ = webbed_data_lines(file.lines);
-  // The last FLOOR_LAYOUT line names the shortest piece a cut keeps, as for the cut commands.
-  std::string minimum = "200";
-  for (const std::string& l : file.lines)
-    if (l.compare(0, 12, "FLOOR_LAYOUT") == 0) minimum = get_record_field(l, 1);
-  minimum_piece_ = std::max(1.0, number(minimum)) * unit_;
+  // The FLOOR_LAYOUT record names the shortest piece a cut keeps, as for the cut commands.
+  minimum_piece_ = std::max(1.0, floor_layout_number(file, 1, 200, kNotNegative)) * unit_;
   if (!refusal.empty()) {
     sds_printf("\n%s: no floor was laid out...\n", refusal.c_str());
     return false;
@@ -827,7 +823,7 @@ bool zj_detail::trim_joist_end(sds_point p, const sds_point q, line* fitted) con
 
 void zj_detail::place_joists() {
   const int colour = member_colour(joist_record_, member_usage::joist);
-  const double jw = width_of(joist_record_), level = number(field(floor_field::datum));
+  const double jw = width_of(joist_record_), level = settings_number(settings_, floor_field::datum);
   const std::string webbed = find_webbed_data(webbed_lines_, joist_record_);
   for (const line& j : joists_) {
     sds_point s, e;
@@ -966,7 +962,7 @@ void zj_detail::place_internal_bearers() {
   const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
   for (const line& b : bearers_)
     for (piece& p : bearer_pieces(b.name)) {
-      double level = number(field(floor_field::datum));
+      double level = settings_number(settings_, floor_field::datum);
       if (field(floor_field::inline_internal_bearers) == "0")
         level -= number(get_record_field(internal_record_, member_field::height));
       double* s = p.s;
@@ -997,7 +993,7 @@ void zj_detail::place_double_internal_bearers() {
   const std::string webbed = find_webbed_data(webbed_lines_, internal_record_);
   for (const line& b : bearers_)
     for (const piece& p : bearer_pieces(b.name)) {
-      double level = number(field(floor_field::datum));
+      double level = settings_number(settings_, floor_field::datum);
       if (field(floor_field::inline_internal_bearers) == "0")
         level -= number(get_record_field(internal_record_, member_field::height));
       const double* s0 = p.s;
@@ -1062,7 +1058,7 @@ bool zj_detail::fit_side_bearer_end(const sds_name l, sds_point p, const sds_poi
 
 void zj_detail::place_side_bearers() {
   const int colour = member_colour(side_record_, member_usage::side_bearer);
-  const double sbw = width_of(side_record_), level = number(field(floor_field::datum));
+  const double sbw = width_of(side_record_), level = settings_number(settings_, floor_field::datum);
   const std::string webbed = find_webbed_data(webbed_lines_, side_record_);
   const std::string flags = get_record_field(side_record_, 13);
   const bool inner_first = flags.size() > 1 && flags[1] == '0';
@@ -1111,7 +1107,7 @@ bool zj_detail::bearer_continues_at(const sds_point p) const {
 // that the corner is framed. Never into the next joist past the corner, and not at all where the
 // two bearers share a level (both under the joists): there the run-on would lie inside the other.
 double zj_detail::run_on_past_corner(const sds_point a, const sds_point b) const {
-  const double datum = number(field(floor_field::datum));
+  const double datum = settings_number(settings_, floor_field::datum);
   const double end_depth = number(get_record_field(end_record_, member_field::height)),
                internal_depth = number(get_record_field(internal_record_, member_field::height));
   const double end_top = datum - (field(floor_field::inline_end_bearers) == "0" ? end_depth : 0),
@@ -1247,7 +1243,7 @@ void zj_detail::place_end_bearers() {
   const std::string webbed = find_webbed_data(webbed_lines_, end_record_);
   const std::string flags = get_record_field(end_record_, 13);
   const bool inner_first = !flags.empty() && flags[0] == '0';
-  double level = number(field(floor_field::datum));
+  double level = settings_number(settings_, floor_field::datum);
   if (field(floor_field::inline_end_bearers) == "0")
     level -= number(get_record_field(end_record_, member_field::height));
   for (const line& l : ends_) {

@@ -6,7 +6,9 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -27,6 +29,30 @@ bool metric() {
 
 double number(const std::string& text) { return std::atof(text.c_str()); }
 
+// The settings record's numbers and the range each lies in: spacings and loads are not negative,
+// the bearer switches whole counts.
+struct settings_field {
+  int field;
+  const char* name;
+  number_range range;
+};
+constexpr number_range kSwitch{-1e6, 1e6};
+const settings_field kSettingsNumbers[] = {
+    {floor_field::joist_spacing, "joist spacing", kNotNegative},
+    {floor_field::bearer_spacing, "bearer spacing", kNotNegative},
+    {floor_field::end_bearers, "end bearers", kSwitch},
+    {floor_field::inline_end_bearers, "inline end bearers", kSwitch},
+    {floor_field::internal_bearers, "internal bearers", kSwitch},
+    {floor_field::double_internal_bearers, "double internal bearers", kSwitch},
+    {floor_field::inline_internal_bearers, "inline internal bearers", kSwitch},
+    {floor_field::datum, "datum", {}},
+    {floor_field::dead_load, "dead load", kNotNegative},
+    {floor_field::live_load, "live load", kNotNegative},
+    {floor_field::ceiling_load, "ceiling load", kNotNegative},
+    {floor_field::snow_load, "snow load", kNotNegative},
+    {floor_field::point_load, "point load", kNotNegative},
+};
+
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string whole_mm(double value) { return format_real(value, 2, 0); }
@@ -38,12 +64,16 @@ floor_settings_lookup load_floor_settings() {
   floor_settings_lookup found;
   sds_name layer;
   const bool has_layer = sds_tblobjname("LAYER", "0", layer) == RTNORM;
-  if (has_layer) get_xdata_text(layer, found.record, 1000, "zf_main");
-  if (!found.record.empty()) {
+  // Given twice on the drawing, the record is refused: which copy the floor took would be chance.
+  const kept_record on_drawing = read_layer_zero_record("zf_main");
+  std::string where = std::string(kLayerZeroEntity) + ": the \"zf_main\" record";
+  if (on_drawing.present) {
+    found.record = on_drawing.text;
     found.source = settings_source::drawing;
   } else {
     read_setting("Zeltfloor", "Zf_main", found.record);
     found.source = settings_source::registry;
+    where = "the registry's floor settings (\"Zf_main\" of \"Zeltfloor\")";
   }
   // A drawing record that is not valid goes straight to the built-in one: the registry is not
   // consulted then.
@@ -51,33 +81,59 @@ floor_settings_lookup load_floor_settings() {
     found.record = kBuiltInFloorSettings;
     found.source = settings_source::built_in;
   }
+  // A valid record whose spacing, datum or load is no number is refused, never read as its
+  // leading digits or 0, nor replaced without a word.
+  const std::string why = floor_settings_refusal(found.record);
+  if (!why.empty()) throw record_error(where + " " + why);
   if (found.source != settings_source::drawing && has_layer) set_xdata_text(layer, "zf_main", found.record);
   return found;
 }
 
 std::string get_floor_settings() { return load_floor_settings().record; }
 
+std::string floor_settings_refusal(const std::string& record) {
+  double value = 0;
+  for (const settings_field& n : kSettingsNumbers) {
+    const int count = record_field_count(record);
+    if (n.field >= count) return "is cut short: its field " + std::to_string(n.field) + " (" + n.name + ") is missing";
+    const std::string text = get_record_field(record, n.field);
+    const std::string why = number_refusal(text, value, n.range);
+    if (!why.empty())
+      return "has a field " + std::to_string(n.field) + " (" + n.name + ", \"" + text + "\") that" + why;
+  }
+  return {};
+}
+
+double settings_number(const std::string& record, int field) {
+  const kept_record r = kept_record_of(record, "zf_main", "the floor settings");
+  for (const settings_field& k : kSettingsNumbers)
+    if (k.field == field) return r.number(field, k.name, k.range);
+  return r.number(field, "number");
+}
+
 floor_settings_values settings_values(const std::string& record) {
   floor_settings_values v;
-  auto field = [&](int n) { return get_record_field(record, n); };
+  const kept_record r = kept_record_of(record, "zf_main", "the floor settings");
+  auto field = [&](int n) { return r.field(n, "floor system or member"); };
+  auto number = [&](int n) { return settings_number(record, n); };
   v.system = field(floor_field::system);
   v.end_bearer = field(floor_field::end_bearer);
   v.side_bearer = field(floor_field::side_bearer);
   v.joist = field(floor_field::joist);
   v.internal_bearer = field(floor_field::internal_bearer);
-  v.joist_spacing = number(field(floor_field::joist_spacing));
-  v.bearer_spacing = number(field(floor_field::bearer_spacing));
-  v.end_bearers = std::atoi(field(floor_field::end_bearers).c_str());
-  v.inline_end_bearers = std::atoi(field(floor_field::inline_end_bearers).c_str());
-  v.internal_bearers = std::atoi(field(floor_field::internal_bearers).c_str());
-  v.double_internal_bearers = std::atoi(field(floor_field::double_internal_bearers).c_str());
-  v.inline_internal_bearers = std::atoi(field(floor_field::inline_internal_bearers).c_str());
-  v.datum = number(field(floor_field::datum));
-  v.dead_load = number(field(floor_field::dead_load));
-  v.live_load = number(field(floor_field::live_load));
-  v.ceiling_load = number(field(floor_field::ceiling_load));
-  v.snow_load = number(field(floor_field::snow_load));
-  v.point_load = number(field(floor_field::point_load));
+  v.joist_spacing = number(floor_field::joist_spacing);
+  v.bearer_spacing = number(floor_field::bearer_spacing);
+  v.end_bearers = static_cast<int>(number(floor_field::end_bearers));
+  v.inline_end_bearers = static_cast<int>(number(floor_field::inline_end_bearers));
+  v.internal_bearers = static_cast<int>(number(floor_field::internal_bearers));
+  v.double_internal_bearers = static_cast<int>(number(floor_field::double_internal_bearers));
+  v.inline_internal_bearers = static_cast<int>(number(floor_field::inline_internal_bearers));
+  v.datum = number(floor_field::datum);
+  v.dead_load = number(floor_field::dead_load);
+  v.live_load = number(floor_field::live_load);
+  v.ceiling_load = number(floor_field::ceiling_load);
+  v.snow_load = number(floor_field::snow_load);
+  v.point_load = number(floor_field::point_load);
   return v;
 }
 
@@ -114,8 +170,13 @@ std::string save_floor_settings(const floor_settings_values& values) {
 
 bool load_system_defaults(const std::string& system, floor_settings_values& values) {
   const floor_file_lines file = read_floor_system_file("x " + quoted(system));
-  for (const std::string& line : file.lines) {
+  if (!file.refusal.empty()) throw record_error(file.refusal);
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string& line = file.lines[i];
     if (!starts_with(line, "FLOOR_DEFAULT") || get_record_field(line, floor_field::end_word) != "ENDDV") continue;
+    const std::string why = floor_settings_refusal(line);
+    if (!why.empty())
+      throw record_error(file.path + ", line " + std::to_string(i + 1) + ": the FLOOR_DEFAULT record " + why);
     const double point_load = values.point_load;
     values = settings_values(line);
     values.point_load = point_load;

@@ -30,6 +30,14 @@ struct floor_settings_values {
   double datum = 2450;
   double dead_load = 0.2, live_load = 1.5, ceiling_load = 0.11, snow_load = 0, point_load = 1.5;
 };
+// What is wrong with the numbers of a settings record (a spacing, a bearer switch, the datum or a
+// load cut off or no number, a spacing or load under 0), as a refusal ends ("has a field 6 (joist
+// spacing, \"45O\") that is no number"); empty when they are sound.
+std::string floor_settings_refusal(const std::string& record);
+// A number of the settings record (a spacing, a bearer switch, the datum or a load) by the same
+// rule.
+double settings_number(const std::string& record, int field);
+// The values of a sound record (refused by the same rule otherwise).
 floor_settings_values settings_values(const std::string& record);
 // The record as saved: "Set", the five names quoted, lengths in whole millimetres, loads with
 // three decimals, "X" in field 14 and " x x x ENDDV" at the end.

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -134,6 +135,21 @@ bool delete_library_record(std::vector<std::string>& lines, const floor_record_k
   lines.erase(at);
   sds_prompt("\nSelected Item Now Removed...");
   return true;
+}
+
+bool floor_layout_record(const floor_file_lines& file, library_record& out) {
+  if (!file.refusal.empty()) throw record_error(file.refusal);
+  for (std::size_t i = 0; i < file.lines.size(); ++i)
+    if (starts_with(file.lines[i], "FLOOR_LAYOUT")) {
+      out = {file.path, i + 1, file.lines[i]};
+      return true;
+    }
+  return false;
+}
+
+double floor_layout_number(const floor_file_lines& file, int n, double absent, number_range range) {
+  library_record layout;
+  return floor_layout_record(file, layout) ? require_number(layout, n, range) : absent;
 }
 
 std::string floor_layout_field(const std::string& system, int field) {

@@ -35,6 +35,13 @@ floor_file_lines read_floor_system_file(const std::string& settings);
 floor_file_lines read_system_file(const std::string& system);
 // Field `field` of the system's first FLOOR_LAYOUT record; empty when there is none.
 std::string floor_layout_field(const std::string& system, int field);
+// The system's FLOOR_LAYOUT record (a system holds one), with its file and line for a refusal;
+// false when the file holds none. A file refused as damaged, or giving the record twice, throws
+// record_error with its refusal: the numbers of the layout are never taken from such a file.
+bool floor_layout_record(const floor_file_lines& file, library_record& out);
+// Field n of that record as a number within the range (refused naming file, line and field), or
+// `absent` when the file holds no FLOOR_LAYOUT record.
+double floor_layout_number(const floor_file_lines& file, int n, double absent, number_range range = {});
 
 // Writes the list over the file (CR LF after every line, through a temporary file). The empty
 // entry that reading added for the file's final line break is not written again, and a writer

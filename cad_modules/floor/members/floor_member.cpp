@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -75,7 +76,11 @@ bool select_members(const char* prompt, sds_name out) {
   return false;
 }
 
-std::string member_record_of(const sds_name member) { return record_of(member, "zf_member"); }
+std::string member_record_of(const sds_name member) {
+  // Given twice, or held empty, the record is refused naming the member: which copy a command took
+  // would be chance.
+  return read_kept_record(member, "zf_member", describe_entity(member, "the floor member"), record_need::optional).text;
+}
 
 bool make_member(const sds_point start, const sds_point end, double width, member_usage usage,
                  const std::string& member_record, const std::string& settings, double level, const char* linetype) {

@@ -43,11 +43,8 @@ zf_cut::zf_cut() {
   get_drawing_units(unit_, lunits_, luprec_);
   const std::string settings = get_floor_settings();
   system_ = get_record_field(settings, 1);
-  // The last FLOOR_LAYOUT line of the floor system names the shortest piece kept.
-  std::string minimum = "200";
-  for (const std::string& line : read_floor_system_file(settings).lines)
-    if (line.compare(0, 12, "FLOOR_LAYOUT") == 0) minimum = get_record_field(line, 1);
-  minimum_ = std::atof(minimum.c_str()) * unit_;
+  // The FLOOR_LAYOUT record of the floor system names the shortest piece kept.
+  minimum_ = floor_layout_number(read_floor_system_file(settings), 1, 200, kNotNegative) * unit_;
 }
 
 void zf_cut::cut(const sds_name member, const sds_point at) const {

@@ -45,13 +45,13 @@ void cnc_bmoore::run() {
 void cnc_bmoore::write_members(const char* app, const char* type, bool chord) {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, app), marker = xdata(member, "zj_cnc_marker");
+    const kept_record record = kept(member, app);
+    const std::string marker = xdata(member, "zj_cnc_marker");
     const bool marked = chord ? !marker.empty() : has_xdata(member, "zj_cnc_marker");
-    if (record.empty() || !marked || !starts_with(field(record, 23), type)) continue;
+    if (!record.present || !marked || !starts_with(record.field(23, "part code"), type)) continue;
     member_name = marker;
     const std::vector<double> notches = chord ? notch_positions(member) : std::vector<double>{};
-    blocks_.add(member_block(member, circle_positions(member), notches),
-                text_to_real(field(xdata(member, "zf_bdata"), 20)));
+    blocks_.add(member_block(member, circle_positions(member), notches), build_quantity(member));
   }
 }
 
@@ -79,9 +79,9 @@ std::vector<double> cnc_bmoore::circle_positions(const sds_name member) const {
 
 std::vector<double> cnc_bmoore::notch_positions(const sds_name chord) const {
   std::vector<double> out;
-  const end_notch_texts notch = end_notches(chord);
+  const end_notch_lengths notch = end_notches(chord);
   if (!notch.start.empty()) out.push_back(20);
-  if (!notch.end.empty()) out.push_back(text_to_real(format_real_whole(get_member_length(chord) - 20)));
+  if (!notch.end.empty()) out.push_back(written_whole(get_member_length(chord) - 20));
   return out;
 }
 
@@ -94,8 +94,8 @@ std::vector<std::string> cnc_bmoore::member_block(const sds_name member, const s
   name.resize(15);
   const std::string header = pad_field(one_decimal(get_member_length(member)), 7) + " " +
                              pad_field(std::to_string(tools.size()), 5) + " " +
-                             field(xdata(member, "zf_bchord,zf_tchord,zf_web"), 23) + " " + name +
-                             field(xdata(member, "zf_bdata"), 4) + " " + xdata(member, "zj_cnc_marker");
+                             field(kept(member, "zf_bchord,zf_tchord,zf_web"), 23, "part code") + " " + name +
+                             field(kept(member, "zf_bdata"), 4, "joist mark") + " " + xdata(member, "zj_cnc_marker");
   tools.insert(tools.begin(), header);
   return tools;
 }

@@ -43,23 +43,28 @@ void cnc_dolv::write_members(bool bearers) {
     const bool kind =
         bearers ? has_xdata(member, "zf_ebearer") || has_xdata(member, "zf_ibearer") || has_xdata(member, "zf_sbearer")
                 : has_xdata(member, "zf_joist");
-    const std::string record = xdata(member, "zf_member"), label = xdata(member, "zf_label");
-    const std::string code = field(record, 14);
-    if (!kind || record.empty() || label.empty() || (code != "CNCP" && code != "CNCS")) continue;
+    const kept_record record = kept(member, "zf_member");
+    const std::string label = xdata(member, "zf_label");
+    const std::string code = field(record, 14, "part code");
+    if (!kind || !record.present || label.empty() || (code != "CNCP" && code != "CNCS")) continue;
     member_name = label;
-    system_name_ = field(xdata(member, "zeltfloor"), 1);
+    system_name_ = field(kept(member, "zeltfloor"), 1, "floor system");
     file_lines.push_back(member_line(member, record, bearers));
   }
 }
 
-std::string cnc_dolv::member_line(const sds_name member, const std::string& record, bool bearer) {
-  const std::string type = field(record, 2), section = field(record, 1);
+std::string cnc_dolv::member_line(const sds_name member, const kept_record& record, bool bearer) {
+  const std::string type = record.field(2, "kind"), section = record.field(1, "section");
   std::string kind = bearer ? "BEAM" : "JOST";
   if (bearer && type == "Lipped Cee") kind = "BEAR";
   if (type == "Open Cee") kind = "OPEN";
+  // The section's name ends in its thickness in tenths of a millimetre ("C20015": 1.50).
   const std::string word = field(section, 0);
-  const std::string thickness =
-      format_real_fixed(text_to_real(word.size() >= 2 ? word.substr(word.size() - 2) : word) / 10, 2);
+  const std::string tenths = word.size() >= 2 ? word.substr(word.size() - 2) : word;
+  double read = 0;
+  if (!number_refusal(tenths, read, kNotNegative).empty())
+    record.refuse("names a section \"" + section + "\" whose name does not end in its thickness");
+  const std::string thickness = format_real_fixed(read / 10, 2);
   const std::string frame = std::string(bearer ? "BR" : "JT") + xdata(member, "zf_label");
   std::string line = "+++" + frame + "$" + kind + "_" + section + "_" + thickness + "_01,";
   collect_positions(member, false, line);
@@ -86,8 +91,8 @@ void cnc_dolv::collect_positions(const sds_name member, bool services, std::stri
     if (!machine_output::segments_cross(s1, s2, e1, e2, x) ||
         angles_parallel_whole(sds_angle(s1, s2), sds_angle(e1, e2)))
       continue;
-    const std::string p = pad_field(format_real_whole(sds_distance(s1, x)), 5);
-    positions.push_back({p, text_to_real(p)});
+    const double at = written_whole(sds_distance(s1, x));
+    positions.push_back({pad_field(format_real_whole(at), 5), at});
   }
   std::sort(positions.begin(), positions.end());
   double previous = -100;

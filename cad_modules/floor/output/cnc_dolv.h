@@ -15,7 +15,7 @@ class cnc_dolv : public wendo_frame {
 
  private:
   void write_members(bool bearers);
-  std::string member_line(const sds_name member, const std::string& record, bool bearer);
+  std::string member_line(const sds_name member, const kept_record& record, bool bearer);
   void collect_positions(const sds_name member, bool services, std::string& line);
   std::string system_name_;
 };

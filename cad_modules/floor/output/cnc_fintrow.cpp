@@ -73,8 +73,9 @@ void cnc_fintrow::run() {
 void cnc_fintrow::write_chords(const char* app, const char* label, const char* block_type) {
   sds_name chord;
   for (long i = 0; member_at(i, chord); ++i) {
-    const std::string record = xdata(chord, app), code = field(record, 23);
-    if (record.empty() || xdata(chord, "zf_bdata").empty() || xdata(chord, "zj_cnc_marker").empty() ||
+    const kept_record record = kept(chord, app);
+    const std::string code = field(record, 23, "part code");
+    if (!record.present || xdata(chord, "zf_bdata").empty() || xdata(chord, "zj_cnc_marker").empty() ||
         !is_chord_code(code))
       continue;
     member_name = xdata(chord, "zj_cnc_marker");
@@ -84,8 +85,7 @@ void cnc_fintrow::write_chords(const char* app, const char* label, const char* b
     const std::vector<std::string> notches = notch_positions(chord);
     std::string line = component_line(chord, label, code);
     for (const auto& [positions, tool] : {std::pair{&d1, "DIMPLE"}, {&d2, "DDIMPLE"}, {&notches, "NOTCH"}})
-      for (const std::string& p : *positions)
-        line += std::string(tool) + "," + format_real_fixed(text_to_real(p), 1) + ",";
+      for (const std::string& p : *positions) line += std::string(tool) + "," + p + ",";
     collect_block(chord, machine_block(chord, code, {{}, d1, d2, notches}, block_type));
     details_.push_back(line);
   }
@@ -94,13 +94,14 @@ void cnc_fintrow::write_chords(const char* app, const char* label, const char* b
 void cnc_fintrow::write_webs() {
   sds_name web;
   for (long i = 0; member_at(i, web); ++i) {
-    const std::string record = xdata(web, "zf_web"), code = field(record, 23);
-    if (record.empty() || xdata(web, "zf_bdata").empty() || xdata(web, "zj_cnc_marker").empty() || !is_web_code(code))
+    const kept_record record = kept(web, "zf_web");
+    const std::string code = field(record, 23, "part code");
+    if (!record.present || xdata(web, "zf_bdata").empty() || xdata(web, "zj_cnc_marker").empty() || !is_web_code(code))
       continue;
     member_name = xdata(web, "zj_cnc_marker");
     const std::vector<std::string> dimples = texts_of(web_dimple_positions(web));
     std::string line = component_line(web, "Web", code);
-    for (const std::string& p : dimples) line += "DIMPLE," + format_real_fixed(text_to_real(p), 1) + ",";
+    for (const std::string& p : dimples) line += "DIMPLE," + p + ",";
     collect_block(web, machine_block(web, code, {dimples, {}, {}, {}}, "WEB   "));
     details_.push_back(line);
   }
@@ -113,7 +114,7 @@ std::vector<double> cnc_fintrow::chord_dimple_positions(const sds_name chord, do
   sds_name other;
   for (long i = 0; member_at(i, other); ++i) {
     sds_point s, e, x;
-    if (same_entity(chord, other) || !is_web_code(field(xdata(other, "zf_web,zf_bchord,zf_tchord"), 23)) ||
+    if (same_entity(chord, other) || !is_web_code(field(kept(other, "zf_web,zf_bchord,zf_tchord"), 23, "part code")) ||
         get_member_end_points(other, s, e) != RTNORM || !machine_output::segments_cross(p, q, s, e, x))
       continue;
     out.push_back(sds_distance(p, x));
@@ -128,7 +129,7 @@ std::vector<double> cnc_fintrow::web_dimple_positions(const sds_name web) const 
   if (get_trace_end_midpoints(web, s, e) != RTNORM) return out;
   sds_name chord;
   for (long i = 0; member_at(i, chord); ++i) {
-    const std::string code = field(xdata(chord, "zf_bchord,zf_tchord"), 23);
+    const std::string code = field(kept(chord, "zf_bchord,zf_tchord"), 23, "part code");
     if (same_entity(web, chord) || code.empty()) continue;
     sds_point p, q, x;
     if (is_chord_code(code) && dimple_line(chord, 23.5, p, q) && machine_output::segments_cross(s, e, p, q, x))
@@ -142,9 +143,9 @@ std::vector<double> cnc_fintrow::web_dimple_positions(const sds_name web) const 
 
 std::vector<std::string> cnc_fintrow::notch_positions(const sds_name chord) const {
   std::vector<std::string> out;
-  const end_notch_texts notch = end_notches(chord);
-  if (!notch.start.empty()) out.push_back(format_real_whole(text_to_real(notch.start) * 0.5));
-  if (!notch.end.empty()) out.push_back(format_real_whole(get_member_length(chord) - text_to_real(notch.end) * 0.5));
+  const end_notch_lengths notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(one_decimal(written_whole(notch.start.length * 0.5)));
+  if (!notch.end.empty()) out.push_back(one_decimal(written_whole(get_member_length(chord) - notch.end.length * 0.5)));
   return out;
 }
 
@@ -152,10 +153,10 @@ std::string cnc_fintrow::component_line(const sds_name member, const std::string
                                         const std::string& code) const {
   sds_point c1, c2, c3, c4;
   get_entity_corners(member, c1, c2, c3, c4);
-  const std::string bdata = xdata(member, "zf_bdata");
-  std::string line = "COMPONENT," + field(bdata, 4) + "-" + xdata(member, "zj_cnc_marker") + "," + code + "," + label +
-                     ",RIGHT," + reformat_number(field(bdata, 20), 2, 0) + ",0," + one_decimal(sds_distance(c1, c3)) +
-                     ",";
+  const kept_record bdata = kept(member, "zf_bdata");
+  std::string line = "COMPONENT," + field(bdata, 4, "joist mark") + "-" + xdata(member, "zj_cnc_marker") + "," + code +
+                     "," + label + ",RIGHT," + format_real(build_quantity(member), 2, 0) + ",0," +
+                     one_decimal(sds_distance(c1, c3)) + ",";
   for (double v : {c1[0], c1[1], c3[0], c3[1], sds_distance(c1, c2)}) line += one_decimal(v) + ",";
   return line;
 }
@@ -166,19 +167,18 @@ std::vector<std::string> cnc_fintrow::machine_block(const sds_name member, const
   static const char* const kCodes[] = {"4", "1", "6", "5"};
   std::vector<std::string> block = {""};
   for (std::size_t k = 0; k < positions.size(); ++k)
-    for (const std::string& p : positions[k])
-      block.push_back(pad_field(kCodes[k], 4) + " " + pad_field(format_real_fixed(text_to_real(p), 1), 7));
+    for (const std::string& p : positions[k]) block.push_back(pad_field(kCodes[k], 4) + " " + pad_field(p, 7));
   std::string header = pad_field(one_decimal(get_member_length(member)), 7) + " " +
                        pad_field(std::to_string(block.size() - 1), 5) + " " + code + " ";
   append_right_aligned(header, stem, 24);
   append_right_aligned(header, block_type, 32);
-  header += " " + field(xdata(member, "zf_bdata"), 4) + " " + xdata(member, "zj_cnc_marker");
+  header += " " + field(kept(member, "zf_bdata"), 4, "joist mark") + " " + xdata(member, "zj_cnc_marker");
   block.front() = header;
   return block;
 }
 
 void cnc_fintrow::collect_block(const sds_name member, const std::vector<std::string>& block) {
-  blocks_.add(block, text_to_real(field(xdata(member, "zf_bdata"), 20)));
+  blocks_.add(block, build_quantity(member));
 }
 
 std::vector<std::string> cnc_fintrow::machine_lines() {

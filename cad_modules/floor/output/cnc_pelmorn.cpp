@@ -71,11 +71,11 @@ void cnc_pelmorn::collect_pieces() {
     const std::string marker = xdata(member, "zj_cnc_marker");
     const double length = get_member_length(member);
     if (length < minimum_length || marker.empty()) continue;
-    const std::string bdata = xdata(member, "zf_bdata");
-    const std::string label = field(bdata, 4) + " " + marker;
+    const kept_record bdata = kept(member, "zf_bdata");
+    const std::string label = field(bdata, 4, "joist mark") + " " + marker;
     refuse_unquoted("The label", label);
-    const double quantity = text_to_real(field(bdata, 20));
-    const std::string profile = convert_profile(field(xdata(member, "zf_web"), 1));
+    const double quantity = build_quantity(member);
+    const std::string profile = convert_profile(field(kept(member, "zf_web"), 1, "section"));
     for (int c = 0; c < quantity; ++c) pieces_.push_back({label, profile, length});
   }
 }
@@ -135,17 +135,17 @@ void cnc_pelmorn::write_chords(std::vector<std::string>& lines) {
                                                 "P7506",  "P7508",  "P7510",  "P7512",  "P7515"};
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string marker = xdata(member, "zj_cnc_marker"), bdata = xdata(member, "zf_bdata");
-    std::string record = xdata(member, "zf_tchord");
-    if (record.empty()) record = xdata(member, "zf_bchord");
+    const std::string marker = xdata(member, "zj_cnc_marker");
+    const kept_record bdata = kept(member, "zf_bdata"), record = kept(member, "zf_tchord,zf_bchord");
     const double length = get_member_length(member);
-    if (length < minimum_length || marker.empty() || record.empty() || bdata.empty() ||
-        !kChords.count(field(record, 1)))
+    if (length < minimum_length || marker.empty() || !record.present || !bdata.present ||
+        !kChords.count(record.field(1, "section")))
       continue;
+    const std::string mark = bdata.field(4, "joist mark");
     const std::string line =
-        format_real_whole(length) + "," + field(record, 1) + " " + field(bdata, 4) + " " + marker + ",Z";
-    refuse_unquoted("The chord label", field(bdata, 4) + " " + marker);
-    const double quantity = text_to_real(field(bdata, 20));
+        format_real_whole(length) + "," + record.field(1, "section") + " " + mark + " " + marker + ",Z";
+    refuse_unquoted("The chord label", mark + " " + marker);
+    const double quantity = build_quantity(member);
     for (int c = 0; c < quantity; ++c) lines.push_back(line);
   }
 }

@@ -48,10 +48,9 @@ void wendo_frame::open_output_file() {
 }
 
 std::string wendo_frame::read_layout_factor(const std::string& system) {
-  for (const std::string& line : read_system_file(system).lines)
-    if (starts_with(line, "FLOOR_LAYOUT"))
-      return format_real_fixed(text_to_real(get_record_field(line, 3)) * text_to_real(get_record_field(line, 4)), 3);
-  return "0";
+  library_record layout;
+  if (!floor_layout_record(read_system_file(system), layout)) return "0";
+  return format_real_fixed(require_number(layout, 3) * require_number(layout, 4), 3);
 }
 
 bool wendo_frame::close_and_convert(const std::string& system) {
@@ -91,14 +90,14 @@ void cnc_wendo::run() {
 }
 
 bool cnc_wendo::read_build_data() {
-  const std::string record = find_build_data(false);
-  if (record.empty()) {
+  const kept_record record = find_build_data(false);
+  if (!record.present) {
     tell_no_build_data();
     return false;
   }
-  system_name_ = field(record, 0);
-  quantity_ = std::max(1.0, text_to_real(field(record, 20)));
-  const std::string mark = field(record, 4);
+  system_name_ = record.field(0, "key");
+  quantity_ = std::max(1.0, record.number(20, "quantity", kNotNegative));
+  const std::string mark = record.field(4, "joist mark");
   // The machine knows a joist by these two characters: a longer number is refused, not cut to
   // its last two, which would give J123 the number of J23.
   joist_number_ = pad_field(mark.substr(std::min<std::size_t>(1, mark.size())), 2);
@@ -108,9 +107,10 @@ bool cnc_wendo::read_build_data() {
 void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool bottom) {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string marker = xdata(member, "zj_cnc_marker"), record = xdata(member, app);
-    const std::string code = field(record, 23);
-    if (marker.empty() || record.empty() || !starts_with(code, "CNC")) continue;
+    const std::string marker = xdata(member, "zj_cnc_marker");
+    const kept_record record = kept(member, app);
+    const std::string code = field(record, 23, "part code");
+    if (marker.empty() || !record.present || !starts_with(code, "CNC")) continue;
     member_name = marker;
     if (chord) orient_trace(member, bottom, bottom != has_xdata(member, "zt_boxed"));
     measure_member(member);
@@ -125,8 +125,8 @@ void cnc_wendo::write_members(const char* app, const char* tag, bool chord, bool
       add_end_notch_tokens(member, "O-");
       if (code == "CNCW") add_end_notch_tokens(member, "CX-");
     }
-    const std::string head = std::string(!chord && c3_[0] == c1_[0] ? "$VWEB_" : tag) + field(record, 1) + "_" +
-                             format_real_fixed(text_to_real(field(record, 6)), 2) + "_" +
+    const std::string head = std::string(!chord && c3_[0] == c1_[0] ? "$VWEB_" : tag) + record.field(1, "section") +
+                             "_" + format_real_fixed(record.number(6, "thickness", kNotNegative), 2) + "_" +
                              pad_field(marker.substr(1), 2) + ",";
     for (const auto& [mark_app, prefix] : kDetailMarks) add_detail_mark_tokens(mark_app, prefix);
     block_lines_.push_back(head + finish_member_tokens());
@@ -148,9 +148,9 @@ void cnc_wendo::add_web_crossing_tokens(const sds_name chord, const sds_point p,
                                         const char* web_code, double pull_in) {
   sds_name web;
   for (long i = 0; member_at(i, web); ++i) {
-    const std::string record = xdata(web, "zf_web");
+    const kept_record record = kept(web, "zf_web");
     sds_point w1, w2, w3, w4, a, b, x;
-    if (same_entity(web, chord) || record.empty() || !starts_with(field(record, 23), web_code) ||
+    if (same_entity(web, chord) || !record.present || !starts_with(record.field(23, "part code"), web_code) ||
         get_entity_corners(web, w1, w2, w3, w4) != RTNORM)
       continue;
     // The web's outline pulled in along its length, so a web that only touches the side counts not.
@@ -171,10 +171,10 @@ void cnc_wendo::add_web_crossing_tokens(const sds_name chord, const sds_point p,
 }
 
 void cnc_wendo::add_end_notch_tokens(const sds_name chord, const char* prefix) {
-  const end_notch_texts notch = end_notches(chord);
-  if (!notch.start.empty()) tokens_.push_back(width(text_to_real(notch.start)) + prefix + "0.0");
+  const end_notch_lengths notch = end_notches(chord);
+  if (!notch.start.empty()) tokens_.push_back(width(notch.start.length) + prefix + "0.0");
   if (!notch.end.empty()) {
-    const double w = text_to_real(notch.end);
+    const double w = notch.end.length;
     tokens_.push_back(width(w) + prefix + position(member_length_ - w));
   }
 }
@@ -183,7 +183,7 @@ void cnc_wendo::add_chord_overlap_tokens(const sds_name web) {
   sds_name chord;
   for (long i = 0; member_at(i, chord); ++i) {
     sds_point k1, k2, k3, k4, x, a[4];
-    if (same_entity(web, chord) || !starts_with(field(xdata(chord, "*chord"), 23), "CNCW") ||
+    if (same_entity(web, chord) || !starts_with(field(kept(chord, "zf_bchord,zf_tchord"), 23, "part code"), "CNCW") ||
         get_entity_corners(chord, k1, k2, k3, k4) != RTNORM ||
         angles_parallel(sds_angle(k1, k3), sds_angle(c1_, c3_), 1))
       continue;

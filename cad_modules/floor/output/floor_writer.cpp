@@ -40,29 +40,33 @@ void floor_writer::for_each_view(const std::string& types, const std::string& ap
   end_walk();
 }
 
-std::string floor_writer::find_build_data(bool nonzero) const {
+kept_record floor_writer::find_build_data(bool nonzero) const {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = floor_output::xdata(member, "zf_bdata");
-    if (!record.empty() && (!nonzero || floor_output::whole_number(get_record_field(record, 20)) != 0)) return record;
+    const kept_record record = floor_output::kept(member, "zf_bdata");
+    if (record.present && (!nonzero || floor_output::whole_number(record, 20, "quantity") != 0)) return record;
   }
   return {};
 }
 
 bool floor_writer::read_joist(bool nonzero, std::string& mark, int& quantity) const {
-  const std::string record = find_build_data(nonzero);
-  mark = get_record_field(record, 4);
-  quantity = floor_output::whole_number(get_record_field(record, 20));
-  return !record.empty();
+  const kept_record record = find_build_data(nonzero);
+  mark.clear();
+  quantity = 0;
+  if (!record.present) return false;
+  mark = record.field(4, "joist mark");
+  quantity = floor_output::whole_number(record, 20, "quantity");
+  return true;
 }
 
 void floor_writer::for_each_cnc_member(
     const char* app, bool top,
-    const std::function<void(const sds_name, const std::string&, const std::string&)>& visit) {
+    const std::function<void(const sds_name, const kept_record&, const std::string&)>& visit) {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = floor_output::xdata(member, app), marker = floor_output::xdata(member, "zj_cnc_marker");
-    if (record.empty() || marker.empty() || get_record_field(record, 23) != "CNC") continue;
+    const kept_record record = floor_output::kept(member, app);
+    const std::string marker = floor_output::xdata(member, "zj_cnc_marker");
+    if (!record.present || marker.empty() || record.field(23, "part code") != "CNC") continue;
     member_name = marker;
     if (top)
       floor_output::orient_top_chord_corners(member);
@@ -104,12 +108,14 @@ bool floor_writer::refuse_members_over_maximum() const {
   int count = 0;
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    std::string record = floor_output::xdata(member, "zf_member");
-    std::erase_if(record, [](char c) { return c == '(' || c == ')'; });
-    const double most = text_to_real(floor_output::field(record, 4));
+    kept_record record = floor_output::kept(member, "zf_member");
+    if (!record.present) continue;
+    std::erase_if(record.text, [](char c) { return c == '(' || c == ')'; });
+    // A maximum of 0 (or none written) sets no limit.
+    const double most = record.number(4, "maximum length", kNotNegative);
     const double length = get_member_length(member) / unit;
     // Lengths go to the machine in whole millimetres: what is written is what is compared.
-    if (record.empty() || !(most > 0) || !(std::round(length) > most)) continue;
+    if (!(most > 0) || !(std::round(length) > most)) continue;
     std::string kind = "member";
     for (const auto& [app, name] : {std::pair<const char*, const char*>{"zf_joist", "joist"},
                                     {"zf_ebearer", "end bearer"},
@@ -120,7 +126,7 @@ bool floor_writer::refuse_members_over_maximum() const {
     sds_point s, e;
     get_member_end_points(member, s, e);
     over += "\n  " + (label.empty() ? std::string("unlabelled") : label) + ", " + kind + " " +
-            floor_output::field(record, 1) + " from " + format_real_whole(s[0] / unit) + "," +
+            record.field(1, "section") + " from " + format_real_whole(s[0] / unit) + "," +
             format_real_whole(s[1] / unit) + ": " + format_real_whole(length) + " long, " + format_real_whole(most) +
             " at most";
     ++count;
@@ -147,11 +153,25 @@ std::string floor_writer::refusal_place() const {
 
 namespace floor_output {
 
-std::string xdata(const sds_name ent, const std::string& app) {
-  std::string text;
-  if (!get_xdata_text(ent, text, 1000, app)) text.clear();
-  return text;
+std::string member_entity(const sds_name ent) {
+  std::vector<std::string> name = get_xdata_texts(ent, "zj_cnc_marker");
+  if (name.size() != 1) name = get_xdata_texts(ent, "zf_label");
+  return describe_entity(ent, "the floor member", name.size() == 1 ? trimmed(name.front()) : std::string());
 }
+
+kept_record kept(const sds_name ent, const std::string& app) {
+  // Of a list, the first application the member carries is its record.
+  std::string chosen = app;
+  for (std::size_t from = 0; app.find(',') != std::string::npos && from <= app.size();) {
+    const std::size_t comma = std::min(app.find(',', from), app.size());
+    chosen = app.substr(from, comma - from);
+    if (has_xdata(ent, chosen)) break;
+    from = comma + 1;
+  }
+  return read_kept_record(ent, chosen, member_entity(ent), record_need::optional);
+}
+
+std::string xdata(const sds_name ent, const std::string& app) { return kept(ent, app).text; }
 
 std::string field(const std::string& record, int n) { return get_record_field(record, n); }
 
@@ -168,8 +188,25 @@ void summed_blocks::add(const std::vector<std::string>& block, double quantity) 
   quantities.push_back(quantity);
 }
 
-int whole_number(const std::string& text) { return static_cast<int>(text_to_real(text)); }
+int whole_number(const kept_record& record, int n, const std::string& name) {
+  return static_cast<int>(record.number(n, name, {-1e9, 1e9}));
+}
+
+std::string field(const kept_record& record, int n, const std::string& name) {
+  return record.present ? record.field(n, name) : std::string();
+}
+
+double build_quantity(const sds_name member) {
+  const kept_record record = kept(member, "zf_bdata");
+  return record.present ? record.number(20, "quantity", kNotNegative) : 0;
+}
 
 std::string one_decimal(double value) { return format_real_fixed(value, 1); }
+
+double written_whole(double value) {
+  double whole = value;
+  read_number_text(format_real_whole(value), whole);
+  return whole;
+}
 
 }  // namespace floor_output

@@ -10,6 +10,7 @@
 
 #include "common/drawing/owned_selection.h"
 #include "common/output/machine_file.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 class floor_writer : public machine_file {
@@ -35,7 +36,7 @@ class floor_writer : public machine_file {
 
   // The build data of the view's joist: the record of the first member carrying one (with
   // `nonzero`, the first whose quantity, field 20, is not 0); empty when there is none.
-  std::string find_build_data(bool nonzero) const;
+  kept_record find_build_data(bool nonzero) const;
   // The joist's mark (field 4) and quantity (field 20 as a whole number) from `find_build_data`;
   // false, the mark emptied, when the view holds none.
   bool read_joist(bool nonzero, std::string& mark, int& quantity) const;
@@ -44,7 +45,7 @@ class floor_writer : public machine_file {
   // below) or with `top` into the top chords' order; `visit` gets the member, its record and its
   // mark.
   void for_each_cnc_member(const char* app, bool top,
-                           const std::function<void(const sds_name, const std::string&, const std::string&)>& visit);
+                           const std::function<void(const sds_name, const kept_record&, const std::string&)>& visit);
   // Says that the current view is passed over for want of build data: written, it would carry the
   // mark and quantity of the joist of the view before it.
   void tell_no_build_data() const;
@@ -84,14 +85,31 @@ struct summed_blocks {
   void add(const std::vector<std::string>& block, double quantity);
 };
 
-// The application's text; empty when the entity carries none.
+// The member as a refusal names it: "the floor member B3 (handle 2A)", by its machine mark, else
+// its label.
+std::string member_entity(const sds_name ent);
+// The record the member keeps under `app` (or under the first application of a comma list that it
+// carries), read by the one rule of kept records: a record given twice, or held empty, refuses the
+// run naming the member and the record; not present when the member carries none.
+kept_record kept(const sds_name ent, const std::string& app);
+// The record's text; empty when the entity carries none.
 std::string xdata(const sds_name ent, const std::string& app);
-// Field n of a record.
+// Field n of a record, empty past its end: only for texts that name or code (a mark, a part code),
+// never for a number the writer takes.
 std::string field(const std::string& record, int n);
-// A record field read as a whole number the way the joist records hold counts ("3", "2.5" -> 2;
-// text that is no number gives 0).
-int whole_number(const std::string& text);
+// A record field read as a whole number the way the joist records hold counts ("3", "2.5" -> 2);
+// a field that is no number, or one the record is cut before, is refused naming the record.
+int whole_number(const kept_record& record, int n, const std::string& name);
+// Field n of a kept record, refused when the record is cut before it; empty when the member
+// carries no such record.
+std::string field(const kept_record& record, int n, const std::string& name);
+// The joist quantity (field 20) of the build data the member carries, at least 0; 0 when it
+// carries none.
+double build_quantity(const sds_name member);
 std::string one_decimal(double value);
+// The value as format_real_whole writes it (whole millimetres, a half rounded up whatever the
+// arithmetic's noise), as a number again.
+double written_whole(double value);
 // The floor writers' cnc folder is the one machine_file names (common/output).
 using ::make_cnc_folder;
 

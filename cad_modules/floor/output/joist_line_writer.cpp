@@ -47,18 +47,18 @@ void joist_line_writer::run() {
 
 void joist_line_writer::begin_joist() {
   sds_name first;
-  std::string record;
-  if (member_at(0, first)) record = xdata(first, "zf_bdata");
-  joist_mark_ = field(record, 4);
-  joist_quantity_ = whole_number(field(record, 20));
+  kept_record record;
+  if (member_at(0, first)) record = kept(first, "zf_bdata");
+  joist_mark_ = field(record, 4, "joist mark");
+  joist_quantity_ = record.present ? whole_number(record, 20, "quantity") : 0;
   std::string line = " JOIST " + joist_mark_;
-  if (v_.quantity_on_line) line += " QTY=" + field(record, 20);
+  if (v_.quantity_on_line) line += " QTY=" + field(record, 20, "quantity");
   joist_plate_lines_ = {line};
   joist_stud_lines_ = {line};
 }
 
 std::string joist_line_writer::member_type(const sds_name member) const {
-  return field(xdata(member, "zf_bchord,zf_tchord,zf_web"), 1);
+  return field(kept(member, "zf_bchord,zf_tchord,zf_web"), 1, "section");
 }
 
 void joist_line_writer::write_members(const char* app, const std::vector<const char*>& types, const char* label,
@@ -67,9 +67,10 @@ void joist_line_writer::write_members(const char* app, const std::vector<const c
   int k = 1;
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, app), type = field(record, 1);
+    const kept_record record = kept(member, app);
+    const std::string type = field(record, 1, "section");
     const double length = get_member_length(member);
-    if (record.empty() || !begins_with_any(type, types) || length == 0 || !(length > 50)) continue;
+    if (!record.present || !begins_with_any(type, types) || length == 0 || !(length > 50)) continue;
     member_name = joist_mark_ + "-" + std::to_string(k);
     std::string header = "  " + member_name + label;
     if (v_.type_in_header) header += type;
@@ -109,7 +110,7 @@ void joist_line_writer::add_crossings(const sds_name member) {
 
 void joist_line_writer::add_chord_notches(const sds_name chord, std::vector<std::string>& lines) {
   const double length = get_member_length(chord);
-  const end_notch_texts notch = end_notches(chord);
+  const end_notch_lengths notch = end_notches(chord);
   if (!notch.start.empty()) lines.push_back("   " + format_real_whole(v_.notch) + " 5");
   if (!notch.end.empty()) lines.push_back("   " + format_real_whole(length - v_.notch) + " 5");
   sds_point c1, c2, c3, c4;

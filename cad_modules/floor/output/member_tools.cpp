@@ -6,7 +6,9 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "floor_writer.h"
 
 namespace floor_output {
 
@@ -24,8 +26,11 @@ void orient_member_corners(const sds_name member) { orient_trace(member, true, t
 
 void orient_top_chord_corners(const sds_name member) { orient_trace(member, false, false); }
 
-end_notch_texts end_notches(const sds_name chord) {
-  end_notch_texts n{record_of(chord, "zf_lhnotch"), record_of(chord, "zf_rhnotch")};
+end_notch_lengths end_notches(const sds_name chord) {
+  end_notch_lengths n;
+  const std::string entity = member_entity(chord);
+  n.start.length = read_kept_number(chord, "zf_lhnotch", entity, record_need::optional, kNotNegative, &n.start.present);
+  n.end.length = read_kept_number(chord, "zf_rhnotch", entity, record_need::optional, kNotNegative, &n.end.present);
   sds_point a, b, c, d;
   if (get_entity_corners(chord, a, b, c, d) == RTNORM && c[0] < a[0]) std::swap(n.start, n.end);
   return n;

@@ -27,11 +27,17 @@ int inset_member_ends(double d, sds_point a, sds_point b, sds_point c, sds_point
 // The joist build marks a notch at a chord's left end (the lower x) with zf_lhnotch and one at its
 // right end with zf_rhnotch, each holding the notch length. The writers measure from the member's
 // start, which the orientation above puts at the left or the right end: these are the notch
-// texts at the start and at the far end of the chord as it now lies (empty where there is none).
-struct end_notch_texts {
-  std::string start, end;
+// lengths at the start and at the far end of the chord as it now lies. A notch length that is no
+// number (or no length, under 0) refuses the run naming the chord and the record.
+struct end_notch {
+  bool present = false;
+  double length = 0;  // mm
+  bool empty() const { return !present; }
 };
-end_notch_texts end_notches(const sds_name chord);
+struct end_notch_lengths {
+  end_notch start, end;
+};
+end_notch_lengths end_notches(const sds_name chord);
 // Appends "," + tool + "," + each position with one decimal, in list order.
 void append_tool_positions(const std::vector<double>& positions, const std::string& tool, std::string& line);
 

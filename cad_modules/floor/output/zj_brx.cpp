@@ -22,11 +22,7 @@ bool one_of(const std::string& part, std::initializer_list<const char*> parts) {
   return false;
 }
 
-std::string layer_zero_text(const char* app) {
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return {};
-  return trimmed(xdata(layer, app));
-}
+std::string layer_zero_text(const char* app) { return trimmed(read_layer_zero_record(app).text); }
 
 // The line 24 inside a member's corners 10 and 12, toward 11 and 13.
 bool inner_line(const sds_name member, sds_point p1, sds_point p2) {
@@ -69,10 +65,12 @@ void zj_brx::run() {
 }
 
 bool zj_brx::find_joist_quantity() {
-  const std::string record = find_build_data(false);
-  if (!record.empty()) {
-    mark_ = field(record, 4);
-    quantity_ = field(record, 20);
+  const kept_record record = find_build_data(false);
+  if (record.present) {
+    mark_ = record.field(4, "joist mark");
+    // Written as the record gives it, once it is a count.
+    record.number(20, "quantity", kNotNegative);
+    quantity_ = record.field(20, "quantity");
     return true;
   }
   tell_no_build_data();
@@ -82,7 +80,7 @@ bool zj_brx::find_joist_quantity() {
 void zj_brx::add_chords(const char* app) {
   sds_name chord;
   for (long i = 0; member_at(i, chord); ++i) {
-    const std::string part = field(xdata(chord, app), 23);
+    const std::string part = field(kept(chord, app), 23, "part code");
     if (!has_xdata(chord, app) || !one_of(part, {"1028", "1023", "1024"}) || !(get_member_length(chord) > 25.0))
       continue;
     member_name = xdata(chord, "zj_cnc_marker");
@@ -97,7 +95,7 @@ void zj_brx::add_chords(const char* app) {
 void zj_brx::add_webs() {
   sds_name web;
   for (long i = 0; member_at(i, web); ++i) {
-    const std::string part = field(xdata(web, "zf_web"), 23);
+    const std::string part = field(kept(web, "zf_web"), 23, "part code");
     if (!has_xdata(web, "zf_web") || !one_of(part, {"1029", "0853", "0804", "853", "804"}) ||
         !(get_member_length(web) > 25.0))
       continue;
@@ -127,9 +125,9 @@ std::vector<double> zj_brx::chord_web_points(const sds_name chord) const {
 std::vector<double> zj_brx::chord_notches(const sds_name chord) const {
   std::vector<double> out;
   const double length = get_member_length(chord);
-  const end_notch_texts notch = end_notches(chord);
-  if (!notch.start.empty()) out.push_back(text_to_real(notch.start) / 2);
-  if (!notch.end.empty()) out.push_back(length - text_to_real(notch.end) / 2);
+  const end_notch_lengths notch = end_notches(chord);
+  if (!notch.start.empty()) out.push_back(notch.start.length / 2);
+  if (!notch.end.empty()) out.push_back(length - notch.end.length / 2);
   sds_point c10, c11, c12, c13;
   if (get_entity_corners(chord, c10, c11, c12, c13) == RTNORM) {
     const double side = sds_distance(c10, c12);

@@ -133,8 +133,9 @@ void zj_cnc::choose_writer() {
   std::string key, floor_system;
   sds_name member;
   for (long i = 0; traces.at(i, member) && (key.empty() || floor_system.empty()); ++i) {
-    if (key.empty()) key = floor_output::field(upper(floor_output::xdata(member, "zf_bdata")), 0);
-    if (floor_system.empty()) floor_system = floor_output::field(upper(floor_output::xdata(member, "zeltfloor")), 1);
+    if (key.empty()) key = upper(floor_output::field(floor_output::kept(member, "zf_bdata"), 0, "key"));
+    if (floor_system.empty())
+      floor_system = upper(floor_output::field(floor_output::kept(member, "zeltfloor"), 1, "floor system"));
   }
   traces.release();
   run_writer(writer_for(key, floor_system), key);

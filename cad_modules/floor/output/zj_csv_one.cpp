@@ -35,9 +35,9 @@ void zj_csv_one::run() {
 }
 
 void zj_csv_one::add_members(const char* app, bool chord, bool top) {
-  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+  for_each_cnc_member(app, top, [&](const sds_name member, const kept_record& record, const std::string& marker) {
     marker_ = marker;
-    const std::string profile = field(field(record, 1), 0);
+    const std::string profile = field(record.field(1, "section"), 0);
     load_member_geometry(member, profile);
     find_dimples(member);
     if (chord) {
@@ -164,7 +164,7 @@ void zj_csv_one::find_swages(const sds_name member) {
 
 void zj_csv_one::add_end_notches(const sds_name member) {
   // The joist build marks an end notch with zf_lhnotch and zf_rhnotch.
-  const end_notch_texts notch = end_notches(member);
+  const end_notch_lengths notch = end_notches(member);
   if (!notch.start.empty()) notches_.push_back(24);
   if (!notch.end.empty()) notches_.push_back(length_ - 24);
 }

@@ -27,11 +27,11 @@ constexpr const char* kDetailApps =
     "detail service,detail hhole,detail thole,detail noggin,detail swage,detail lip,detail mitre,detail lnotch,"
     "detail rnotch";
 
-bool qualifies(const std::string& record) {
-  const std::string profile = field(record, 1);
+bool qualifies(const kept_record& record) {
+  const std::string profile = record.field(1, "section");
   for (const char* p : {"C7", "S7", "C8", "S8", "C9", "S9", "C14", "S14"})
     if (starts_with(profile, p)) return true;
-  return field(record, 23) == "CNC";
+  return record.field(23, "part code") == "CNC";
 }
 
 void copy_point(const sds_point from, sds_point to) {
@@ -87,10 +87,10 @@ void zj_morvanta::run() {
 }
 
 bool zj_morvanta::find_joist_quantity() {
-  const std::string record = find_build_data(false);
-  if (record.empty()) return false;
-  mark_ = field(record, 4);
-  quantity_ = whole_number(field(record, 20));
+  const kept_record record = find_build_data(false);
+  if (!record.present) return false;
+  mark_ = record.field(4, "joist mark");
+  quantity_ = whole_number(record, 20, "quantity");
   return true;
 }
 
@@ -101,9 +101,10 @@ bool zj_morvanta::read_joist_section() {
   for (long i = 0; member_at(i, member); ++i)
     for (const char* app : {"zf_bchord", "zf_tchord", "zf_web"}) {
       // The sectional properties record: its name, then the web (depth) and flange.
-      const std::string record = xdata(member, app), marker = xdata(member, "zj_cnc_marker");
-      if (record.empty() || marker.empty() || !qualifies(record)) continue;
-      section.add(text_to_real(field(record, 3)), text_to_real(field(record, 4)), field(record, 1), marker);
+      const kept_record record = kept(member, app);
+      const std::string marker = xdata(member, "zj_cnc_marker");
+      if (!record.present || marker.empty() || !qualifies(record)) continue;
+      section.add(record.number(3, "web depth"), record.number(4, "flange width"), record.field(1, "section"), marker);
       break;
     }
   section_ = section.text();
@@ -117,10 +118,15 @@ void zj_morvanta::load_frame_placement(int copy) {
   sds_point lower_left, upper_right;
   sds_name view;
   if (get_view_record_extents(view_number, lower_left, upper_right, view) != RTNORM) return;
-  const std::string record = xdata(view, mark_ + "-" + format_integer(copy + 1, 2, 0));
-  if (record.empty()) return;
+  const std::string app = mark_ + "-" + format_integer(copy + 1, 2, 0);
+  const kept_record record = read_kept_record(
+      view, app, describe_entity(view, "the joist view", std::to_string(view_number)), record_need::optional);
+  if (!record.present) return;
+  static const char* const kPlacement[] = {"",          "first x",   "first y",  "first z",  "second x",
+                                           "second y",  "second z",  "first dx", "first dy", "first dz",
+                                           "second dx", "second dy", "second dz"};
   double f[13];
-  for (int i = 1; i <= 12; ++i) f[i] = text_to_real(field(record, i));
+  for (int i = 1; i <= 12; ++i) f[i] = record.number(i, kPlacement[i]);
   const bool pair_b = f[5] < f[2] || f[4] < f[1];
   const int p = pair_b ? 4 : 1, d = pair_b ? 10 : 7;
   for (int i = 0; i < 3; ++i) base_[i] = f[p + i], direction_[i] = f[d + i];
@@ -171,8 +177,9 @@ void zj_morvanta::add_tool_action(const char* tool, sds_point from, sds_point to
 void zj_morvanta::write_sticks(const char* app, const char* type, bool chord) {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, app), marker = xdata(member, "zj_cnc_marker");
-    if (record.empty() || marker.empty() || !qualifies(record)) continue;
+    const kept_record record = kept(member, app);
+    const std::string marker = xdata(member, "zj_cnc_marker");
+    if (!record.present || marker.empty() || !qualifies(record)) continue;
     sds_point s, e;
     get_trace_end_midpoints(member, s, e);
     place_points(s, e);
@@ -182,7 +189,7 @@ void zj_morvanta::write_sticks(const char* app, const char* type, bool chord) {
                     std::string("   <FLIPPED> ") + (is_trace_anticlockwise(member) ? "FALSE" : "TRUE") + " </FLIPPED>",
                     " </STICK>", ""});
     if (chord) {
-      const end_notch_texts notch = end_notches(member);
+      const end_notch_lengths notch = end_notches(member);
       write_notch_actions(member, notch.start, false);
       write_notch_actions(member, notch.end, true);
     }
@@ -190,9 +197,9 @@ void zj_morvanta::write_sticks(const char* app, const char* type, bool chord) {
   }
 }
 
-void zj_morvanta::write_notch_actions(const sds_name chord, const std::string& notch, bool far_end) {
+void zj_morvanta::write_notch_actions(const sds_name chord, const end_notch& notch, bool far_end) {
   if (notch.empty()) return;
-  const double d = text_to_real(notch);
+  const double d = notch.length;
   sds_point m1, m2, centre, from, to;
   get_trace_end_midpoints(chord, m1, m2);
   const double a = sds_angle(m1, m2);

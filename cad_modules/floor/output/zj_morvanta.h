@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "floor_writer.h"
+#include "member_tools.h"
 
 class zj_morvanta : public floor_writer {
  public:
@@ -25,7 +26,7 @@ class zj_morvanta : public floor_writer {
   void place_points(sds_point s, sds_point e) const;
   std::string point_text(const sds_point p) const;
   void add_tool_action(const char* tool, sds_point from, sds_point to, bool blank_after);
-  void write_notch_actions(const sds_name chord, const std::string& notch, bool far_end);
+  void write_notch_actions(const sds_name chord, const end_notch& notch, bool far_end);
   void write_mark_actions(const sds_name member);
 
   std::vector<std::string> lines_, sticks_, actions_;

@@ -38,9 +38,9 @@ void zj_tesk::run(int mode) {
 }
 
 void zj_tesk::write_members(const char* app, bool chord, bool top) {
-  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+  for_each_cnc_member(app, top, [&](const sds_name member, const kept_record& record, const std::string& marker) {
     marker_ = marker;
-    begin_member(member, field(record, 1));
+    begin_member(member, record.field(1, "section"));
     dimple_positions(member);
     if (chord) {
       notch_positions(member);
@@ -56,7 +56,7 @@ void zj_tesk::write_members(const char* app, bool chord, bool top) {
         {"detail mitre", end_truss}, {"detail lnotch", side_left}};
     for (const auto& [detail, to] : kDetails) detail_positions(detail, to);
     if (!chord) detail_positions("detail rnotch", side_right);
-    write_component(member, field(record, 1));
+    write_component(member, record.field(1, "section"));
   });
 }
 

@@ -94,12 +94,13 @@ void zj_vandrel::run() {
 void zj_vandrel::add_floor_members(std::vector<std::string>& lines) const {
   sds_name member;
   for (long i = 0; member_at(i, member); ++i) {
-    const std::string record = xdata(member, "zf_member");
+    const kept_record record = kept(member, "zf_member");
     sds_point c10, c11, c12, c13, c11w, c13w;
     get_entity_corners(member, c10, c11, c12, c13);
-    corners_at_width(c10, c11, c12, c13, text_to_real(field(record, 16)), c11w, c13w);
-    lines.push_back(quoted("EF") + "," + quoted(field(record, 14)) + "," +
-                    quoted(xdata(member, "zf_label") + "-" + field(record, 1)) + "," + quoted("lm") + ",1," +
+    const double width = record.present ? record.number(16, "actual width", kNotNegative) : 0;
+    corners_at_width(c10, c11, c12, c13, width, c11w, c13w);
+    lines.push_back(quoted("EF") + "," + quoted(field(record, 14, "part code")) + "," +
+                    quoted(xdata(member, "zf_label") + "-" + field(record, 1, "section")) + "," + quoted("lm") + ",1," +
                     format_real_whole(get_member_length(member)) + ",#FALSE#,#FALSE#," + xy(c10) + "," + xy(c11w) +
                     "," + xy(c12) + "," + xy(c13w));
   }

@@ -85,16 +85,16 @@ void zj_zeltseries_cnc::load_member_geometry(const sds_name member) {
 }
 
 void zj_zeltseries_cnc::add_chords(const char* app, const char* type, bool top) {
-  for_each_cnc_member(app, top, [&](const sds_name member, const std::string& record, const std::string& marker) {
+  for_each_cnc_member(app, top, [&](const sds_name member, const kept_record& record, const std::string& marker) {
     marker_ = marker;
     load_member_geometry(member);
     find_dimples(member);
     find_notches(member);
     find_lip_cuts(member);
-    const end_notch_texts notch = end_notches(member);
+    const end_notch_lengths notch = end_notches(member);
     if (!notch.start.empty()) notches_.push_back(kLipHalf);
     if (!notch.end.empty()) notches_.push_back(length_ - kLipHalf);
-    add_component_line(member, field(record, 1), type);
+    add_component_line(member, record.field(1, "section"), type);
   });
 }
 
@@ -103,23 +103,24 @@ void zj_zeltseries_cnc::add_webs(bool vertical) {
   // into the bottom order does not change that).
   bool opened = false;
   for_each_cnc_member("zf_web", false,
-                      [&](const sds_name member, const std::string& record, const std::string& marker) {
+                      [&](const sds_name member, const kept_record& record, const std::string& marker) {
                         marker_ = marker;
                         load_member_geometry(member);
                         if ((std::fabs(c10_[0] - c12_[0]) < 2.0) != vertical) return;
                         if (!vertical && !opened) {
-                          add_scrap_line(field(record, 1), false);
+                          add_scrap_line(record.field(1, "section"), false);
                           opened = true;
                         }
                         find_dimples(member);
                         find_swages(member);
                         if (!vertical) mitres_.push_back(-5.0);
-                        add_component_line(member, field(record, 1), "Web");
+                        add_component_line(member, record.field(1, "section"), "Web");
                       });
   if (!opened) return;
   sds_name last;
   const long count = member_count();
-  add_scrap_line(count > 0 && member_at(count - 1, last) ? field(xdata(last, "zf_web"), 1) : std::string(), true);
+  add_scrap_line(count > 0 && member_at(count - 1, last) ? field(kept(last, "zf_web"), 1, "section") : std::string(),
+                 true);
 }
 
 void zj_zeltseries_cnc::find_dimples(const sds_name member) {

@@ -10,6 +10,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"
@@ -28,6 +29,11 @@ bool middle_of_line(const sds_name line, sds_point middle) {
   if (get_entity_point(line, a, 10) != RTNORM || get_entity_point(line, b, 11) != RTNORM) return false;
   mid_point(a, b, middle);
   return true;
+}
+
+// A number of the deck's sheet record, read whole (refused naming the record and the field).
+double condeck_number(const std::string& record, int field, const char* name) {
+  return kept_record_of(record, get_record_field(record, 0), "the floor sheet").number(field, name);
 }
 
 }  // namespace
@@ -78,7 +84,7 @@ void zf_condeck::outline_ahead() {
 }
 
 void zf_condeck::outline_behind() {
-  const double width = text_to_real(get_record_field(record, sheet_field::length)) * unit;
+  const double width = condeck_number(record, sheet_field::length, "length") * unit;
   resbuf_owner filter(sds_buildlist(RTDXF0, "lwpolyline", -3, 1001, "fsheet_qty", 0), sds_relrb);
   for (long i = 0; i < selection_count(lines_); ++i) {
     sds_name line;
@@ -106,11 +112,11 @@ void zf_condeck::make_sheet(const sds_point seed, double label_turn) {
                   RTPOINT, at, RTSTR, "", 0) != RTNORM ||
       sds_entlast(outline) != RTNORM || (outline[0] == before[0] && outline[1] == before[1]))
     return;
-  const int colour = static_cast<int>(text_to_real(get_record_field(record, sheet_field::colour)));
+  const int colour = static_cast<int>(condeck_number(record, sheet_field::colour, "colour"));
   set_entity_properties(outline, "Floor_Sheet", "continuous", colour);
   set_xdata_text(outline, "fsheet_type", record);
   const double length = measure_length(outline);
-  const double divisor = text_to_real(get_record_field(record, sheet_field::end_screws));
+  const double divisor = condeck_number(record, sheet_field::end_screws, "end screws");
   const double value = divisor > 0 ? length / divisor / 1000 : 0;
   set_xdata_text(outline, "fsheet_qty", "1 " + format_real(length, 2, 0) + " " + format_real(value, 2, 0) + " 0");
   label_sheet(seed, label_turn, length);
@@ -142,7 +148,7 @@ void zf_condeck::label_sheet(const sds_point seed, double label_turn, double len
   if (!draw_text("m", at, height, format_real(readable_angle_between(reference_, across_), 2, 6),
                  format_real(length, 2, 0)))
     return;
-  const int colour = static_cast<int>(text_to_real(get_record_field(record, sheet_field::colour)));
+  const int colour = static_cast<int>(condeck_number(record, sheet_field::colour, "colour"));
   set_last_entity_properties("zf_sheet_label", "Continuous", colour);
   set_xdata_on_last_entity("zf_sheet_text", "1");
 }

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/record_fields.h"
@@ -16,7 +17,10 @@
 
 namespace {
 
-double real_field(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+// A length of the edge former record, read whole (refused naming the record and the field).
+double real_field(const std::string& record, int field) {
+  return kept_record_of(record, get_record_field(record, 0), "the floor edge former").number(field, "length");
+}
 
 }  // namespace
 

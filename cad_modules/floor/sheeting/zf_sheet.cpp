@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_sheet_set.h"
 #include "floor/library/floor_settings.h"
@@ -22,7 +23,11 @@ namespace {
 
 constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
 
-double field_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+// A number of the sheet record (its size, screws, adhesive, colour), read whole: one that is no
+// number is refused naming the record and the field, never taken as its leading digits or 0.
+double field_of(const std::string& record, int field) {
+  return kept_record_of(record, get_record_field(record, 0), "the floor sheet").number(field, "number");
+}
 
 }  // namespace
 
@@ -56,7 +61,7 @@ int zf_sheet::run() {
     if (setout != RTCAN) sds_prompt("\nNo set-out point and joist direction: no sheeting was laid...\n");
     return RTERROR;
   }
-  joist_spacing = field_of(get_floor_settings(), floor_field::joist_spacing);
+  joist_spacing = settings_number(get_floor_settings(), floor_field::joist_spacing);
   if (!spacings_given()) return RTERROR;
   if (draw_hatch() != RTNORM) return RTERROR;
   write_quantities();

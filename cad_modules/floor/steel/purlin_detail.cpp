@@ -7,7 +7,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/sheet_drawing.h"
 
@@ -96,8 +98,16 @@ int purlin_section_picture(const std::string& type) {
   return 0;
 }
 
+double purlin_number(const std::string& text, const char* what) {
+  double value = 0;
+  const std::string why = number_refusal(text, value, kNotNegative);
+  if (!why.empty()) throw record_error(std::string("the purlin's ") + what + " (\"" + text + "\")" + why);
+  return value;
+}
+
 void draw_purlin_detail(const purlin_record& purlin, const std::string& record, const sds_point start) {
-  const double h = text_to_real(purlin.text_height), length = text_to_real(purlin.length), z = start[2];
+  const double h = purlin_number(purlin.text_height, "text height"), length = purlin_number(purlin.length, "length"),
+               z = start[2];
   double dimexo = 0;
   get_sysvar_real("DIMEXO", dimexo);
   set_sysvar_real("PLINEWID", 0);

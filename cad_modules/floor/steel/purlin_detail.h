@@ -29,4 +29,7 @@ std::vector<std::string> purlin_member_types();
 int purlin_section_picture(const std::string& type);
 
 // Draws the detail at the start point. `record` is stored on the outline as it stands.
+// The purlin's length or text height as typed or saved, read whole: one that is no number (or
+// under 0) throws record_error naming it ("the purlin's length (\"12OO\") is no number").
+double purlin_number(const std::string& text, const char* what);
 void draw_purlin_detail(const purlin_record& purlin, const std::string& record, const sds_point start);

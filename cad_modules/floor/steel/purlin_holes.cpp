@@ -10,6 +10,8 @@
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -83,10 +85,10 @@ bool pick_purlin(punched_purlin& purlin) {
     sds_name outline;
     if (hit.select(nullptr, "lwpolyline", "Purlin_start", at) == RTNORM && hit.at(0, outline)) {
       get_xdata_point(outline, purlin.start, 1011, "Purlin_start");
-      std::string record;
-      get_xdata_text(outline, record, 1000, "Purlin_data");
-      purlin.text_height = text_to_real(get_record_field(record, 6));
-      purlin.length = text_to_real(get_record_field(record, 2));
+      // The purlin's length and text height are read whole: a damaged record is refused naming it.
+      const kept_record record = read_kept_record(outline, "Purlin_data", describe_entity(outline, "the purlin"));
+      purlin.text_height = record.number(6, "text height", kNotNegative);
+      purlin.length = record.number(2, "length", kNotNegative);
       found = true;
     }
   }
@@ -127,7 +129,10 @@ void punch_purlin(const hole_settings& s, const punched_purlin& purlin) {
       draw_hole_marks(s, purlin, d);
   } else {
     if (cancel_fails(sds_getdist(nullptr, "\nEnter Distance to First Purlin Hole...", &d)) == RTNORM) {
-      const double spacing = text_to_real(s.spacing);
+      // The spacing of the hole settings is read whole: "5OO" would mark holes 5 apart.
+      double spacing = 0;
+      const std::string why = number_refusal(s.spacing, spacing);
+      if (!why.empty()) throw record_error("the purlin hole settings' spacing (\"" + s.spacing + "\")" + why);
       if (spacing > 0) {
         for (; purlin.length > d; d += spacing) draw_hole_marks(s, purlin, d);
       } else {

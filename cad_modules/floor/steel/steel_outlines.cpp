@@ -7,6 +7,8 @@
 #include <map>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
+#include "floor/steel/steel_sections.h"
 
 namespace {
 
@@ -39,7 +41,14 @@ struct stream {
   }
 };
 
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A dimension of the section's record (field 0 its designation), read whole: one that is no number
+// is refused naming the table and the section, never drawn at its leading digits. A family's record
+// that ends before a dimension it does not have reads it as 0.
+double field(const std::string& record, int n) {
+  if (n >= record_field_count(record)) return 0;
+  return kept_record_of(record, get_record_field(record, 0), "the steel section table " + steel_table_path())
+      .number(n, "dimension");
+}
 
 // The scaled fields 1 to 6 of the record.
 struct dims {

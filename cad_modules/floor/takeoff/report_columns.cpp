@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/files/report_line_files.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -43,4 +44,6 @@ void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& 
 
 std::string report_field(const std::string& record, int n) { return get_record_field(record, n); }
 
-double report_number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+double report_number(const std::string& record, int n) {
+  return kept_record_of(record, get_record_field(record, 0), "the floor's records").number(n, "number");
+}

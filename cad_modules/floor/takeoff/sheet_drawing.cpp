@@ -4,6 +4,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 
 namespace {
 
@@ -94,7 +96,9 @@ bool draw_polyline(const std::vector<sheet_point>& points, bool closed) {
 }
 
 std::string xdata_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
+  // Given twice, the record is refused naming the entity: which copy a reader took would be chance.
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.size() > 1)
+    throw record_error(describe_entity(ent, "the floor member") + ": the \"" + app + "\" record is given twice");
+  return texts.empty() ? std::string() : texts.front();
 }

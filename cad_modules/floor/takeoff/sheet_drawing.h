@@ -28,5 +28,5 @@ std::vector<sheet_entity> draw_text_lines(const std::string& justification, cons
                                           const std::string& rotation, const std::vector<std::string>& lines);
 // Runs "polyline" through the points at width 0, closed when asked; true when one was made.
 bool draw_polyline(const std::vector<sheet_point>& points, bool closed);
-// The entity's extended-data text, empty when it has none.
+// The entity's extended-data text, empty when it has none; given twice, it is refused (record_error).
 std::string xdata_text(const sds_name ent, const char* app);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -39,13 +40,15 @@ void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name
   const long n = selection_count(members);
   for (long i = 0; i < n; ++i) {
     purlin p;
-    std::string record;
     if (sds_ssname(members, i, p.ent) != RTNORM) continue;
-    get_xdata_text(p.ent, record, 1000, "zf_member");
-    const std::string shape = upper(get_record_field(record, 2));
+    // The member's record and level are read whole: given twice or damaged, they are refused
+    // naming the member, never punched at a level of 0.
+    const std::string entity = describe_entity(p.ent, "the floor member");
+    const kept_record record = read_kept_record(p.ent, "zf_member", entity, record_need::optional);
+    const std::string shape = record.present ? upper(record.field(2, "kind")) : std::string();
     if (shape != "LIPPED CEE" && shape != "OPEN CEE" && shape != "PURLIN") continue;
     get_member_end_points(p.ent, p.start, p.end);
-    get_xdata_real(p.ent, p.level, 1000, "zf_rl");
+    p.level = read_kept_number(p.ent, "zf_rl", entity, record_need::optional);
     purlins.push_back(p);
   }
   std::vector<double> counts;

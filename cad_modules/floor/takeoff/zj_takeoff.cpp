@@ -13,7 +13,9 @@
 #include "common/files/report_line_files.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
@@ -37,6 +39,32 @@ std::string member_text_of(const sds_name member) {
   std::string text = xdata_text(member, "zf_member");
   std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
   return text;
+}
+
+std::string member_entity(const sds_name member) {
+  return describe_entity(member, "the floor member", xdata_text(member, "zf_label"));
+}
+
+// The member's level ("zf_rl"), a number read whole or none: it goes into the exchange files as it
+// stands and decides how the member bears, so "245O" is refused naming the member.
+std::string level_text(const sds_name member) {
+  const std::string rl = xdata_text(member, "zf_rl");
+  double value = 0;
+  const std::string why = rl.empty() ? std::string() : number_refusal(rl, value);
+  if (!why.empty()) throw record_error(member_entity(member) + ": the \"zf_rl\" record (\"" + rl + "\")" + why);
+  return rl;
+}
+
+double level_of(const sds_name member) {
+  double value = 0;
+  read_number_text(level_text(member), value);
+  return value;
+}
+
+// The depth of a member's record (its height field), read whole.
+double height_of(const std::string& member_text, const sds_name member) {
+  return kept_record_of(member_text, "zf_member", member_entity(member))
+      .number(member_field::height, "height", kNotNegative);
 }
 
 // The segment that finds what a member meets at an end: from 100 mm beyond the end to 2 mm
@@ -145,7 +173,7 @@ void zj_takeoff::build_member_lines() {
   for (long i = 0; i < n; ++i) {
     sds_name m;
     if (sds_ssname(members, i, m) != RTNORM) continue;
-    const std::string member = member_text_of(m), label = xdata_text(m, "zf_label"), rl = xdata_text(m, "zf_rl");
+    const std::string member = member_text_of(m), label = xdata_text(m, "zf_label"), rl = level_text(m);
     floor_record = xdata_text(m, "zeltfloor");
     std::string line = "\"" + get_record_field(floor_record, 1) + "\" \"" + get_record_field(member, 2) + "\" \"" +
                        get_record_field(member, 1) + "\" " +
@@ -205,7 +233,7 @@ std::vector<std::string> zj_takeoff::points_file_lines() {
   for (long i = 0; i < n; ++i) {
     sds_name m;
     if (sds_ssname(members, i, m) != RTNORM) continue;
-    const std::string label = xdata_text(m, "zf_label"), rl = xdata_text(m, "zf_rl");
+    const std::string label = xdata_text(m, "zf_label"), rl = level_text(m);
     sds_point c[4], point = {0, 0, 0}, mapped = {0, 0, 0};
     for (sds_point& p : c) p[0] = p[1] = p[2] = 0;
     get_entity_corners(m, c[0], c[1], c[2], c[3]);
@@ -311,17 +339,17 @@ std::string zj_takeoff::end_condition(const sds_name member, std::string member_
   get_entity_corners(support, c1, c2, c3, c4);
   double width = sds_distance(c3, c4);
   std::string support_record = member_text_of(support);
-  double support_level = text_to_real(xdata_text(support, "zf_rl"));
+  double support_level = level_of(support);
   // A member stacked with the support in the same place bears with it as one.
   for (long i = 0; i < n; ++i) {
     sds_name other;
     if (sds_ssname(members, i, other) != RTNORM || same_entity(other, member) || same_entity(other, support) ||
         !qualifies(other))
       continue;
-    const double depth = text_to_real(get_record_field(support_record, member_field::height)) +
-                         text_to_real(get_record_field(member_text_of(other), member_field::height));
+    const double depth = height_of(support_record, support) + height_of(member_text_of(other), other);
     set_record_field(support_record, format_real_whole(depth), member_field::height);
-    support_level = text_to_real(format_real_whole(std::max(support_level, text_to_real(xdata_text(other, "zf_rl")))));
+    // The level as the exchange files write it: whole millimetres.
+    read_number_text(format_real_whole(std::max(support_level, level_of(other))), support_level);
     break;
   }
   // A bearing shared with a member ending beyond this one's end takes half the width.
@@ -339,8 +367,10 @@ std::string zj_takeoff::end_condition(const sds_name member, std::string member_
       break;
     }
   }
-  const double t = text_to_real(rl), tb = t - text_to_real(get_record_field(member_text, member_field::height));
-  const double o = support_level, ob = o - text_to_real(get_record_field(support_record, member_field::height));
+  double t = 0;
+  read_number_text(rl, t);  // read whole where it was taken (level_text)
+  const double tb = t - height_of(member_text, member);
+  const double o = support_level, ob = o - height_of(support_record, support);
   const std::string w = format_real_whole(width / drawing_unit_factor);
   if (o + 15 >= t && ob - 15 <= tb) result = "1 0";
   if (o + 15 >= t && ob - 30 >= tb) result = "2 " + w;

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/library/record_fields.h"
 #include "sheet_drawing.h"
@@ -45,7 +46,8 @@ void zj_update_all::read_joist_quantity() {
     if (sds_ssname(table_entities, i, e) != RTNORM) continue;
     const std::string record = xdata_text(e, joist_app::beam_data);
     if (record.empty()) continue;
-    joist_quantity = text_to_real(get_record_field(record, wbeam_field::quantity));
+    joist_quantity = kept_record_of(record, joist_app::beam_data, describe_entity(e, "the joist sheet's member"))
+                         .number(wbeam_field::quantity, "quantity", kNotNegative);
     return;
   }
 }

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/library/option_records.h"
 #include "floor/library/record_fields.h"
@@ -83,7 +84,10 @@ void zj_update_materials::collect(kind k) {
       mark_at[1] = (have_web_mark_level_ ? web_mark_level_ : std::min(first[1], second[1])) - 2 * table_text_height;
     const std::string row =
         kWords[static_cast<int>(k)] + get_record_field(record, section_field::name) + "\" " + format_real(length, 2, 0);
-    joist_weight += text_to_real(get_record_field(record, section_field::area)) * kSteelKgPerMm3 * length;
+    // The section's area is read whole: a damaged one is refused naming the member, never weighed as 0.
+    joist_weight += kept_record_of(record, get_record_field(record, 0), describe_entity(e, "the joist member"))
+                        .number(section_field::area, "area", kNotNegative) *
+                    kSteelKgPerMm3 * length;
     const std::string mark = add_row(row, prefix);
     const std::string rotation = k == kind::top_chord ? format_real(readable_angle_between(first, second), 2, 4) : "0";
     if (draw_text("m", mark_at, 0.75 * table_text_height, rotation, mark))

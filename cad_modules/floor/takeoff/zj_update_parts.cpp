@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/library/record_fields.h"
 #include "sheet_drawing.h"
@@ -26,7 +27,10 @@ void zj_update_parts::collect_parts() {
     if (sds_ssname(table_entities, i, e) != RTNORM) continue;
     const std::string record = xdata_text(e, joist_app::part);
     if (!record.empty()) {
-      const double count = text_to_real(get_record_field(record, fixing_field::quantity)) * joist_quantity;
+      // The part's count is read whole: "2O" is refused naming the part's mark, never counted as 2.
+      const double count = kept_record_of(record, joist_app::part, describe_entity(e, "the part mark"))
+                               .number(fixing_field::quantity, "quantity", kNotNegative) *
+                           joist_quantity;
       const int at = find_string_in_array(parts_, record);
       if (at == 9999) {
         parts_.push_back(record);

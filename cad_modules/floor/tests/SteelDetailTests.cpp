@@ -166,6 +166,25 @@ TEST_F(SteelDetails, ThePurlinDetailOfTheDefaultRecord) {
   EXPECT_EQ(registry("Purlin Detail"), "\"C20015\" \"J1\" 3000 1 \"J2\" \"J3\" 180 0");
 }
 
+// A purlin length or a hole spacing that is no number is refused by name and the run fails, where
+// "10OO" drew a purlin 10 long and a spacing "6OO" marked holes 6 apart; nothing is saved or drawn.
+TEST_F(SteelDetails, APurlinLengthOrHoleSpacingThatIsNoNumberIsRefused) {
+  const cadhost_run length = run("jp1-damaged", "jp1\n<dialog zj_purlin 1002=10OO;1012=0;1>\n0,0\n", empty_);
+  EXPECT_EQ(length.exit_code, 1) << length.transcript;
+  EXPECT_NE(length.transcript.find("the purlin's length (\"10OO\") is no number"), std::string::npos)
+      << length.transcript;
+  EXPECT_EQ(outlines(length), "");
+  EXPECT_EQ(registry("Purlin Detail"), "");
+  const cadhost_run spacing = run("holes-damaged",
+                                  "jp1\n<dialog zj_purlin 1002=1000;1007=100;1012=1;1>\n0,0\n"
+                                  "<dialog zj_holes 1012=0;1013=1;1014=0;1015=1;1000=6OO;1>\n100\n",
+                                  empty_);
+  EXPECT_EQ(spacing.exit_code, 1) << spacing.transcript;
+  EXPECT_NE(spacing.transcript.find("the purlin hole settings' spacing (\"6OO\") is no number"), std::string::npos)
+      << spacing.transcript;
+  EXPECT_EQ(outlines(spacing).find("CIRCLE"), std::string::npos);
+}
+
 // Flange and auto holes at a spacing of 600 from a first hole at 100 on a 1000 purlin, following
 // the detail: marks at 100 and 700 (not 1300), then the end holes at 35 and 965, each two circles
 // a line and a text made one group. Then c:jp2 on that purlin with typed distances: a negative one

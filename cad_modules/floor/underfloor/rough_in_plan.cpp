@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_roughin.h"
 #include "floor/library/floor_settings.h"
@@ -77,7 +78,7 @@ void rough_in_plan::load_records() {
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);
   // The floor's spacing is millimetres; the guide lines are laid in drawing units.
-  bearer_spacing = text_to_real(get_record_field(get_floor_settings(), floor_field::bearer_spacing)) * factor;
+  bearer_spacing = settings_number(get_floor_settings(), floor_field::bearer_spacing) * factor;
 }
 
 bool rough_in_plan::option(int field) const { return get_record_field(options, field) == "1"; }
@@ -127,7 +128,8 @@ bool rough_in_plan::make_perimeter(const sds_point inside) {
   }
   sds_name outline = {0, 0};
   sds_entlast(outline);
-  const double offset = text_to_real(get_record_field(options, rough_in_field::offset));
+  const double offset =
+      kept_record_of(options, "roughin_setting", "the rough-in options").number(rough_in_field::offset, "offset");
   int rc = RTNORM;
   if (offset > 0) {
     // Two outlines set in: one stays in the drawing, its twin becomes the perimeter lines.
@@ -246,7 +248,8 @@ void rough_in_plan::lay_interior_runs() {
                {posts, rough_in_field::post_interior, under_floor_field::post_size}};
   for (const auto& k : kinds) {
     if (!option(k.field)) continue;
-    const double half = text_to_real(get_record_field(under_floor, k.size)) / 2;
+    const double half =
+        kept_record_of(under_floor, "under_floor", "the under-floor settings").number(k.size, "size") / 2;
     each_line(guides_, [&](const sds_point a, const sds_point b) {
       // Moved half the size to the left, the items reach back across the line and centre on it.
       const double run = sds_angle(a, b);

@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_ufloor.h"
 #include "floor/library/option_records.h"
@@ -27,7 +28,10 @@ void pier_polar(const sds_point from, double angle, double distance, sds_point o
   sds_polar(p, angle, distance, out);
 }
 
-double field_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+// A size or gap of the under-floor settings, read whole (refused naming the settings and the field).
+double field_of(const std::string& record, int field) {
+  return kept_record_of(record, "under_floor", "the under-floor settings").number(field, "size or gap");
+}
 
 // A point given at the first question, else the settings form and the question again.
 int ask_with_setup(const char* first, const char* again, sds_point out) {

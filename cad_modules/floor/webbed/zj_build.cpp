@@ -9,7 +9,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
@@ -35,7 +37,23 @@ void moved(const sds_point from, double angle, double distance, sds_point out) {
   sds_polar(from, angle, distance, out);
 }
 
-double field_real(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+// A number of the joist's records (the webbed beam record, its type, sections and fixing) by the one
+// rule: a field that is no number, or a record cut before it, throws record_error naming the record
+// (by its keyword) and the field, never read as its leading digits or 0.
+double field_real(const std::string& record, int field, const char* name = "number") {
+  const std::string keyword = get_record_field(record, 0);
+  return kept_record_of(record, keyword.empty() ? "webbed beam" : keyword, "the webbed joist").number(field, name);
+}
+
+// The support positions of the webbed beam record (its quoted list), each read whole.
+std::vector<double> support_positions(const std::string& list) {
+  std::vector<double> out;
+  if (trimmed(list).empty()) return out;
+  kept_record r = kept_record_of(list, "webbed beam", "the webbed joist");
+  r.part = "the supports of the webbed beam record";
+  for (int i = 0; i < r.field_count(); ++i) out.push_back(r.number(i, "support position"));
+  return out;
+}
 
 // The record line of the system's file that names the section, compared whole.
 std::string section_line(const std::vector<std::string>& lines, const std::string& name) {
@@ -80,11 +98,18 @@ bool zj_build::prepare(const std::string& webbed_beam) {
   supports_text = get_record_field(record, wbeam_field::supports);
   left_end = get_record_field(record, wbeam_field::left_end_type);
   right_end = get_record_field(record, wbeam_field::right_end_type);
-  left_extension = field_real(record, wbeam_field::left_extension);
-  right_extension = field_real(record, wbeam_field::right_extension);
-  length = field_real(record, wbeam_field::length);
-  quantity = field_real(record, wbeam_field::quantity);
-  rake = field_real(record, wbeam_field::rake);
+  try {
+    const kept_record beam = kept_record_of(record, "webbed beam", "the webbed joist " + mark);
+    left_extension = beam.number(wbeam_field::left_extension, "left extension");
+    right_extension = beam.number(wbeam_field::right_extension, "right extension");
+    length = beam.number(wbeam_field::length, "length");
+    quantity = beam.number(wbeam_field::quantity, "quantity");
+    rake = beam.number(wbeam_field::rake, "rake");
+    support_positions(supports_text);
+  } catch (const record_error& e) {
+    refusal = e.what();
+    return false;
+  }
   get_sysvar_real("DIMTXT", dimtxt);
   get_sysvar_real("DIMEXO", dimexo);
   if (!(quantity > 0)) {
@@ -119,6 +144,18 @@ bool zj_build::prepare(const std::string& webbed_beam) {
     refusal = "the floor system \"" + system + "\" has no sectional properties for " + missing;
     return false;
   }
+  // Every number the sheet is drawn from is read whole before anything is drawn.
+  try {
+    for (const int f : {wbeam_type_field::bottom_set_out, wbeam_type_field::chord_extension, wbeam_type_field::depth,
+                        wbeam_type_field::inclined_web_extension, wbeam_type_field::max_panel,
+                        wbeam_type_field::min_fasteners, wbeam_type_field::top_set_out,
+                        wbeam_type_field::vertical_web_extension, wbeam_type_field::web_spacing_factor})
+      field_real(type, f);
+    for (const std::string* section : sections) field_real(*section, section_field::width, "width");
+  } catch (const record_error& e) {
+    refusal = e.what();
+    return false;
+  }
   // A type without depth or panel length would give no joist or endless webs.
   if (!(field_real(type, wbeam_type_field::depth) > 0) || !(field_real(type, wbeam_type_field::max_panel) > 0)) {
     refusal = "the beam type \"" + beam_name + "\" has no depth or maximum panel length above 0";
@@ -133,6 +170,14 @@ bool zj_build::prepare(const std::string& webbed_beam) {
       fixing = line;
       break;
     }
+  if (!fixing.empty()) {
+    try {
+      field_real(fixing, fixing_field::quantity, "quantity");
+    } catch (const record_error& e) {
+      refusal = e.what();
+      return false;
+    }
+  }
   return true;
 }
 
@@ -182,12 +227,7 @@ void zj_build::set_out() {
 }
 
 void zj_build::read_supports() {
-  supports.clear();
-  for (int i = 0;; ++i) {
-    const std::string field = get_record_field(supports_text, i);
-    if (field.empty()) break;
-    supports.push_back(text_to_real(field));
-  }
+  supports = support_positions(supports_text);
   std::sort(supports.begin(), supports.end());
 }
 
@@ -360,9 +400,10 @@ void zj_build::draw_fixing(const sds_point at) {
   sds_name circle;
   sds_entlast(circle);
   std::string part = fixing;
-  set_record_field(
-      part, format_real(type_real(wbeam_type_field::min_fasteners) * field_real(fixing, fixing_field::quantity), 2, 0),
-      fixing_field::quantity);
+  // No FIXING record of the type's fixing: no fasteners to count.
+  const double per_fixing = fixing.empty() ? 0 : field_real(fixing, fixing_field::quantity, "quantity");
+  set_record_field(part, format_real(type_real(wbeam_type_field::min_fasteners) * per_fixing, 2, 0),
+                   fixing_field::quantity);
   set_xdata_text(circle, joist_app::part, part);
   add_last_entity_to_selection(parts_);
   set_xdata_text(circle, joist_app::beam_data, record);
@@ -444,11 +485,10 @@ void zj_build::mark_panel_points(std::vector<double> panels, bool bottom) {
 }
 
 void zj_build::draw_supports() {
-  for (int i = 0;; ++i) {
-    const std::string field = get_record_field(supports_text, i);
-    if (field.empty()) break;
+  const std::vector<double> positions = support_positions(supports_text);
+  for (std::size_t i = 0; i < positions.size(); ++i) {
     sds_point e, g, h;
-    moved(bl, 0, text_to_real(field), e);
+    moved(bl, 0, positions[i], e);
     moved(e, kDown, 50, g);
     moved(e, kLeft, 50, h);
     sds_name before = {0, 0}, after = {0, 0};

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"
@@ -68,7 +69,8 @@ void zj_edit::read_sections() {
 }
 
 void zj_edit::apply_section(const std::string& line) {
-  const double w = text_to_real(get_record_field(line, section_field::width));
+  const double w = kept_record_of(line, get_record_field(line, 0), "the picked joist's floor system")
+                       .number(section_field::width, "width", kNotNegative);
   long n = 0;
   sds_sslength(members, &n);
   for (long i = 0; i < n; ++i) {

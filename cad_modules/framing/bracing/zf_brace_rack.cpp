@@ -30,6 +30,7 @@ using brace_helpers::field;
 constexpr double kStrapHole = 5.5;  // the hole a strap's screw leaves, mm
 
 constexpr const char* kBrace = "panel brace";
+constexpr const char* kLoadApp = "panel load";
 constexpr const char* kBdata = "panel bdata";
 
 std::string handle_of(const sds_name ent) {
@@ -49,8 +50,8 @@ bool zf_brace_rack::belongs_to(const std::string& kind, family f) {
   return false;
 }
 
-double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code) {
-  return brace_hold_down_value(brace_record, code);
+double zf_brace_rack::lining_value(const std::string& brace_record, const std::string& code, const std::string& brace) {
+  return brace_hold_down_value(brace_record, code, brace);
 }
 
 double zf_brace_rack::hold_down_reach(const std::string& system, const std::string& wind) {
@@ -101,13 +102,14 @@ bool zf_brace_rack::held_down(const std::string& hold_downs, double a, double b,
   return at_a && at_b;
 }
 
-double zf_brace_rack::largest_noggin_gap(const std::string& load, double h) {
-  const std::string list = "0 " + get_record_field(load, 9) + " " + format_real(h, 2, 0);
-  std::vector<double> rows;
-  for (int i = 0;; ++i) {
-    const std::string value = get_record_field(list, i);
-    if (value.empty()) break;
-    rows.push_back(text_to_real(value));
+double zf_brace_rack::largest_noggin_gap(const std::string& load, double h, const std::string& wall) {
+  const kept_record record = kept_record_of(load, panel_records::kLoad, wall);
+  const std::string noggins = trimmed(record.field(panel_records::load::kNoggins, "noggin rows"));
+  std::vector<double> rows = {0, h};
+  if (!noggins.empty() && upper(noggins) != "NONE") {
+    const kept_record list = record.group(panel_records::load::kNoggins, "noggin rows");
+    for (int i = 0; i < list.field_count(); ++i)
+      rows.push_back(list.number(i, "row " + std::to_string(i + 1) + " height", kNotNegative));
   }
   std::sort(rows.begin(), rows.end());
   double gap = 0;
@@ -144,11 +146,13 @@ void zf_brace_rack::family_pass(family f) {
   for (long i = 0; i < brace_count_; ++i) {
     sds_name brace;
     if (sds_ssname(braces_, i, brace) != RTNORM) continue;
-    std::string record, bdata;
-    if (!get_xdata_text(brace, record, 1000, kBrace)) continue;
-    brace_kind_ = get_record_field(record, 2);
-    if (!belongs_to(brace_kind_, f) || !get_xdata_text(brace, bdata, 1000, kBdata)) continue;
-    rack_brace(brace, record, f);
+    // The brace's records read whole: one given twice or empty is refused naming the brace.
+    const std::string name = describe_entity(brace, "the brace");
+    const kept_record record = read_kept_record(brace, kBrace, name, record_need::optional);
+    if (!record.present) continue;
+    brace_kind_ = record.field(2, "brace kind");
+    if (!belongs_to(brace_kind_, f) || !read_kept_record(brace, kBdata, name, record_need::optional).present) continue;
+    rack_brace(brace, record.text, f);
   }
 }
 
@@ -172,12 +176,13 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
                b = position_along(panel.start, panel.side_end, e2) / unit_factor_;
   if (refuse_across_joint(brace, panel, std::min(a, b), std::max(a, b))) return;
   const bool held = held_down(panel.hold_downs, a, b, panel.hold_down_reach);
-  const double vn = held ? brace_hold_down_capacity(lining_value(record, panel.code), panel.has_hold_down_line,
+  const std::string name = describe_entity(brace, "the brace");
+  const double vn = held ? brace_hold_down_capacity(lining_value(record, panel.code, name), panel.has_hold_down_line,
                                                     panel.tie_down_capacity)
                          : 0;
   // The hold-down is one of the wall's tie-downs too: what it carries of the wall's uplift, and of
   // the trusses pulling on the frame where they stand, is not there to hold the brace.
-  const double net = net_hold_down_load(panel.code, panel.load, panel.h, design_code_);
+  const double net = net_hold_down_load(panel.code, panel.load, panel.h, design_code_, panel.wall);
   const double lifted = held ? end_uplift(panel.hold_down_places, a, b, panel.frame_start,
                                           sds_distance(panel.start, panel.side_end) / unit_factor_ - panel.frame_start -
                                               panel.frame_end_clearance,
@@ -188,13 +193,14 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
   if (f == family::strap) {
     result = strap_limits(joint_capacity_, strap_capacity_, hold, panel.h, l);
   } else if (f == family::rigid) {
-    result =
-        rigid_limits(joint_capacity_, largest_noggin_gap(panel.load, panel.h), field(panel.load, 6), hold, panel.h, l);
+    result = rigid_limits(joint_capacity_, largest_noggin_gap(panel.load, panel.h, panel.wall),
+                          kept_record_of(panel.load, kLoadApp, panel.wall).number(6, "stud spacing", kNotNegative),
+                          hold, panel.h, l);
   } else {
-    result = sheet_limits(field(record, 7), hold, panel.h, l);
+    result =
+        sheet_limits(kept_record_of(record, kBrace, name).number(7, "lining value", kNotNegative), hold, panel.h, l);
   }
-  std::string bdata;
-  get_xdata_text(brace, bdata, 1000, kBdata);
+  std::string bdata = read_kept_record(brace, kBdata, name).text;
   if (get_record_field(bdata, 5) != "EOL") {
     sds_alert("Error In Brace Data...");
     return;
@@ -219,8 +225,9 @@ bool zf_brace_rack::refuse_across_joint(const sds_name brace, const panel_values
   for (int k = 0; k < 3; ++k)
     joint[k] = panel.start[k] + (panel.side_end[k] - panel.start[k]) * (length > 0 ? at / length : 0);
   const std::string label = get_record_field(panel.code, 5) + get_record_field(panel.code, 6);
-  std::string bdata;
-  if (get_xdata_text(brace, bdata, 1000, kBdata) && get_record_field(bdata, 5) == "EOL") {
+  const kept_record kept = read_kept_record(brace, kBdata, describe_entity(brace, "the brace"), record_need::optional);
+  std::string bdata = kept.text;
+  if (kept.present && get_record_field(bdata, 5) == "EOL") {
     for (int n : {1, 3, 4}) set_record_field(bdata, "0", n);
     set_xdata_text(brace, kBdata, bdata);
   }
@@ -262,17 +269,23 @@ bool zf_brace_rack::find_panel(const sds_name brace, const std::string& record, 
 }
 
 bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& record, family f, panel_values& v) {
-  std::string material, material_b;
-  if (!get_xdata_text(ent, v.code, 1000, "panel code") || !get_xdata_text(ent, v.load, 1000, "panel load") ||
-      !get_xdata_text(ent, material, 1000, "panel material") ||
-      !get_xdata_text(ent, material_b, 1000, "panel material b") || !get_xdata_text(ent, v.trace, 1000, "panel trace"))
-    return false;
+  // The wall's records read whole by the one rule (one given twice or empty refused naming it).
   const std::string wall = describe_panel(ent);
+  v.wall = wall;
+  std::string material, material_b;
+  const auto read = [&](const char* app, std::string& text) {
+    const kept_record r = read_kept_record(ent, app, wall, record_need::optional);
+    text = r.text;
+    return r.present;
+  };
+  if (!read("panel code", v.code) || !read("panel load", v.load) || !read("panel material", material) ||
+      !read("panel material b", material_b) || !read("panel trace", v.trace))
+    return false;
   panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
   // The tie-downs as the stud update kept them, each place read whole before the text is used.
   v.hold_downs.clear();
   v.hold_down_places = read_panel_hold_downs(ent, wall);
-  if (!v.hold_down_places.empty()) get_xdata_text(ent, v.hold_downs, 1000, "panel hdown");
+  for (double p : v.hold_down_places) v.hold_downs += " " + format_real(p, 2, 0);
   v.trusses = truss_uplifts(read_panel_uplift_points(ent, wall), design_code_);
   // The frame's ends along the wall, where the end clearances of its build record put them.
   const std::array<double, 2> ends = read_panel_build_ends(ent, wall);
@@ -281,22 +294,32 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   v.hold_down_reach = kReachWithoutHoldDownLine;
   v.has_hold_down_line = false;
   v.tie_down_capacity = 0;
-  for (const std::string& line : wall_system_records(get_record_field(v.trace, 0)))
-    if (line.compare(0, 6, "HDOWN ") == 0 &&
-        (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(v.load, 2))) {
-      v.hold_down_reach = field(line, 8) + 1;
+  {
+    // The HDOWN line's brace distance and capacity, numbers by the rule (refused naming its file and line).
+    std::string path, error;
+    wall_system_path(get_record_field(v.trace, 0), path, error);
+    const std::vector<std::string> lines = wall_system_records(get_record_field(v.trace, 0));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
+      if (line.compare(0, 6, "HDOWN ") != 0 ||
+          (get_record_field(line, 1) != "XXXX" && get_record_field(line, 1) != get_record_field(v.load, 2)))
+        continue;
+      const library_record hdown{path, k + 1, line};
+      v.hold_down_reach = require_number(hdown, 8, kNotNegative) + 1;
       v.has_hold_down_line = true;
-      v.tie_down_capacity = field(line, 2);
+      v.tie_down_capacity = require_number(hdown, 2, kNotNegative);
       break;
     }
+  }
   sds_point c2, c4;
   get_entity_corners(ent, v.start, c2, v.side_end, c4);
   v.materials = material + material_b;
   if (f == family::sheet) {
-    v.h = (field(v.code, 1) + field(v.code, 2)) / 2;
+    const kept_record code = kept_record_of(v.code, "panel code", wall);
+    v.h = (code.number(1, "start height") + code.number(2, "end height")) / 2;
     return true;
   }
-  average_three_fields(v.code, v.h);
+  v.h = panel_mean_height(v.code, wall);
   if (f == family::strap && v.materials.empty()) return false;
   load_materials(get_record_field(v.trace, 0));
   look_up("B_PLATE", get_record_field(v.materials, 0), bottom_plate_);
@@ -331,7 +354,9 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
     return false;
   }
   if (v.h == 0) return false;
-  if (f == family::rigid) return largest_noggin_gap(v.load, v.h) != 0 && field(v.load, 6) != 0;
+  if (f == family::rigid)
+    return largest_noggin_gap(v.load, v.h, wall) != 0 &&
+           kept_record_of(v.load, kLoadApp, wall).number(6, "stud spacing", kNotNegative) != 0;
   return true;
 }
 

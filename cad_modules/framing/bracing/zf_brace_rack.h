@@ -30,7 +30,9 @@ class zf_brace_rack {
     double resistance() const { return brace < hold_down ? brace : hold_down; }
   };
   // The hold-down value Vn of the brace record for the panel code's lining letter.
-  static double lining_value(const std::string& brace_record, const std::string& code);
+  // Read by the one rule: a value that is no number is refused naming `brace`, the record and field.
+  static double lining_value(const std::string& brace_record, const std::string& code,
+                             const std::string& brace = "the brace");
   // How far from a brace's end a hold-down counts as its own, for a panel of that wall system
   // ("panel trace" field 0) and wind class ("panel load" field 2): the HDOWN line's brace distance
   // and 1 mm, 150 mm without a line.
@@ -45,7 +47,8 @@ class zf_brace_rack {
   // ends that meet).
   static bool held_down(const std::string& hold_downs, double a, double b, double reach);
   // The largest gap between noggin rows (field 9 of the panel load) from 0 up to h, mm.
-  static double largest_noggin_gap(const std::string& load, double h);
+  // Each row's height a number by the one rule ("NONE" or an empty field: no rows), refused naming `wall`.
+  static double largest_noggin_gap(const std::string& load, double h, const std::string& wall = "the wall");
   static limits strap_limits(double joint, double strap, double hold, double h, double l);
   static limits rigid_limits(double joint, double gap, double spacing, double hold, double h, double l);
   static limits sheet_limits(double sheet_value, double hold, double h, double l);
@@ -67,6 +70,7 @@ class zf_brace_rack {
  private:
   struct panel_values {
     std::string code, load, trace, materials, hold_downs;
+    std::string wall;  // as refusals name it
     std::vector<double> hold_down_places;
     // The trusses pulling the wall up where they stand, as the tie-down check takes them.
     std::vector<truss_uplift> trusses;

@@ -51,27 +51,28 @@ int zf_brace_uplift::run() {
   }
   for (long i = 0, n = set_length(panels); i < n; ++i) {
     sds_name panel;
-    std::string code, load, trace;
-    if (sds_ssname(panels, i, panel) != RTNORM || !get_xdata_text(panel, code, 1000, "panel code") ||
-        !get_xdata_text(panel, load, 1000, "panel load") || !in_view(panel))
-      continue;
-    get_xdata_text(panel, trace, 1000, "panel trace");
-    // The wall's loads and tie-downs as the engineering kept them, read whole.
+    if (sds_ssname(panels, i, panel) != RTNORM) continue;
+    // The wall's records, loads and tie-downs as the engineering kept them, read whole: one given
+    // twice is refused naming the wall.
     const std::string wall = describe_panel(panel);
+    const kept_record code_record = read_kept_record(panel, "panel code", wall, record_need::optional),
+                      load_record = read_kept_record(panel, "panel load", wall, record_need::optional);
+    if (!code_record.present || !load_record.present || !in_view(panel)) continue;
+    const std::string &code = code_record.text, &load = load_record.text;
+    const std::string trace = read_kept_record(panel, "panel trace", wall, record_need::optional).text;
     panel_load_group(read_panel_load(panel, wall), panel_records::load::kGroupUpliftValues);
     wall_tie_downs tie_downs;
     tie_downs.places = read_panel_hold_downs(panel, wall);
     tie_downs.trusses = truss_uplifts(read_panel_uplift_points(panel, wall), design_code);
     const std::array<double, 2> ends = read_panel_build_ends(panel, wall);
-    double height = 0;
-    average_three_fields(code, height);
+    const double height = panel_mean_height(code, wall);
     sds_point c1, c2, c3, c4;
     get_entity_corners(panel, c1, c2, c3, c4);
     copy_entity(panel);
-    tie_downs.net_load = net_hold_down_load(code, load, height, design_code);
+    tie_downs.net_load = net_hold_down_load(code, load, height, design_code, wall);
     tie_downs.frame_start = ends[0];
     tie_downs.frame_length = sds_distance(c1, c3) / unit_factor() - ends[0] - ends[1];
-    get_xdata_text(panel, tie_downs.text, 1000, "panel hdown");
+    for (double p : tie_downs.places) tie_downs.text += " " + format_real(p, 2, 0);
     draw_braces_of(c1, c2, c3, c4, height, tie_downs,
                    zf_brace_rack::hold_down_reach(get_record_field(trace, 0), get_record_field(load, 2)));
     draw_openings_of(c1, c2, c3, c4, code, load, height, tie_downs);
@@ -88,17 +89,17 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
   copy(c1, s1), copy(c3, s3);
   for (long i = 0, n = set_length(braces); i < n; ++i) {
     sds_name brace;
-    std::string bdata;
     sds_point b1, b2, b3, b4, m1, m2;
-    if (sds_ssname(braces, i, brace) != RTNORM || !get_xdata_text(brace, bdata, 1000, "panel bdata") ||
-        get_entity_corners(brace, b1, b2, b3, b4) != RTNORM)
-      continue;
+    if (sds_ssname(braces, i, brace) != RTNORM) continue;
+    const std::string name = describe_entity(brace, "the brace");
+    const kept_record bdata = read_kept_record(brace, "panel bdata", name, record_need::optional);
+    if (!bdata.present || get_entity_corners(brace, b1, b2, b3, b4) != RTNORM) continue;
     // A brace belongs to the panel its long sides lie in, as on the bracing plan.
     mid_point(b1, b3, m1);
     mid_point(b2, b4, m2);
     if (!inside(c1, c2, c3, c4, m1) && !inside(c1, c2, c3, c4, m2)) continue;
     copy_entity(brace);
-    const double resistance = text_to_real(get_record_field(bdata, 0)) * text_to_real(get_record_field(bdata, 1));
+    const double resistance = bdata.number(0, "count") * bdata.number(1, "rating");
     const double l = get_member_length(brace) / unit_factor();
     // Signed along the panel, as the racking measures them: an end past the panel's start is not
     // mirrored onto a hold-down inside it.
@@ -127,7 +128,10 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
 void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
                                        const std::string& code, const std::string& load, double height,
                                        const wall_tie_downs& wall) {
-  const double wall_mass = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
+  const bool internal = get_record_field(code, 7) == "I";
+  const double wall_mass =
+      kept_record_of(load, "panel load", "the wall")
+          .number(internal ? 12 : 11, internal ? "internal cladding mass" : "external cladding mass");
   const std::vector<double>& positions = wall.places;
   // Each tie-down's force as the stud update checks it: the wall's net uplift from halfway to its
   // neighbours, or the trusses over the length it holds at their places, whichever is larger.
@@ -137,9 +141,15 @@ void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, c
     sds_name opening;
     std::string record;
     sds_point o1, o2, o3, o4;
-    if (sds_ssname(openings, i, opening) != RTNORM || !get_xdata_text(opening, record, 1000, "panel opening") ||
-        get_entity_corners(opening, o1, o2, o3, o4) != RTNORM)
-      continue;
+    if (sds_ssname(openings, i, opening) != RTNORM) continue;
+    // The opening's record read whole, its load group's G and Wu numbers by the rule.
+    const kept_record kept =
+        read_kept_record(opening, "panel opening", describe_entity(opening, "the opening"), record_need::optional);
+    if (!kept.present || get_entity_corners(opening, o1, o2, o3, o4) != RTNORM) continue;
+    record = kept.text;
+    const kept_record group = kept.group(8, "load group");
+    group.number(0, "G");
+    group.number(2, "Wu");
     sds_point centre, q[4];
     mid_point(o1, o4, centre);
     copy(c1, q[0]), copy(c2, q[1]), copy(c4, q[2]), copy(c3, q[3]);

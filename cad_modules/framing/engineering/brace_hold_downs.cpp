@@ -7,11 +7,13 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
-double brace_hold_down_value(const std::string& brace_record, const std::string& code) {
+double brace_hold_down_value(const std::string& brace_record, const std::string& code, const std::string& brace) {
   const std::string floor = get_record_field(code, 8);
-  return text_to_real(get_record_field(brace_record, floor == "S" ? 10 : floor == "T" ? 11 : 9));
+  const int n = floor == "S" ? 10 : floor == "T" ? 11 : 9;
+  return kept_record_of(brace_record, "panel brace", brace).number(n, "hold-down value", kNotNegative);
 }
 
 double brace_hold_down_capacity(double brace_value, bool has_hold_down_line, double tie_down_capacity) {
@@ -33,9 +35,11 @@ std::vector<brace_end> panel_brace_ends(const sds_name panel, const std::string&
     sds_name brace;
     std::string record;
     sds_point c[4];
-    if (sds_handent(handle.c_str(), brace) != RTNORM || !get_xdata_text(brace, record, 1000, "panel brace") ||
-        get_entity_corners(brace, c[0], c[1], c[2], c[3]) != RTNORM)
-      continue;
+    if (sds_handent(handle.c_str(), brace) != RTNORM) continue;
+    const kept_record kept =
+        read_kept_record(brace, "panel brace", describe_entity(brace, "the brace"), record_need::optional);
+    record = kept.text;
+    if (!kept.present || get_entity_corners(brace, c[0], c[1], c[2], c[3]) != RTNORM) continue;
     sds_point m[2];
     mid_point(c[0], c[2], m[0]);
     mid_point(c[1], c[3], m[1]);
@@ -44,7 +48,7 @@ std::vector<brace_end> panel_brace_ends(const sds_name panel, const std::string&
     if (!inside) continue;
     sds_point e1, e2;
     get_trace_end_midpoints(brace, e1, e2);
-    const double value = brace_hold_down_value(record, code);
+    const double value = brace_hold_down_value(record, code, describe_entity(brace, "the brace"));
     ends.push_back({position_along(q[0], q[2], e1) / units_per_mm, value});
     ends.push_back({position_along(q[0], q[2], e2) / units_per_mm, value});
   }

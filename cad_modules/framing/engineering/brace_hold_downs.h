@@ -12,7 +12,9 @@
 
 // A brace's hold-down value for the floor the wall stands on ("panel code" field 8: "S" a steel
 // floor, "T" timber, any other concrete): field 10, 11 or 9 of its BRACE_MATERIAL line, N.
-double brace_hold_down_value(const std::string& brace_record, const std::string& code);
+// Read by the one rule: a value that is no number is refused naming `brace`, the record and the field.
+double brace_hold_down_value(const std::string& brace_record, const std::string& code,
+                             const std::string& brace = "the brace");
 
 // The one capacity of a brace's hold-down: the lesser of the two ratings where the wall system
 // has an HDOWN line, the brace's value alone where it has none (hold-downs set by hand).

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
 double wall_hold_down_load(const std::string& code, double dead, double wind_up) {
@@ -14,11 +15,14 @@ double wall_hold_down_load(const std::string& code, double dead, double wind_up)
 }
 
 double net_hold_down_load(const std::string& code, const std::string& load, double height,
-                          const std::string& design_code) {
-  const std::string group = get_record_field(load, 4);
-  const double wall = text_to_real(get_record_field(load, get_record_field(code, 7) == "I" ? 12 : 11));
-  const double dead = text_to_real(get_record_field(group, 3)) + (wall + 0.06) * height * 0.001;
-  return wall_hold_down_load(design_code, dead, text_to_real(get_record_field(group, 5)));
+                          const std::string& design_code, const std::string& wall) {
+  const kept_record load_record = kept_record_of(load, "panel load", wall);
+  const bool internal = kept_record_of(code, "panel code", wall).field(7, "location") == "I";
+  const kept_record group = load_record.group(4, "load group");
+  const double mass = load_record.number(internal ? 12 : 11,
+                                         internal ? "internal cladding mass" : "external cladding mass", kNotNegative);
+  const double dead = group.number(3, "dead load") + (mass + 0.06) * height * 0.001;
+  return wall_hold_down_load(design_code, dead, group.number(5, "wind uplift"));
 }
 
 std::vector<double> tie_down_forces(const std::vector<double>& positions, double length, double uplift) {
@@ -93,17 +97,21 @@ std::optional<double> nearest_tie_down(const std::vector<double>& positions, dou
   return nearest;
 }
 
-double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift) {
-  const std::string floor = get_record_field(code, 8);
-  const bool non_load_bearing = get_record_field(load, 1) == "N";
+double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift,
+                        const std::string& wall) {
+  if (hdown.find_first_not_of(' ') == std::string::npos) return 0;  // no HDOWN line: no spacing
+  const kept_record load_record = kept_record_of(load, "panel load", wall);
+  const kept_record line = kept_record_of(hdown, "HDOWN", "the wall system's HDOWN line of " + wall);
+  const std::string floor = kept_record_of(code, "panel code", wall).field(8, "floor type");
+  const bool non_load_bearing = load_record.field(1, "support type") == "N";
   const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
                                     : (non_load_bearing ? 4 : 3);
-  const double g = text_to_real(get_record_field(hdown, column));
-  double stud = text_to_real(get_record_field(load, 6));
+  const double g = line.number(column, "spacing", kNotNegative);
+  double stud = load_record.number(6, "stud spacing", kNotNegative);
   if (!(stud > 0)) stud = 300;
   double spacing = g < 10 ? g * stud : g;
-  const double capacity = text_to_real(get_record_field(hdown, 2));
+  const double capacity = line.number(2, "capacity", kNotNegative);
   if (capacity > 0 && uplift > 0) spacing = std::min(spacing, capacity / uplift);
   return spacing;
 }

@@ -17,8 +17,9 @@ double wall_hold_down_load(const std::string& code, double dead, double wind_up)
 // high: the dead load of the load's group (field 4; its field 3) and the wall's own weight (kPa;
 // field 12 of an internal-mass wall, field 11 otherwise, with 0.06 for its frame) over its height,
 // against the group's wind uplift (its field 5).
+// Each number is read by the one rule, a damaged one refused naming `wall`, the record and the field.
 double net_hold_down_load(const std::string& code, const std::string& load, double height,
-                          const std::string& design_code);
+                          const std::string& design_code, const std::string& wall = "the wall");
 
 // The tie-down force at each position of a row of tie-downs (mm from the wall's start, in any
 // order) along a wall of the given length under a net uplift (kN/m = N/mm): each carries the wall
@@ -60,4 +61,6 @@ std::optional<double> nearest_tie_down(const std::vector<double>& positions, dou
 // "panel load" records `code` and `load` under the HDOWN line `hdown`: the line's spacing for the
 // wall's floor and support (fields 3 to 7; under 10 a number of stud spaces, the load's field 6),
 // or closer where the line's capacity (field 2, N) carries the net `uplift` (N/mm) only so far.
-double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift);
+// Each number is read by the one rule, a damaged one refused naming `wall` (or the HDOWN line) and the field.
+double tie_down_spacing(const std::string& hdown, const std::string& code, const std::string& load, double uplift,
+                        const std::string& wall = "the wall");

@@ -203,15 +203,20 @@ void zf_draw_stud::load_reference_views() {
 
 int zf_draw_stud::read_panel_records() {
   if (!entity_at(index_, panel_)) return -5002;
+  // Each record read whole by the one rule: one given twice or empty is refused naming the wall; a
+  // wall that lacks one is not laid out.
+  wall_ = describe_panel(panel_);
+  const auto read = [&](const char* app, std::string& text) {
+    const kept_record r = read_kept_record(panel_, app, wall_, record_need::optional);
+    text = r.text;
+    return r.present;
+  };
   std::string material_b;
-  if (!get_xdata_text(panel_, material_, 1000, "panel material") ||
-      !get_xdata_text(panel_, material_b, 1000, "panel material b") ||
-      !get_xdata_text(panel_, load_record_, 1000, "panel load") ||
-      !get_xdata_text(panel_, code_record_, 1000, "panel code") ||
-      !get_xdata_text(panel_, trace_record_, 1000, "panel trace"))
+  if (!read("panel material", material_) || !read("panel material b", material_b) ||
+      !read("panel load", load_record_) || !read("panel code", code_record_) || !read("panel trace", trace_record_))
     return -5002;
   // The loads the imposed load update left on the wall hold its tie-downs' uplift: read whole.
-  panel_load_group(read_panel_load(panel_, describe_panel(panel_)), panel_records::load::kGroupUpliftValues);
+  panel_load_group(read_panel_load(panel_, wall_), panel_records::load::kGroupUpliftValues);
   std::string set = field(load_record_, 0);
   design_code_ = read_load_settings_field(set);
   material_ += material_b;
@@ -236,18 +241,27 @@ void zf_draw_stud::read_panel_geometry() {
   system_name_ = field(trace_record_, 0);
   load_field5_ = field(load_record_, 5);
   load_field7_ = field(load_record_, 7);
-  base_level_ = text_to_real(field(code_record_, 0));
+  base_level_ = wall_number(code_record_, "panel code", 0, "floor level");
   start_junction_ = end_junction_ = "NA";
   stud_summary_ = "0 0 0 0 0 0 NA NA NA 0 0 0 EOL";
   get_entity_corners(panel_, corner1_, corner2_, corner3_, corner4_);
   get_member_end_points(panel_, line_start_, line_end_);
   offset_panel_line();
   panel_length_ = get_member_length(panel_);
-  stud_spacing_ = mm(text_to_real(field(load_record_, 6)));
+  stud_spacing_ = mm(wall_number(load_record_, "panel load", 6, "stud spacing", kNotNegative));
   if (!(stud_spacing_ > 0)) stud_spacing_ = mm(300);
   start_clearance_ = end_clearance_ = 0;
   start_cut_ = end_cut_ = 0;
   load_type_ = field(load_record_, 1);
+  // Every other number the layout takes from the wall is read now, whole, so that a damaged one
+  // stops the wall before any stud of it is drawn.
+  wall_height();
+  wall_number(load_record_, "panel load", 8, "nominal stud spacing", kNotNegative);
+  if (load_field7_ != "X") wall_number(load_record_, "panel load", 7, "stud layout");
+  wall_number(load_record_, "panel load", 5, "option 5", {}, 5);
+  wall_number(load_record_, "panel load", 6, "option 6", {}, 5);
+  wall_type_number();
+  wall_number(trace_record_, "panel trace", 11, "plaster stud increase");
 }
 
 void zf_draw_stud::check_heavy_wall() {
@@ -279,8 +293,15 @@ void zf_draw_stud::collect_opening_zones() {
     sds_name ent;
     std::string record;
     sds_point s, e, middle;
-    if (!entity_at(i, ent) || !get_xdata_text(ent, record, 1000, "panel opening")) continue;
+    if (!entity_at(i, ent)) continue;
+    const kept_record kept =
+        read_kept_record(ent, "panel opening", describe_entity(ent, "the opening"), record_need::optional);
+    if (!kept.present) continue;
+    record = kept.text;
     if (get_trace_centre_line(ent, s, e, middle) != RTNORM || !inside_panel(middle)) continue;
+    // Its head and height set the jamb studs and hold-downs beside it: numbers by the rule.
+    kept.number(2, "head height");
+    kept.number(3, "height");
     double ds = sds_distance(r, s), de = sds_distance(r, e);
     double nearer = ds < de ? ds : de, farther = ds < de ? de : ds;
     if (ds == de) nearer = farther = de;
@@ -314,8 +335,16 @@ void zf_draw_stud::read_system_file() {
     post2_text_.clear(), post3_text_.clear(), post4_text_.clear(), post5_text_.clear();
     loaded_system_ = system_name_;
     loaded_wind_class_ = wind_class;
-    for (const std::string& line : wall_system_records(system_name_)) {
-      if (line.compare(0, 14, "BUILD_SETTINGS") == 0) build_settings_ = line;
+    std::string path, error;
+    wall_system_path(system_name_, path, error);
+    const std::vector<std::string> lines = wall_system_records(system_name_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      system_line_ = {path, i + 1, line};
+      if (line.compare(0, 14, "BUILD_SETTINGS") == 0) {
+        build_settings_ = line;
+        build_settings_record_ = system_line_;
+      }
       if (line.compare(0, 3, "MAT") == 0) {
         read_junction_and_posts(line);
         check_top_plate(line);
@@ -346,7 +375,9 @@ void zf_draw_stud::read_stud_member(const std::string& line) {
   if (!stud_text_.empty()) return;
   stud_text_ = stud_member_text(line, field(material_, 6));
   if (stud_text_.empty()) return;
-  stud_width_ = mm(text_to_real(field(stud_text_, 2)));
+  // The member's width, field 2 of its text (which begins at its kind's field of the line).
+  const int kind_field = record_field_count(system_line_.text.substr(0, system_line_.text.size() - stud_text_.size()));
+  stud_width_ = mm(require_number(system_line_, kind_field + 2, kNotNegative));
 }
 
 void zf_draw_stud::make_post_texts() {
@@ -365,7 +396,22 @@ std::string zf_draw_stud::face_side(const sds_point p) const {
 
 int zf_draw_stud::wall_type_number() const {
   int n = load_type_ == "S" ? 9 : load_type_ == "N" ? 10 : 8;
-  return static_cast<int>(text_to_real(field(trace_record_, n)));
+  return static_cast<int>(wall_number(trace_record_, "panel trace", n, "cluster option"));
+}
+
+double zf_draw_stud::wall_number(const std::string& record, const char* app, int n, const char* name,
+                                 number_range range, int group) const {
+  const kept_record kept = kept_record_of(record, app, wall_);
+  if (group < 0) return kept.number(n, name, range);
+  // A stud data group written before the stud design holds only its first options: none beyond.
+  const kept_record options = kept.group(group, "stud data");
+  return options.field_count() > n ? options.number(n, name, range) : 0;
+}
+
+double zf_draw_stud::wall_height() const {
+  return (wall_number(code_record_, "panel code", 1, "start height") +
+          2 * wall_number(code_record_, "panel code", 2, "end height")) /
+         3;
 }
 
 int zf_draw_stud::offset_points(int i, sds_point a, sds_point b) const {

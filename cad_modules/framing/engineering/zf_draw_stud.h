@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "common/files/record_file.h"
 #include "common/geometry/segment_list.h"
+#include "common/records/kept_records.h"
 #include "common/views/reference_views.h"
 #include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
@@ -175,6 +177,12 @@ class zf_draw_stud {
   void place_hold_downs();
   void write_hold_downs();
   double hold_down_field(int n) const;
+  // Field n of one of the wall's records (or of a quoted group in one: `group` its field) as a
+  // number by the one rule, refused naming the wall, the record and the field.
+  double wall_number(const std::string& record, const char* app, int n, const char* name, number_range range = {},
+                     int group = -1) const;
+  // The wall's height from its code record: (start + 2 x end) / 3.
+  double wall_height() const;
   // The panel's net uplift under the wind, N/mm (kN/m); 0 or less where the dead load holds it.
   double tie_down_uplift() const;
   // The spacing the tie-downs are filled in at and checked at: the HDOWN line's, or closer where
@@ -252,6 +260,9 @@ class zf_draw_stud {
   double top_plate_negative_ = 0, top_plate_positive_ = 0;
   std::string material_;
   std::string trace_record_, load_record_, code_record_;
+  std::string wall_;            // the wall as refusals name it
+  library_record system_line_;  // the system file's line being read, with its file and line
+  library_record hold_down_record_, build_settings_record_;
   std::string stud_text_;
   std::string stud_summary_;
   std::string system_name_;

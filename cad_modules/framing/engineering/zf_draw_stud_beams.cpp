@@ -20,17 +20,24 @@ void zf_draw_stud::place_beam_studs() {
     sds_name ent;
     std::string record;
     sds_point p1, p2;
-    if (!entity_at(i, ent) || !get_xdata_text(ent, record, 1000, "panel beam")) continue;
+    if (!entity_at(i, ent)) continue;
+    // The beam's record read whole: its bearing widths, depth and level numbers by the one rule.
+    const kept_record beam =
+        read_kept_record(ent, "panel beam", describe_entity(ent, "the beam"), record_need::optional);
+    if (!beam.present) continue;
+    record = beam.text;
     if (get_member_end_points(ent, p1, p2) != RTNORM) continue;
-    if (number(record, 12) > stud_width_) place_beam_bearing_studs(ent, record, p1, p2, 12);
-    if (number(record, 13) > stud_width_) place_beam_bearing_studs(ent, record, p2, p1, 13);
+    if (beam.number(12, "start bearing width") > stud_width_) place_beam_bearing_studs(ent, record, p1, p2, 12);
+    if (beam.number(13, "end bearing width") > stud_width_) place_beam_bearing_studs(ent, record, p2, p1, 13);
   }
 }
 
 void zf_draw_stud::place_beam_bearing_studs(const sds_name beam, const std::string& record, const sds_point end,
                                             const sds_point other, int field_number) {
-  const double b = std::max(number(record, field_number), stud_width_);
-  const double u = number(record, 10) - number(record, 2) - base_level_, t = number(record, 10) - base_level_;
+  const kept_record r = kept_record_of(record, "panel beam", describe_entity(beam, "the beam"));
+  const double b = std::max(r.number(field_number, "bearing width"), stud_width_);
+  const double top = r.number(10, "top level");
+  const double u = top - r.number(2, "depth") - base_level_, t = top - base_level_;
   const double along = sds_angle(other, end);
   sds_point e2, o2, hit;
   sds_polar(end, along, 0.75 * stud_width_, e2);

@@ -9,7 +9,9 @@
 void zf_draw_stud::place_common_studs() {
   std::vector<double> positions;
   fixed_stud_positions(positions);
-  const bool even_type = std::fmod(text_to_real(load_field7_), 2.0) == 0;
+  // The layout type: a number by the rule, or "X" for a wall its stud design has not typed (as 0).
+  const bool even_type =
+      load_field7_ == "X" || std::fmod(wall_number(load_record_, "panel load", 7, "stud layout"), 2.0) == 0;
   for (std::size_t i = 0; i + 1 < positions.size(); ++i) {
     const double x0 = positions[i], x1 = positions[i + 1], g = x1 - x0;
     if (!(g > 0)) continue;  // two studs over one length leave no gap

@@ -17,12 +17,19 @@
 #include "wall_uplift.h"
 #include "zf_draw_stud.h"
 
-double zf_draw_stud::hold_down_field(int n) const { return text_to_real(get_record_field(hold_down_line_, n)); }
+// A wall system without an HDOWN line for the wall's wind lays no tie-downs (0); the line's numbers
+// are read by the one rule, refused naming the file and line.
+double zf_draw_stud::hold_down_field(int n) const {
+  return hold_down_line_.empty() ? 0 : require_number(hold_down_record_, n);
+}
 
 void zf_draw_stud::read_hold_down_line(const std::string& line) {
   if (hold_down_line_.size() > 1 || line.compare(0, 6, "HDOWN ") != 0) return;
   const std::string wind = get_record_field(line, 1);
-  if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) hold_down_line_ = line;
+  if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) {
+    hold_down_line_ = line;
+    hold_down_record_ = system_line_;
+  }
 }
 
 // A hold-down asked for closer to the frame's end than X (beside a jamb near the end, where the
@@ -49,15 +56,14 @@ void zf_draw_stud::hold_down_spacing(double& spacing) const {
 }
 
 double zf_draw_stud::tie_down_uplift() const {
-  double height = 0;
-  average_three_fields(code_record_, height);
-  return -net_hold_down_load(code_record_, load_record_, height, design_code_);
+  const double height = wall_height();
+  return -net_hold_down_load(code_record_, load_record_, height, design_code_, wall_);
 }
 
 // A spacing that is not positive cannot be divided into: the infill is refused and the user told
 // once per run. Under a net uplift the tie-downs stand no wider apart than their capacity carries.
 double zf_draw_stud::assumed_tie_down_spacing() const {
-  return mm(tie_down_spacing(hold_down_line_, code_record_, load_record_, tie_down_uplift()));
+  return mm(tie_down_spacing(hold_down_line_, code_record_, load_record_, tie_down_uplift(), wall_));
 }
 
 void zf_draw_stud::fill_hold_downs(double a, double b, double c) {
@@ -105,9 +111,8 @@ void zf_draw_stud::place_brace_studs() {
     if (d1 >= frame_start() - tolerance) try_place_stud(stud_text_, "B", d1 - stud_width_);
     if (d2 <= frame_end() + tolerance) try_place_stud(stud_text_, "B", d2);
     add_brace_hold_downs(d1, d2);
-    std::string record;
-    get_xdata_text(ent, record, 1000, "panel brace");
-    const double value = brace_hold_down_value(record, code_record_);
+    const std::string brace = describe_entity(ent, "the brace");
+    const double value = brace_hold_down_value(read_kept_record(ent, "panel brace", brace).text, code_record_, brace);
     brace_ends_.push_back({d1 / units_per_mm_, value});
     brace_ends_.push_back({d2 / units_per_mm_, value});
   }

@@ -90,8 +90,8 @@ void zf_draw_stud::collect_truss_loads() {
 }
 
 int zf_draw_stud::is_bearing_truss(const sds_name ent) const {
-  double h = 0, level = 0;
-  average_three_fields(code_record_, h);
+  double level = 0;
+  const double h = wall_height();
   // A truss line's type and level, read whole (the level a real or a number text, as the truss
   // layouts keep it); a line without both bears on no wall.
   if (!has_xdata(ent, "zt_ty") || !has_xdata(ent, "zt_rl")) return -5002;
@@ -105,13 +105,20 @@ int zf_draw_stud::is_bearing_truss(const sds_name ent) const {
 
 int zf_draw_stud::truss_line(int i, const sds_name ent, sds_point p1, sds_point p2) {
   get_member_end_points(ent, p1, p2);
-  std::string prop;
-  double angle = 0;
-  if (!get_xdata_text(ent, prop, 1000, "zt_prop") || !get_xdata_real(ent, angle, 1000, "zt_or")) return RTNORM;
+  // The truss's bearing offsets (its property record's field 30) and its orientation, read whole: a
+  // line without them bears where it is drawn.
+  const std::string line = describe_entity(ent, "the truss line");
+  // (The truss layout keeps an empty property record where its system has no layout line: none.)
+  const std::vector<std::string> props = get_xdata_texts(ent, "zt_prop");
+  if (props.size() == 1 && trimmed(props[0]).empty()) return RTNORM;
+  const kept_record prop = read_kept_record(ent, "zt_prop", line, record_need::optional);
+  bool oriented = false;
+  const double angle = read_kept_number(ent, "zt_or", line, record_need::optional, {}, &oriented);
+  if (!prop.present || !oriented) return RTNORM;
   offset_points(i, p1, p2);
-  const std::string offsets = field(prop, 30);
-  const double a = number(offsets, 0);
-  double b = number(offsets, 1);
+  const kept_record offsets = prop.group(30, "bearing offsets");
+  const double a = offsets.number(0, "first offset");
+  double b = offsets.field_count() > 1 ? offsets.number(1, "second offset") : 0;
   if (b == 0) b = a;
   sds_point t1, t2, hit;
   sds_polar(p1, angle, b, t1);
@@ -132,9 +139,8 @@ int zf_draw_stud::truss_bearing_position(int i, const sds_name ent, double& d) {
 }
 
 void zf_draw_stud::place_girder_studs(const sds_name ent, double d) {
-  std::string type;
-  get_xdata_text(ent, type, 1000, "zt_ty");
-  type = upper(type);
+  std::string type =
+      upper(read_kept_record(ent, "zt_ty", describe_entity(ent, "the truss line"), record_need::optional).text);
   if (type.size() < 6 || type.compare(type.size() - 6, 6, "GIRDER") != 0) return;
   if (load_option(1) == "0")
     place_girder_single(d);
@@ -191,8 +197,7 @@ void zf_draw_stud::collect_floor_loads() {
 }
 
 int zf_draw_stud::is_bearing_floor_member(const sds_name ent) const {
-  double h = 0;
-  average_three_fields(code_record_, h);
+  const double h = wall_height();
   const double top = base_level_ + h;
   if (!has_xdata(ent, "zeltfloor") || !has_xdata(ent, "zf_member")) return -5002;
   const std::string name = describe_entity(ent, "the floor member");
@@ -273,9 +278,13 @@ void zf_draw_stud::point_load_reach(int n, int floor, double& reach) const {
     reach = 9999;
     return;
   }
-  const std::string loads = field(load_record_, 4);
-  const double g = number(loads, 3), wu = number(loads, 5), wd = number(loads, 6), s = number(loads, 7);
-  const double q = number(loads, 4) + (floor == 1 ? number(loads, 10) : 0);
+  // The group the code frame writes may stop before the snow and the floor's live load: none there.
+  const kept_record loads =
+      panel_load_group(kept_record_of(load_record_, "panel load", wall_), panel_records::load::kGroupUpliftValues);
+  const auto value = [&](int n, const char* name) { return loads.field_count() > n ? loads.number(n, name) : 0.0; };
+  const double g = value(3, "dead load"), wu = value(5, "wind uplift"), wd = value(6, "downward wind"),
+               s = value(7, "snow load");
+  const double q = value(4, "roof live load") + (floor == 1 ? value(10, "floor live load") : 0);
   double down = 0, up = 0;
   combine_loads_default(design_code_, down, up, g, q, s, wu, wd);
   combine_loads_bs5950(design_code_, down, up, g, q, s, wu, wd);

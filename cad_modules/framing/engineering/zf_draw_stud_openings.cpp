@@ -14,15 +14,17 @@ constexpr int kOpeningHead = 2, kOpeningHeight = 3;
 
 bool present(const std::string& post) { return post.size() > 10; }
 
+// (Both read whole as the opening zones were collected: numbers by the one rule.)
 double opening_height(const std::string& record) {
-  return text_to_real(get_record_field(record, kOpeningHead)) - text_to_real(get_record_field(record, kOpeningHeight));
+  const kept_record r = kept_record_of(record, "panel opening", "the opening");
+  return r.number(kOpeningHead, "head height") - r.number(kOpeningHeight, "height");
 }
 
 }  // namespace
 
 double zf_draw_stud::jamb_stud_count(double width) const {
-  const double d = mm(text_to_real(get_record_field(load_record_, 8)));
-  const double m = text_to_real(load_option(5));
+  const double d = mm(wall_number(load_record_, "panel load", 8, "nominal stud spacing", kNotNegative));
+  const double m = wall_number(load_record_, "panel load", 5, "option 5", {}, 5);
   double n = 1;
   if (d != 0) {
     n = ((stud_spacing_ + width) * 0.5) / d;
@@ -60,7 +62,7 @@ void zf_draw_stud::place_jamb_studs() {
 
 void zf_draw_stud::place_trimmer_studs() {
   if (get_record_field(code_record_, 7) != "E" && load_type_ != "L" && load_type_ != "S") return;
-  const double d6 = mm(text_to_real(load_option(6))), d8 = mm(hold_down_field(8));
+  const double d6 = mm(wall_number(load_record_, "panel load", 6, "option 6", {}, 5)), d8 = mm(hold_down_field(8));
   for (std::size_t i = 0; i < opening_zones_.count(); ++i) {
     double s = opening_zones_.first[i], e = opening_zones_.second[i];
     double n = jamb_stud_count(e - s);

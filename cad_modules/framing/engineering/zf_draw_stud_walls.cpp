@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "draw_stud_helpers.h"
+#include "framing/settings/panel_records.h"
 #include "zf_draw_stud.h"
 
 namespace {
@@ -19,8 +20,7 @@ using draw_stud_helpers::field;
 // Fields 5 and 6 of the wall's "panel code" joined. The build record keeps its junction fields
 // unquoted, so a wall without a code stands there as "NA", as a panel end with no wall does.
 std::string wall_code(const sds_name ent) {
-  std::string code;
-  get_xdata_text(ent, code, 1000, "panel code");
+  const std::string code = read_kept_record(ent, "panel code", describe_panel(ent), record_need::optional).text;
   std::string joined = field(code, 5) + field(code, 6);
   return joined.find_first_not_of(' ') == std::string::npos ? "NA" : joined;
 }
@@ -120,7 +120,7 @@ void zf_draw_stud::draw_junction_stud(const std::string& face, double x) {
 void zf_draw_stud::place_meeting_wall_studs() {
   if (wall_type_number() != 1 || load_option(4) == "3") return;
   const std::string mode = load_option(4);
-  const double t = mm(text_to_real(field(trace_record_, 11)));
+  const double t = mm(wall_number(trace_record_, "panel trace", 11, "plaster stud increase"));
   std::vector<meeting_wall> walls;
   find_meeting_walls(walls);
   for (const meeting_wall& m : walls) {
@@ -168,7 +168,7 @@ void zf_draw_stud::read_plan_walls() {
 // both walls of a corner work out alike so that the two frames neither clash nor gap. The
 // system's least end clearance holds at a free end only: at a wall it would open a gap.
 void zf_draw_stud::find_end_clearances() {
-  const double minimum = mm(text_to_real(field(build_settings_, 21)));
+  const double minimum = build_settings_.empty() ? 0 : mm(require_number(build_settings_record_, 21, kNotNegative));
   if (!plan_walls_read_) read_plan_walls();
   const std::size_t self = plan_.index_of(panel_);
   start_clearance_ = wall_ends::end_clearance(plan_.walls, self, true, stud_width_, mm(10), minimum) / units_per_mm_;

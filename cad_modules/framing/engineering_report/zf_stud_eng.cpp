@@ -151,14 +151,17 @@ void zf_stud_eng::gather_roof_sources() {
   if (sds_sslength(selection_, &count) != RTNORM) return;
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string load;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, load, 1000, panel_records::kLoad)) continue;
-    const std::string roof = get_record_field(load, panel_records::load::kVerticalLoad);
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    const kept_record load = read_kept_record(ent, panel_records::kLoad, describe_panel(ent), record_need::optional);
+    if (!load.present) continue;
+    const std::string roof = load.field(panel_records::load::kVerticalLoad, "roof type");
     if (!seen.insert(roof).second) continue;
     const roof_loading_set set = find_roof_loading_set(roof, false);
-    roof_sources.push_back(
-        "Roof " + roof + ": dead " + format_real(text_to_real(get_record_field(set.record, 4)), 2, 2) + " kPa, live " +
-        format_real(text_to_real(get_record_field(set.record, 2)), 2, 2) + " kPa, from " + set.source);
+    // The loads the report says the walls were designed for, read by the same rule as the design.
+    const kept_record loads = kept_record_of(set.record, "zt_load_" + set.name, set.source);
+    roof_sources.push_back("Roof " + roof + ": dead " + format_real(loads.number(4, "roof dead load"), 2, 2) +
+                           " kPa, live " + format_real(loads.number(2, "roof live load"), 2, 2) + " kPa, from " +
+                           set.source);
     if (set.built_in) roof_sources.push_back("This default governs the dead load holding the " + roof + " walls down.");
   }
 }
@@ -180,28 +183,38 @@ void zf_stud_eng::gather_tie_downs() {
   }
   for (long i = 0; i < count; ++i) {
     sds_name ent;
-    std::string code, load, trace;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, code, 1000, panel_records::kCode) ||
-        !get_xdata_text(ent, load, 1000, panel_records::kLoad) ||
-        !get_xdata_text(ent, trace, 1000, panel_records::kTrace))
-      continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    // The wall's records read whole by the one rule (one given twice or empty refused naming it); a
+    // wall lacking one is no panel of the report.
+    const std::string wall = describe_panel(ent);
+    const kept_record code_record = read_kept_record(ent, panel_records::kCode, wall, record_need::optional),
+                      load_record = read_kept_record(ent, panel_records::kLoad, wall, record_need::optional),
+                      trace_record = read_kept_record(ent, panel_records::kTrace, wall, record_need::optional);
+    if (!code_record.present || !load_record.present || !trace_record.present) continue;
+    const std::string &code = code_record.text, &load = load_record.text;
     std::string hdown;
-    for (const std::string& line : wall_system_records(get_record_field(trace, 0)))
+    library_record hdown_record;
+    const std::string system = trace_record.field(panel_records::trace::kSystem, "system");
+    std::string path, error;
+    wall_system_path(system, path, error);
+    const std::vector<std::string> lines = wall_system_records(system);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const std::string& line = lines[k];
       if (line.compare(0, 6, "HDOWN ") == 0 &&
           (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(load, 2))) {
         hdown = line;
+        hdown_record = {path, k + 1, line};
         break;
       }
+    }
     // A panel its system gives tie-downs but that has none is not left out: its row fails. What the
     // engineering kept on the wall is read whole, or the report fails naming it.
-    const std::string wall = describe_panel(ent);
     const std::vector<double> positions = read_panel_hold_downs(ent, wall);
     if (positions.empty() && hdown.empty()) continue;
     panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
-    double height = 0;
-    average_three_fields(code, height);
+    const double height = panel_mean_height(code, wall);
     std::string set = get_record_field(load, 0);
-    const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set));
+    const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set), wall);
     // Along the frame, as the stud update checked them: its ends (the panel build record's end
     // clearances) bound the end tie-downs' reach, not the wall's traced ends.
     const std::array<double, 2> ends_kept = read_panel_build_ends(ent, wall);
@@ -210,12 +223,13 @@ void zf_stud_eng::gather_tie_downs() {
         frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
                               truss_uplifts(read_panel_uplift_points(ent, wall), read_load_settings_field(set)));
     const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
-    const double line_capacity = text_to_real(get_record_field(hdown, 2)),
-                 reach = text_to_real(get_record_field(hdown, 8)) + 1;
+    // The HDOWN line's capacity and edge distance, numbers by the rule (refused naming its file and line).
+    const double line_capacity = hdown.empty() ? 0 : require_number(hdown_record, 2, kNotNegative),
+                 reach = (hdown.empty() ? 0 : require_number(hdown_record, 8, kNotNegative)) + 1;
     double largest = 0, capacity = line_capacity, worst = -1;
     // Each tie-down carries from halfway to its neighbours only where the frame's ends are held
     // within the spacing the tie-downs are set at: an end beyond it fails the panel's row.
-    const double spacing = tie_down_spacing(hdown, code, load, uplift);
+    const double spacing = tie_down_spacing(hdown, code, load, uplift, wall);
     const double frame_end = get_member_length(ent) / length_factor - b1;
     bool holds = !positions.empty();
     std::string why = positions.empty() ? "no tie-downs" : "";

@@ -50,6 +50,8 @@ void cnc_kmsh::write_output() {
     if (!has_height || select_panel_members() != RTNORM) continue;
     if (find_bottom_plate() != RTNORM || read_panel_heading() != RTNORM) continue;
     member_number = 1;
+    // Crossings measured where the frame has its top plates, under the line the studs end at.
+    const frame_top_plates laid(*this);
     for (const kmsh_kind_row& row : kKmshKinds) write_members(row.kind);
     refuse_unwritten_sticks();
   }
@@ -116,18 +118,24 @@ void cnc_kmsh::write_members(member_kind kind) {
       orient_vertical(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
     wrote_member(member);
+    std::size_t jamb_from = 0;  // where the top plate's jamb holes start in the plate section
     switch (kind) {
       case member_kind::bottom_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_hhole_positions(member);
+        refuse_doorway_notches(member);
         break;
       case member_kind::top_plate:
         collect_crossing_joints(member, own), collect_stud_positions(member);
-        collect_jamb_holes(*this, member), collect_service_holes(member, own);
+        jamb_from = plate_lines.size();
+        collect_jamb_holes(*this, member);
+        add_jamb_services(member, jamb_from, plate_lines.size());
+        collect_service_holes(member, own);
         break;
       case member_kind::head:
       case member_kind::sill: collect_crossing_joints(member, own), collect_stud_positions(member); break;
       case member_kind::noggin:
         collect_crossing_joints(member, own), collect_stud_positions(member), collect_service_holes(member, own);
+        add_jamb_services(member, plate_lines.size(), plate_lines.size());
         break;
       case member_kind::block: break;
       case member_kind::stud:
@@ -158,7 +166,11 @@ void cnc_kmsh::member_reference_line(const sds_name member, sds_point start, sds
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   std::string record;
   read_material(member, record);
-  const double offset = starts_with(field_of(record, 5), "P") ? plate_offset : 17.5;
+  // A plate's line is the system's inset into it; a system that sets none (0) joins its studs on
+  // the plate's centre line, as the other machine files do: its edge would run along the studs'
+  // ends and give the bottom plate's joint no place on them.
+  const double inset = plate_offset != 0 ? plate_offset : sds_distance(c1, c2) / 2;
+  const double offset = starts_with(field_of(record, 5), "P") ? inset : 17.5;
   const double angle = sds_angle(c1, c2);
   sds_polar(c1, angle, offset, start);
   sds_polar(c3, angle, offset, end);
@@ -222,6 +234,33 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
     const double d = sds_distance(c1, at);
     if (d > 50 && d < length - 50) stud_lines.push_back("   " + format_real(d, 2, 0) + " 3");
   }
+}
+
+void cnc_kmsh::add_jamb_services(const sds_name member, std::size_t from, std::size_t to) {
+  std::vector<double> services;
+  for (std::size_t k = from; k < to; ++k) services.push_back(text_to_real(plate_lines[k].substr(3, 4)));
+  add_jamb_services_left_out(*this, member, services, true);
+  std::vector<std::string> lines;
+  for (double d : services) lines.push_back("   " + pad4(d) + " 3");
+  plate_lines.erase(plate_lines.begin() + static_cast<long>(from), plate_lines.begin() + static_cast<long>(to));
+  plate_lines.insert(plate_lines.begin() + static_cast<long>(from), lines.begin(), lines.end());
+}
+
+void cnc_kmsh::refuse_doorway_notches(const sds_name member) {
+  // The file's codes are joints, stud places, service holes and hole marks: a notch for the framer
+  // to cut a doorway out has none, so a plate the system notches is refused, not sent without them.
+  std::vector<double> notches;
+  if (refused()) return;
+  doorway_notches(*this, member, notches);
+  if (notches.empty()) return;
+  const std::string at = one_decimal(notches.front());
+  refusal = "Frame " + frame_name + ", member " + frame_name + "-" + format_integer(member_number, 2, 0) +
+            " (bottom plate, " + field_of(material, 5) + "): " +
+            (notches.size() == 1
+                 ? "its doorway notch at " + at + " has"
+                 : "its " + std::to_string(notches.size()) + " doorway notches (the first at " + at + ") have") +
+            " no operation code in this machine's file; to write the frames without them, put 0 in field 18 of "
+            "the system's BUILD_SETTINGS line";
 }
 
 void cnc_kmsh::collect_hhole_positions(const sds_name member) {

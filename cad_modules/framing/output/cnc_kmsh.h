@@ -25,6 +25,13 @@ class cnc_kmsh : public output_writer {
   void collect_service_holes(const sds_name member, std::vector<std::string>& list);
   void collect_member_crossings(const sds_name member);
   void collect_hhole_positions(const sds_name member);
+  // Refuses the run when the system asks for doorway notches in the bottom plate: the file has no
+  // code for them.
+  void refuse_doorway_notches(const sds_name member);
+  // The service holes beside the jambs of a top plate or noggin (`add_jamb_services_left_out`): its
+  // jamb holes, the plate section's lines from `from` to `to`, completed with those of the
+  // roll-former's frame and written back in their place with code 3.
+  void add_jamb_services(const sds_name member, std::size_t from, std::size_t to);
 
   enum class member_kind { bottom_plate, top_plate, head, sill, noggin, block, stud, web, kbrace };
   void write_members(member_kind kind);

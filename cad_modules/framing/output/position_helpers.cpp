@@ -392,6 +392,33 @@ void doorway_notch_places(const output_writer& w, const sds_name plate, double i
     if (p > 0 && p < length && (out.empty() || p - out.back() > touch)) out.push_back(p);
 }
 
+void doorway_notches(const output_writer& w, const sds_name plate, std::vector<double>& out) {
+  std::vector<double> places;  // the places come in order on a list of their own
+  if (field_of(w.bdata, 18) == "1") doorway_notch_places(w, plate, 24, places);
+  out.insert(out.end(), places.begin(), places.end());
+}
+
+void add_jamb_services_left_out(const output_writer& w, const sds_name member, std::vector<double>& services,
+                                bool jambs_only) {
+  sds_point m1, m2;
+  if (get_trace_end_midpoints(member, m1, m2) != RTNORM) return;
+  const double angle = sds_angle(m1, m2);
+  std::vector<placed_point> points;
+  jamb_service_points(w, member, 1, false, points);
+  std::vector<double> frame;
+  for (const placed_point& p : points)
+    frame.push_back((p.at[0] - m1[0]) * std::cos(angle) + (p.at[1] - m1[1]) * std::sin(angle));
+  auto near = [](const std::vector<double>& list, double d) {
+    return std::any_of(list.begin(), list.end(), [d](double q) { return std::fabs(q - d) <= kJambServiceReach; });
+  };
+  std::vector<double> kept;
+  for (double d : services)
+    if (!jambs_only || near(frame, d)) kept.push_back(d);
+  for (double d : frame)
+    if (!near(services, d)) kept.push_back(d);
+  services = std::move(kept);
+}
+
 void jamb_service_points(const output_writer& w, const sds_name member, double scale, bool web_side,
                          std::vector<placed_point>& out) {
   member_corners m;

@@ -109,6 +109,19 @@ bool takes_end_of(const sds_name member, const sds_name other);
 // lies on the side its head is; the doorway's other side is the next stud standing on the plate
 // that way (the other jamb, or the end stud of a door at the frame's end).
 void doorway_notch_places(const output_writer& w, const sds_name plate, double inset, std::vector<double>& out);
+// The doorway notches the system asks for (bdata field 18 "1"): `doorway_notch_places` 24 inside
+// each side, as the CSV and the XML import file place them.
+void doorway_notches(const output_writer& w, const sds_name plate, std::vector<double>& out);
+// The service holes beside the jambs of a top plate or a noggin that the roll-former's frame has
+// (`jamb_service_points`, as the CSV and the XML import file place them) and that the writer's own
+// rule gave none, added to the writer's `services`: a hole already there within kJambServiceReach
+// of one stands for it (each machine sets the hole beside a jamb at its own distance from it).
+// When `services` holds only the writer's holes beside jambs (`jambs_only`), one of them with no
+// such hole near, which would stand where the frame's rule moved its hole clear of a stud or
+// found no room for one, goes. Distances along the member from its start mid-point.
+void add_jamb_services_left_out(const output_writer& w, const sds_name member, std::vector<double>& services,
+                                bool jambs_only);
+constexpr double kJambServiceReach = 60;
 // The service holes beside the jambs in a top plate or a noggin: where a "JSTUD"'s second long
 // side crosses the member's second long side (both run 10 past their ends), more than 35 from
 // the side's ends, on the member's first long side 125 along the jamb's first-to-second

@@ -12,13 +12,26 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
 namespace machine_output {
 
+namespace {
+
+// A record of a detailed frame's entity read by the one rule: one given twice or empty is refused
+// naming the entity, never taken as its first copy; false when the entity has none.
+bool read_detail_record(const sds_name ent, const char* app, std::string& record) {
+  const kept_record kept =
+      read_kept_record(ent, app, describe_entity(ent, "the detailed member"), record_need::optional);
+  record = kept.text;
+  return kept.present;
+}
+
+}  // namespace
+
 bool read_material(const sds_name ent, std::string& record) {
-  record.clear();
-  return get_xdata_text(ent, record, 1000, "detail material");
+  return read_detail_record(ent, "detail material", record);
 }
 
 std::string field_of(const std::string& record, int n) { return get_record_field(record, n); }
@@ -208,7 +221,9 @@ int output_writer::find_bottom_plate() {
     if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
     copy_xyz(c1, plate_start);
     copy_xyz(c3, plate_end);
-    plate_offset = text_to_real(field_of(record, 4));
+    // The plate's offset places every punch along it: a number by the rule.
+    plate_offset =
+        kept_record_of(record, "detail material", describe_entity(ent, "the bottom plate")).number(4, "plate offset");
     return RTNORM;
   }
   return RTCAN;
@@ -220,8 +235,8 @@ int output_writer::read_frame_records() {
   bool found = false;
   for (long i = 0; !found && member_at(i, ent); ++i) {
     std::string c, l, b;
-    found = get_xdata_text(ent, c, 1000, "detail cdata") && get_xdata_text(ent, l, 1000, "detail ldata") &&
-            get_xdata_text(ent, b, 1000, "detail bdata");
+    found = read_detail_record(ent, "detail cdata", c) && read_detail_record(ent, "detail ldata", l) &&
+            read_detail_record(ent, "detail bdata", b);
     if (found) cdata = c, ldata = l, bdata = b;
   }
   looked = true;
@@ -243,9 +258,8 @@ bool output_writer::read_all_frame_texts(std::string& tdata) {
   sds_name ent;
   for (long i = 0; member_at(i, ent); ++i) {
     std::string t, l, c, b;
-    if (!get_xdata_text(ent, t, 1000, "detail tdata") || t.empty() || !get_xdata_text(ent, l, 1000, "detail ldata") ||
-        l.empty() || !get_xdata_text(ent, c, 1000, "detail cdata") || c.empty() ||
-        !get_xdata_text(ent, b, 1000, "detail bdata") || b.empty())
+    if (!read_detail_record(ent, "detail tdata", t) || !read_detail_record(ent, "detail ldata", l) ||
+        !read_detail_record(ent, "detail cdata", c) || !read_detail_record(ent, "detail bdata", b))
       continue;
     tdata = t, ldata = l, cdata = c, bdata = b;
     looked = true;

@@ -29,6 +29,8 @@ void zf_bmoore::write_output() {
       "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },
       [this] {
         member_number = 1;
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         write_bottom_plates();
         write_top_plates();
         write_noggins();
@@ -126,12 +128,14 @@ void zf_bmoore::write_kind(kind k) {
       inner_stud_positions(member, inner.at);
       if (k != kind::head && k != kind::sill) brace_positions(member, braces.at);
       edge_stud_crossings(*this, member, 20, edges.at);
+      if (k == kind::bottom_plate) doorway_notches(*this, member, edges.at);
       lists = {inner};
       if (k != kind::head && k != kind::sill) lists.push_back(braces);
       lists.push_back(edges);
       if (k == kind::top_plate || k == kind::noggin) {
         coded jambs{"0003", {}};
         jamb_positions(member, jambs.at);
+        add_jamb_services_left_out(*this, member, jambs.at, true);
         lists.push_back(jambs);
       }
       if (k == kind::bottom_plate) {

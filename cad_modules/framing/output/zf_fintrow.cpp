@@ -52,12 +52,14 @@ zf_fintrow::op_list s_dimples(zf_fintrow& w, const sds_name m) {
 zf_fintrow::op_list s_notches(zf_fintrow& w, const sds_name m, double tolerance) {
   std::vector<double> v;
   w.collect_s_notches(m, v);
+  if (field_of(w.material, 0) == "B_PLATE") doorway_notches(w, m, v);
   return thinned(v, tolerance, "NOTCH", "0005");
 }
 
 zf_fintrow::op_list jamb_services(zf_fintrow& w, const sds_name m, const char* code) {
   std::vector<double> v;
   w.collect_jamb_services(m, v, 200);
+  add_jamb_services_left_out(w, m, v, true);
   return thinned(v, 3, "SERVICE", code);
 }
 
@@ -109,7 +111,8 @@ lists_fn c_horizontal_lists(bool jambs) {
   return [jambs](zf_fintrow& w, const sds_name m) {
     std::vector<double> ld, notches, lips, services;
     w.collect_c_plate_operations(m, ld, notches, lips);
-    if (jambs) w.collect_jamb_services(m, services, 200);
+    if (field_of(w.material, 0) == "B_PLATE") doorway_notches(w, m, notches);
+    if (jambs) w.collect_jamb_services(m, services, 200), add_jamb_services_left_out(w, m, services, true);
     return std::vector<zf_fintrow::op_list>{thinned(ld, 3, "LDIMPLE", "0023"), thinned(notches, 3, "NOTCH", "0022"),
                                             thinned(lips, 3, "LIP", "0029"), thinned(services, 3, "SERVICE", "0024")};
   };
@@ -129,8 +132,8 @@ void zf_fintrow::write_output() {
   const std::string details = build_job_details();
   component_lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
   for_each_frame(
-      "trace,line,text", "detail material,detail thole,detail jhole,detail service,detail tdata", "zf_cnc_mark",
-      [this] { return read_frame_records_all(); },
+      "trace,line,text", "detail material,detail thole,detail jhole,detail service,detail hhole,detail tdata",
+      "zf_cnc_mark", [this] { return read_frame_records_all(); },
       [this] {
         // Crossings measured where the frame has its top plates, under the line the studs end at.
         const frame_top_plates laid(*this);
@@ -146,6 +149,7 @@ void zf_fintrow::write_output() {
 
 bool zf_fintrow::read_frame_records_all() {
   if (!read_all_frame_texts(tdata)) return false;
+  frame_type = wall_kind_of(cdata, ldata);
   frame_name = field_of(cdata, 5) + field_of(cdata, 6);
   std::string first = field_of(cdata, 0);
   for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -223,6 +227,7 @@ void zf_fintrow::write_kind(const kind& k, std::set<std::pair<long, long>>* once
     std::vector<op_list> lists = k.lists(self, m);
     int count = 0;
     for (const op_list& l : lists) count += static_cast<int>(l.values.size());
+    refuse_bolt_holes(m);
 
     sds_point c1, c2, c3, c4;
     get_entity_corners(m, c1, c2, c3, c4);
@@ -241,6 +246,23 @@ void zf_fintrow::write_kind(const kind& k, std::set<std::pair<long, long>>* once
     wrote_member(m);
     ++member_number;
   }
+}
+
+void zf_fintrow::refuse_bolt_holes(const sds_name m) {
+  // The file has no operation code for a bolt hole: a member whose hold-down holes the system
+  // machines would reach the roll-former without them, so the run is refused instead.
+  if (refused() || !hold_downs_wanted(*this)) return;
+  std::vector<double> holes;
+  marker_crossings(*this, m, "detail hhole", 25, holes);
+  if (holes.empty()) return;
+  std::sort(holes.begin(), holes.end());
+  const std::string at = one_decimal(holes.front());
+  refusal = "Frame " + frame_name + ", member " + frame_name + "-" + format_integer(member_number, 2, 0) + " (" +
+            long_name + ", " + profile_code + "): " +
+            (holes.size() == 1 ? "its bolt hole at " + at + " has"
+                               : "its " + std::to_string(holes.size()) + " bolt holes (the first at " + at + ") have") +
+            " no operation code in the Fintrow file; to write the frames without them, put 0 at the wall kind's "
+            "place in field 22 of the system's BUILD_SETTINGS line";
 }
 
 std::string zf_fintrow::member_record(const sds_name m, int operation_count) {

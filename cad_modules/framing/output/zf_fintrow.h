@@ -58,6 +58,9 @@ class zf_fintrow : public output_writer {
   void write_kind(const kind& k, std::set<std::pair<long, long>>* once = nullptr);
   void write_s_members();
   void write_c_members();
+  // Refuses the run when the member carries hold-down holes the system machines for the frame's
+  // wall kind: the file has no code to place them.
+  void refuse_bolt_holes(const sds_name m);
   std::string member_record(const sds_name m, int operation_count);
   void draw_fintrow_mark(mark_kind mark, const sds_name m);
   void make_mark_text(const sds_point at);

@@ -41,6 +41,8 @@ void zf_lonta::write_output() {
       "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },
       [this] {
         member_number = 1;
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         write_bottom_plates();
         write_top_plates();
         write_noggins();
@@ -151,11 +153,17 @@ void zf_lonta::write_kind(kind k) {
         marker_crossings(*this, member, "detail hhole", 25, holds.at);
       inner_stud_positions(member, inner.at);
       edge_stud_crossings(*this, member, 16, edges.at);
+      if (k == kind::bottom_plate) doorway_notches(*this, member, edges.at);
       if (k == kind::top_plate || k == kind::noggin) mid_gap_positions(gaps.at);
       if (k == kind::bottom_plate) lists.push_back(holds);
       lists.push_back(inner);
       lists.push_back(edges);
       if (k == kind::top_plate || k == kind::noggin) lists.push_back(gaps);
+      if (k == kind::top_plate || k == kind::noggin) {
+        coded services{"0007", {}};
+        add_jamb_services_left_out(*this, member, services.at, true);
+        lists.push_back(services);
+      }
     }
     std::size_t total = 0;
     for (coded& c : lists) sort_drop_within_3(c.at), total += c.at.size();

@@ -221,6 +221,7 @@ void zf_ostermay::write_plate_kind(int index) {
       }
       crossings_on_line(m, 15, true, b.values);
       edge_crossings(m, e.values);
+      if (mark_code == "B") doorway_notches(*this, m, e.values);
       lists = {a, b, e};
       if (mark_code == "B") {
         lists.push_back({"0006", {}});
@@ -228,6 +229,10 @@ void zf_ostermay::write_plate_kind(int index) {
       } else if (mark_code == "T") {
         lists.push_back({"0003", {}});
         jamb_offset_positions(m, lists.back().values);
+        add_jamb_services_left_out(*this, m, lists.back().values, true);
+      } else if (mark_code == "N") {
+        lists.push_back({"0003", {}});
+        add_jamb_services_left_out(*this, m, lists.back().values, true);
       }
     }
     write_member(m, lists);

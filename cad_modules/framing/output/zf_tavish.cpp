@@ -51,12 +51,14 @@ bool kind_takes(cnc_kmsh::member_kind kind, const std::string& word) {
 }
 
 // A member's first long side moved toward its second: by the bottom plate's inset for a plate
-// profile, by 18 for a stud profile.
+// profile (to its centre line when the inset is 0), by 18 for a stud profile.
 bool offset_long_side(const output_writer& w, const sds_name member, sds_point start, sds_point end) {
   sds_point c1, c2, c3, c4;
   std::string record;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM || !read_material(member, record)) return false;
-  const double offset = starts_with(field_of(record, 5), "P") ? w.plate_offset : 18;
+  // With no inset set (0), a plate's line is its centre line, as in the .cnc file.
+  const double inset = w.plate_offset != 0 ? w.plate_offset : sds_distance(c1, c2) / 2;
+  const double offset = starts_with(field_of(record, 5), "P") ? inset : 18;
   const double angle = sds_angle(c1, c2);
   sds_polar(c1, angle, offset, start);
   sds_polar(c3, angle, offset, end);
@@ -77,6 +79,8 @@ void zf_tavish::write_output() {
       "zf_cnc_mark", [this] { return read_panel_heading() == RTNORM; },
       [this] {
         member_number = 1;
+        // Crossings measured where the frame has its top plates, under the line the studs end at.
+        const frame_top_plates laid(*this);
         write_bottom_plates();
         write_top_plates();
         write_heads();
@@ -121,13 +125,18 @@ void zf_tavish::write_kind(member_kind kind) {
       orient_member_up(member);
     own.push_back("  " + frame_name + "-" + format_integer(member_number, 2, 0) + row.word);
     wrote_member(member);
+    std::size_t jamb_from = 0;  // where the top plate's jamb holes start in the plate section
     switch (kind) {
       case member_kind::bottom_plate:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);
+        refuse_doorway_notches(member);
         break;
       case member_kind::top_plate:
         // The service holes go with the plate's own block, not ahead of the frame's first stud.
-        crossing_positions(member, own), stud_positions(member), jamb_positions(member);
+        crossing_positions(member, own), stud_positions(member);
+        jamb_from = plate_lines.size();
+        jamb_positions(member);
+        add_jamb_services(member, jamb_from, plate_lines.size());
         collect_service_holes(member, own), collect_hhole_positions(member), thole_positions(member);
         break;
       case member_kind::head:
@@ -135,6 +144,7 @@ void zf_tavish::write_kind(member_kind kind) {
       case member_kind::noggin:
         crossing_positions(member, own), stud_positions(member), collect_hhole_positions(member);
         collect_service_holes(member, own);
+        add_jamb_services(member, plate_lines.size(), plate_lines.size());
         break;
       case member_kind::block: break;
       case member_kind::stud:

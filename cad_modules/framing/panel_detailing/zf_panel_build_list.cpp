@@ -7,6 +7,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
 #include "detail_helpers.h"
@@ -14,6 +15,12 @@
 #include "framing/panel_detailing/zf_panel_truck.h"
 
 namespace {
+
+// A frame's record by the one rule: one given twice (or kept empty) is refused naming the entity,
+// never read as its first copy; empty when the entity has none.
+std::string build_list_record(const sds_name ent, const char* app) {
+  return read_kept_record(ent, app, describe_entity(ent, "the frame"), record_need::optional).text;
+}
 
 std::string kind_text(const std::string& kind) {
   if (kind == "L") return "Load Bearing";
@@ -31,14 +38,14 @@ std::string ordering_key(const std::string& number) {
 void line_texts(const sds_name ent, std::string& key, std::string& text) {
   key.clear();
   text.clear();
-  if (const std::string code = record_of(ent, "panel code"); !code.empty()) {
+  if (const std::string code = build_list_record(ent, "panel code"); !code.empty()) {
     key = ordering_key(get_record_field(code, 6));
     text = get_record_field(code, 5) + get_record_field(code, 6) + "   " +
-           kind_text(get_record_field(record_of(ent, "panel load"), 1));
-  } else if (const std::string beam = record_of(ent, "panel beam"); !beam.empty()) {
+           kind_text(get_record_field(build_list_record(ent, "panel load"), 1));
+  } else if (const std::string beam = build_list_record(ent, "panel beam"); !beam.empty()) {
     key = ordering_key(get_record_field(beam, 7));
     text = get_record_field(beam, 14) + get_record_field(beam, 7) + "   Webbed Beam";
-  } else if (const std::string ceiling = record_of(ent, "panel ceiling"); !ceiling.empty()) {
+  } else if (const std::string ceiling = build_list_record(ent, "panel ceiling"); !ceiling.empty()) {
     key = ordering_key(get_record_field(ceiling, 13));
     text = get_record_field(ceiling, 7) + get_record_field(ceiling, 13) + "   Ceiling Panel";
   }
@@ -96,16 +103,16 @@ std::vector<zf_panel_build::panel_line> zf_panel_build::collect_panel_lines(cons
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     int passed = 0;
-    if (const std::string load = record_of(ent, "panel load"); !load.empty()) {
+    if (const std::string load = build_list_record(ent, "panel load"); !load.empty()) {
       correct_panel_orientation(ent);
       const std::string kind = get_record_field(load, 1);
       if ((kind == "L" && off(0)) || (kind == "S" && off(1)) || (kind == "N" && off(2))) ++passed;
     }
-    if (const std::string beam = record_of(ent, "panel beam"); !beam.empty()) {
+    if (const std::string beam = build_list_record(ent, "panel beam"); !beam.empty()) {
       correct_panel_orientation(ent);
       if (get_record_field(beam, 5) == "Webbed" && off(4)) ++passed;
     }
-    if (record_of(ent, "panel ceiling").size() > 10 && off(3)) ++passed;
+    if (build_list_record(ent, "panel ceiling").size() > 10 && off(3)) ++passed;
     if (passed == 0) continue;
     if (view_only) {
       sds_point p;

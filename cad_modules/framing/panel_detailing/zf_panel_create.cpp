@@ -21,9 +21,11 @@ const char* const kSlotKinds[12] = {"B_PLATE", "T_PLATE", "HEAD",   "SILL", "N_N
                                     "STUD",    "KBRACE",  "SBRACE", "WEB",  "BLOCK",    "BATH"};
 
 // The record of an application, false when it is missing or empty.
+// Read by the one rule: a record given twice or empty is refused naming the entity.
 bool read_record(const sds_name ent, const char* app, std::string& out) {
-  out.clear();
-  return get_xdata_text(ent, out, 1000, app);
+  const kept_record record = read_kept_record(ent, app, describe_entity(ent, "the frame"), record_need::optional);
+  out = record.text;
+  return record.present;
 }
 
 // The position of the kind text as a whole blank-separated word of the line; npos when it is not one.
@@ -146,6 +148,7 @@ int zf_panel_create::find_wall() {
       r);
   if (i < 0) return RTERROR;
   sds_ssname(selection, i, panel_entity);
+  frame_name = describe_panel(panel_entity);
   code_record = r[0];
   load_record = r[1];
   trace_record = r[2];
@@ -161,6 +164,7 @@ int zf_panel_create::find_beam() {
   long i = find_named(*this, {{"panel beam", "panel material", "panel material b"}, {14, 7}}, r);
   if (i < 0) return RTERROR;
   sds_ssname(selection, i, panel_entity);
+  frame_name = describe_entity(panel_entity, "the beam");
   code_record = r[0];
   // A beam has no trace or load record: none of a wall built before it may pass for its own.
   trace_record.clear();
@@ -176,6 +180,7 @@ int zf_panel_create::find_ceiling() {
   long i = find_named(*this, {{"panel ceiling", "panel material", "panel material b"}, {7, 13}}, r);
   if (i < 0) return RTERROR;
   sds_ssname(selection, i, panel_entity);
+  frame_name = describe_entity(panel_entity, "the ceiling");
   code_record = r[0];
   trace_record = r[0];
   load_record.clear();
@@ -284,8 +289,8 @@ void zf_panel_create::wall_outline() {
   const std::array<double, 2> ends = read_panel_build_ends(panel_entity, describe_panel(panel_entity));
   b0 = ends[0];
   b1 = ends[1];
-  h1 = field_real(code_record, 1);
-  h2 = field_real(code_record, 2);
+  h1 = frame_number(code_record, "panel code", 1, "start height");
+  h2 = frame_number(code_record, "panel code", 2, "end height");
   length = get_member_length(panel_entity) / u - b0 - b1;
   spans.push_back(0);
   spans.push_back(length);
@@ -300,7 +305,7 @@ void zf_panel_create::wall_outline() {
 // A frame longer than the wall system's longest panel (field 4 of the wall's trace record; none
 // when 0) cannot be made: the wall is to be broken first (c:pab, or a cut).
 void zf_panel_create::refuse_over_length() {
-  const double longest = field_real(trace_record, 4);
+  const double longest = frame_number(trace_record, "panel trace", 4, "longest panel");
   if (wall_ends::frame_too_long(length, longest))
     refuse("the frame is " + format_real(length, 2, 0) + " mm long, longer than the " + format_real(longest, 2, 0) +
            " mm its wall system allows: break the wall (pab) first");
@@ -362,6 +367,10 @@ void zf_panel_create::collect_openings() {
     sds_point p, q;
     if (sds_ssname(selection, i, ent) != RTNORM || !read_record(ent, "panel opening", record)) continue;
     if (get_member_end_points(ent, p, q) != RTNORM) continue;
+    // Its head and height place the frame's head, sill and cripples: numbers by the rule.
+    const kept_record kept = kept_record_of(record, "panel opening", describe_entity(ent, "the opening"));
+    kept.number(2, "head height");
+    kept.number(3, "height");
     double start = 0, end = 0;
     if (span_on_frame(frame_outline, p, q, u, start, end) == 1) openings.add_labelled(record, start, end);
   }
@@ -371,6 +380,9 @@ void zf_panel_create::collect_openings() {
 
 bool zf_panel_create::create_wall_frame() {
   if (find_wall() != RTNORM) return false;
+  // The wall's spacings the members are set from, read whole before any member is made.
+  frame_number(load_record, "panel load", 6, "stud spacing");
+  frame_number(load_record, "panel load", 8, "nominal stud spacing");
   read_wall_system(get_record_field(trace_record, 0));
   resolve_materials();
   wall_outline();

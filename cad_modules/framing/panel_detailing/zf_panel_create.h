@@ -104,6 +104,7 @@ class zf_panel_create {
   std::vector<std::string> component_lines;  // COMPONENT lines in file order
   std::vector<std::string> hold_down_lines;  // HDOWN lines in file order
   std::string noggin_setting, build_setting;
+  std::string frame_name;  // the frame's entity as refusals name it
   std::string cached_system;
   bool system_read = false;            // a system file has been read into the held lines
   std::vector<std::string> materials;  // member material entries, kMaterialSlots texts
@@ -292,7 +293,7 @@ class zf_panel_create {
                                                       double least, double spacing, const tie_down_row& check) const;
   tie_down_row tie_down_check(const std::string& line) const;
   std::string unplaceable_hole(std::size_t k, double x, const std::vector<std::pair<double, double>>& blocked,
-                               double edge, double least, double spacing) const;
+                               double edge, double least, double spacing, const tie_down_row& check) const;
   // The HDOWN line the stud update took for the panel: the first for its wind class or "XXXX".
   std::string hold_down_line() const;
   double hold_down_spacing(const std::string& line) const;  // the line's greatest spacing, mm
@@ -390,6 +391,9 @@ class zf_panel_create {
                       bool a_is_low, bool single_slope);
   std::string material_text(std::size_t slot) const;  // empty for a slot the table lacks
   std::string build_field(int n) const;               // field n of the BUILD_SETTING line
-  std::string noggin_field(int n) const;              // field n of the NOGGIN_SETTING line
+  // Field n of one of the frame's records (or of its opening's) as a number by the one rule,
+  // refused naming the frame (or opening), the record and the field.
+  double frame_number(const std::string& record, const char* app, int n, const char* name, int group = -1) const;
+  std::string noggin_field(int n) const;  // field n of the NOGGIN_SETTING line
   // ==== end of openings, noggin rows, plates and studs of the detailed frame ====
 };

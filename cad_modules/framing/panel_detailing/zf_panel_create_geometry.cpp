@@ -208,4 +208,13 @@ std::string zf_panel_create::material_text(std::size_t slot) const {
 
 std::string zf_panel_create::build_field(int n) const { return get_record_field(build_setting, n); }
 
+double zf_panel_create::frame_number(const std::string& record, const char* app, int n, const char* name,
+                                     int group) const {
+  const kept_record kept = kept_record_of(record, app, frame_name.empty() ? "the frame" : frame_name);
+  if (group < 0) return kept.number(n, name);
+  // A stud data group written before the stud design holds only its first options: none beyond.
+  const kept_record options = kept.group(group, "stud data");
+  return options.field_count() > n ? options.number(n, name) : 0;
+}
+
 std::string zf_panel_create::noggin_field(int n) const { return get_record_field(noggin_setting, n); }

@@ -59,16 +59,18 @@ void zf_panel_create::add_lintels(const std::string& record, double x1, double x
   double y1 = 0, y2 = 0;
   // An end with no top line over it has no height to hang the lintel from.
   if (extended_top_height_at(y1, x1, x2, x1) != 5100 || extended_top_height_at(y2, x1, x2, x2) != 5100) return;
-  const double pieces = text_to_real(get_record_field(record, 10));
+  // The head's pieces as the head design wrote them ("X" for none), a number by the rule.
+  const double pieces =
+      get_record_field(record, 10) == "X" ? 0 : frame_number(record, "panel opening", 10, "head pieces");
   for (double k = 0; k < pieces; ++k) members.add_member(x2, y2 + raise, x1, y1 + raise, lintel, "270");
 }
 
 void zf_panel_create::extend_lintel_bearing(double& x1, double& x2) const {
-  const double nominal = text_to_real(get_record_field(load_record, 8));
+  const double nominal = frame_number(load_record, "panel load", 8, "nominal stud spacing");
   double n = 1;
   if (nominal != 0)
-    n = std::ceil(std::max((x2 + text_to_real(get_record_field(load_record, 6)) - x1) / 2 / nominal, 1.0));
-  const double m = (n - 1) * text_to_real(get_record_field(get_record_field(load_record, 5), 6));
+    n = std::ceil(std::max((x2 + frame_number(load_record, "panel load", 6, "stud spacing") - x1) / 2 / nominal, 1.0));
+  const double m = (n - 1) * frame_number(load_record, "panel load", 6, "option 6", 5);
   x1 = x1 + 5 - m;
   if (!(x1 > 0)) x1 = 0;
   x2 = x2 + m - 5;
@@ -108,7 +110,9 @@ void zf_panel_create::add_phead(const std::string& record, double x1, double x2)
   const double d = material_list_entry(kTopPlate, 11, 4);
   double y1 = 0, y2 = 0;
   if (top_line_height_at(y1, x1, d) != 5100 || top_line_height_at(y2, x2, d) != 5100) return;
-  const double pieces = text_to_real(get_record_field(record, 10));
+  // The head's pieces as the head design wrote them ("X" for none), a number by the rule.
+  const double pieces =
+      get_record_field(record, 10) == "X" ? 0 : frame_number(record, "panel opening", 10, "head pieces");
   for (double k = 0; k < pieces; ++k) members.add_member(x2, y2, x1, y1, material_text(kOpeningHead), "270");
 }
 
@@ -124,7 +128,7 @@ void zf_panel_create::add_purlins(const std::string& record, double x1, double x
 }
 
 void zf_panel_create::add_head_studs(const std::string& record, double x1, double x2) {
-  const double top_of_head = text_to_real(get_record_field(record, 2)) + material_field(kHead, 3);
+  const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   if (takes_head_studs(get_record_field(record, 11), build_field(9))) {
     const double shortest = text_to_real(build_field(10));
     const bool own_chord = build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1";
@@ -147,7 +151,7 @@ void zf_panel_create::add_head_studs(const std::string& record, double x1, doubl
 
 void zf_panel_create::add_welded_head_studs(const std::string& record, double x1, double x2) {
   if (build_field(11) != "1") return;
-  const double top_of_head = text_to_real(get_record_field(record, 2)) + material_field(kHead, 3);
+  const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   const double w = material_field(kStud, 2), shortest = text_to_real(build_field(10));
   const std::string material =
       "U" + material_text(kStud) + " " + weld_part_text(get_record_field(get_record_field(record, 13), 0));
@@ -159,7 +163,8 @@ void zf_panel_create::add_welded_head_studs(const std::string& record, double x1
 }
 
 void zf_panel_create::add_sill_studs(const std::string& record, double x1, double x2) {
-  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  const double sill =
+      frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   const double under = sill - material_field(kSill, 3);
   if (!(under > text_to_real(build_field(10)))) return;
   const double bottom = material_field(kBottomPlate, 3);
@@ -175,7 +180,8 @@ void zf_panel_create::add_sill_studs(const std::string& record, double x1, doubl
 
 void zf_panel_create::add_welded_sill_studs(const std::string& record, double x1, double x2) {
   if (build_field(11) != "1") return;
-  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  const double sill =
+      frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   const double under = sill - material_field(kSill, 3), bottom = material_field(kBottomPlate, 3);
   const std::string material =
       "L" + material_text(kStud) + " " + weld_part_text(get_record_field(get_record_field(record, 13), 0));
@@ -212,7 +218,7 @@ void zf_panel_create::add_webbed_lintel(const std::string& record, double x1, do
 
 void zf_panel_create::add_lintel_web(const std::string& record, const std::string& suffix, double xl, double xr,
                                      double ax, double bx, bool a_is_low, bool single_slope) {
-  double low = text_to_real(get_record_field(record, 2)) + material_field(kHead, 4);
+  double low = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 4);
   const double chord = webbed_lintel_top_height(record, xl, xr);
   if (chord > 0) low = chord + material_field(kHead, 4);
   double high = 0;
@@ -250,7 +256,7 @@ void zf_panel_create::lay_out_member_pattern_1(const std::string& code, const st
 bool zf_panel_create::fill_web_positions(double x1, double x2) {
   x_positions.clear();
   const double k = build_field(11) == "1" ? material_field(kStud, 2) : 0.0;
-  const double a = x1 + k, b = x2 - k, spacing = text_to_real(get_record_field(load_record, 6));
+  const double a = x1 + k, b = x2 - k, spacing = frame_number(load_record, "panel load", 6, "stud spacing");
   // No spacing, or no room between the ends, gives no count of webs: no webs then.
   if (!(spacing > 0) || !(b > a) || !((b - a) / spacing <= kMostWebBays)) return false;
   const double n = std::ceil((b - a) / spacing), s = (b - a) / n;

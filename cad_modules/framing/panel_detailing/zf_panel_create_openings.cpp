@@ -48,7 +48,8 @@ void zf_panel_create::add_opening_label(const std::string& record, double x1, do
   std::string label = get_record_field(record, 1);
   if (build_field(20) == "1") label = get_record_field(record, 3) + "x" + format_real(x2 - x1, 2, 0);
   const double m = (x1 + x2) / 2;
-  const double head = text_to_real(get_record_field(record, 2)), height = text_to_real(get_record_field(record, 3));
+  const double head = frame_number(record, "panel opening", 2, "head height"),
+               height = frame_number(record, "panel opening", 3, "height");
   dimension_texts.add_member_coords(m, head, 0, 270, "m", head);
   notes.push_back(format_real(m, 2, 0) + " " + format_real(head - height / 2, 2, 0) + " M 0 " + label);
 }
@@ -186,7 +187,8 @@ void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& reco
 
 void zf_panel_create::add_jamb_packing(const std::string& record, int d, const std::string&, double s, double g) {
   if (build_field(3) == "0" || !(g > 0.5)) return;
-  const double head = text_to_real(get_record_field(record, 2)), height = text_to_real(get_record_field(record, 3));
+  const double head = frame_number(record, "panel opening", 2, "head height"),
+               height = frame_number(record, "panel opening", 3, "height");
   const double t = s + d * g;
   if (height <= 1200)
     add_single_jamb_packer(d, s, t, head, head - height);
@@ -217,7 +219,7 @@ void zf_panel_create::add_head_and_top_chord(const std::string& record, member_s
                                              double x2) {
   double a = x1, b = x2;
   head_span_ends(a, b);
-  const double head = text_to_real(get_record_field(record, 2));
+  const double head = frame_number(record, "panel opening", 2, "head height");
   clip_span_under_top(a, b, head);
   if (is_middle_inside_outline(a, b, head) != 1 || !(b - a > text_to_real(build_field(10)))) return;
   head_list_add(heads, material_text(kHead), a, head, b);
@@ -259,9 +261,9 @@ void zf_panel_create::sill_span_ends(double& a, double& b) const {
 }
 
 int zf_panel_create::jamb_stud_count(double span) const {
-  const double nominal = text_to_real(get_record_field(load_record, 8));
+  const double nominal = frame_number(load_record, "panel load", 8, "nominal stud spacing");
   if (nominal == 0) return 1;
-  double x = (span + text_to_real(get_record_field(load_record, 6))) / 2 / nominal;
+  double x = (span + frame_number(load_record, "panel load", 6, "stud spacing")) / 2 / nominal;
   x = x > 2 ? std::max(0.66 * x, 2.0) : std::max(x, 1.0);
   // A spacing near zero in a record must not overflow the count.
   return static_cast<int>(std::ceil(std::min(x, 1e6)));
@@ -310,7 +312,7 @@ double zf_panel_create::webbed_lintel_top_height(const std::string& record, doub
   double ya = 0, yb = 0;
   top_line_height_at(ya, a, 0);
   top_line_height_at(yb, b, 0);
-  const double head = text_to_real(get_record_field(record, 2)), room = text_to_real(build_field(8));
+  const double head = frame_number(record, "panel opening", 2, "head height"), room = text_to_real(build_field(8));
   if (room <= ya - head && room <= yb - head && is_webbed_lintel_type(get_record_field(record, 11)))
     return std::min(ya, yb) - text_to_real(build_field(7));
   return 0;
@@ -318,7 +320,7 @@ double zf_panel_create::webbed_lintel_top_height(const std::string& record, doub
 
 void zf_panel_create::add_lintel_web_studs(const std::string& record, double x1, double x2, double top_chord) {
   if (!(build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1")) return;
-  const double bottom = text_to_real(get_record_field(record, 2)) + material_field(kHead, 3);
+  const double bottom = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   const double top = top_chord - material_field(kHead, 3);
   if (!(top - bottom > text_to_real(build_field(10)))) return;
   for (std::size_t i = 0; i < studs.count(); ++i) {
@@ -330,7 +332,8 @@ void zf_panel_create::add_lintel_web_studs(const std::string& record, double x1,
 }
 
 void zf_panel_create::add_sill(const std::string& record, member_segment_list& heads, double x1, double x2) {
-  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  const double sill =
+      frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   if (sill < text_to_real(build_field(4))) return;
   double a = x1, b = x2;
   if (text_to_real(build_field(5)) > sill) {
@@ -344,7 +347,8 @@ void zf_panel_create::add_sill(const std::string& record, member_segment_list& h
 }
 
 void zf_panel_create::add_sill_mark(const std::string& record, double a, double b) {
-  const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+  const double sill =
+      frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   dimension_texts.add_member_coords((a + b) / 2, sill, 0, 90, "m", sill);
 }
 

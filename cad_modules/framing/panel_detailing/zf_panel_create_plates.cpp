@@ -100,12 +100,19 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
   std::vector<std::string> entries;
   const std::string starts = get_record_field(build_record, 2), ends = get_record_field(build_record, 3),
                     heights = get_record_field(build_record, 4);
-  for (int k = 0;; ++k) {
+  // The steps the stud layout kept ("panel build" fields 2 to 4), each place and height read whole.
+  const kept_record build = kept_record_of(build_record, "panel build", frame_name);
+  const kept_record start_list = build.group(2, "step starts"), end_list = build.group(3, "step ends"),
+                    height_list = build.group(4, "step heights");
+  // ("X" where a wall has no steps.)
+  for (int k = 0; starts != "X"; ++k) {
     const std::string s = get_record_field(starts, k);
     if (s.empty()) break;
     const std::string e = get_record_field(ends, k), h = get_record_field(heights, k);
+    const double from = start_list.number(k, "step start"), to = end_list.number(k, "step end");
+    height_list.number(k, "step height");
     // A step of no length would shift the pairing of sloped and step pieces after it.
-    if (text_to_real(s) + text_to_real(e) <= 0) continue;
+    if (from + to <= 0) continue;
     entries.push_back(zero_padded(s) + " " + h);
     entries.push_back(zero_padded(e) + " " + h);
   }
@@ -261,7 +268,7 @@ double zf_panel_create::hold_down_spacing(const std::string& line) const {
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
                                     : (non_load_bearing ? 4 : 3);
   const double g = text_to_real(get_record_field(line, column));
-  double studs = text_to_real(get_record_field(load_record, 6));
+  double studs = frame_number(load_record, "panel load", 6, "stud spacing");
   if (!(studs > 0)) studs = 300;
   return g < 10 ? g * studs : g;
 }
@@ -287,7 +294,8 @@ void zf_panel_create::clear_hold_downs_of_studs() {
   std::vector<std::pair<double, double>> blocked = covered;
   for (std::size_t i = 0; i < openings.count(); ++i) {
     const std::string& record = openings.labels.at(i);
-    const double sill = text_to_real(get_record_field(record, 2)) - text_to_real(get_record_field(record, 3));
+    const double sill =
+        frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
     if (sill < text_to_real(build_field(4)))
       blocked.emplace_back(std::min(openings.first[i], openings.second.at(i)) - kBoltClearOfStud,
                            std::max(openings.first[i], openings.second.at(i)) + kBoltClearOfStud);
@@ -398,7 +406,7 @@ bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, do
         if (j != k) others.push_back(at[j]);
       const std::optional<std::vector<double>> row =
           relaid_tie_downs(others, set[k], set, blocked, least, std::max(widest, check.spacing), check);
-      if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing)));
+      if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing), check));
       std::vector<std::string> kept;
       for (std::size_t i = 0; i < notes.size(); ++i) {
         if (i == holes.front())
@@ -456,27 +464,117 @@ std::optional<std::vector<double>> zf_panel_create::relaid_tie_downs(
     }
     return std::nullopt;
   };
+  // The farthest places taken one after another can leave the far end out of reach (where a
+  // doorway's room lies beside it, the last hole must stand before it, not as far on as it may).
+  // The holes between a and b spaced over the whole stretch at once: each clear, the least spacing
+  // past the one before and within `gap` of it (or across an opening the gap may span), the first
+  // within `gap` of a (of the frame's start where none), the last of b (of the frame's end), in
+  // whole millimetres, each hole as far back from the next as it may stand (or, with `near`, as
+  // near as it may).
+  const auto spaced = [&](std::optional<double> a, std::optional<double> b, double gap,
+                          bool near) -> std::optional<std::vector<double>> {
+    const double step = std::max(least, 1.0);
+    const double from = std::ceil(a ? *a + step : lo), to = std::floor(b ? *b - step : hi);
+    if (!(to >= from) || to - from > 100000) return std::nullopt;
+    const auto count = static_cast<std::size_t>(to - from) + 1;
+    constexpr long kUnreached = -2, kFirst = -1;
+    std::vector<long> before(count, kUnreached);  // the hole before each place that can take one
+    std::vector<long> reached;                    // the places that can take one, in order
+    std::size_t back = 0;                         // the first of them within `gap` behind the place
+    for (std::size_t i = 0; i < count; ++i) {
+      const double x = from + static_cast<double>(i);
+      if (!clear(x)) continue;
+      if (a ? x - *a <= gap || across_opening(*a, x) : x <= gap) {
+        before[i] = kFirst;
+      } else {
+        while (back < reached.size() && from + static_cast<double>(reached[back]) < x - gap) ++back;
+        // With `near`, the latest of them the least spacing back: the holes closer together,
+        // the last nearer the far end where its tie-down would carry too much of it.
+        const auto latest = std::upper_bound(reached.begin(), reached.end(), x - step - from,
+                                             [](double v, long e) { return v < static_cast<double>(e); });
+        if (near && latest != reached.begin() && from + static_cast<double>(*(latest - 1)) >= x - gap) {
+          before[i] = *(latest - 1);
+        } else if (back < reached.size() && from + static_cast<double>(reached[back]) <= x - step) {
+          before[i] = reached[back];
+        } else {
+          // Behind an opening the gap spans, the middle of the two holes inside it: the latest
+          // place at most 2 o2 - x (and the least spacing back) and at least 2 o1 - x.
+          for (const auto& [o1, o2] : check.openings) {
+            const double most = std::min(2 * o2 - x, x - step) - from;
+            const auto r = std::upper_bound(reached.begin(), reached.end(), most,
+                                            [](double v, long e) { return v < static_cast<double>(e); });
+            if (r != reached.begin() && from + static_cast<double>(*(r - 1)) >= 2 * o1 - x) {
+              before[i] = *(r - 1);
+              break;
+            }
+          }
+        }
+      }
+      if (before[i] != kUnreached) reached.push_back(static_cast<long>(i));
+    }
+    const double end = b ? *b : length;
+    for (std::size_t r = reached.size(); r-- > 0;) {
+      const double x = from + static_cast<double>(reached[r]);
+      if (!(end - x <= gap || (b && across_opening(x, *b)))) continue;
+      std::vector<double> out;
+      for (long j = reached[r]; j >= 0; j = before[static_cast<std::size_t>(j)])
+        out.insert(out.begin(), from + static_cast<double>(j));
+      return out;
+    }
+    return std::nullopt;
+  };
+  // Where the tie-downs' capacity asks for the load to be shared evenly (the last hole, as far on
+  // as it may stand, still carrying too much of the frame's end), `count` holes between a and b
+  // each at the clear place nearest its share: evenly spaced, a frame end counting half a gap, as
+  // each tie-down carries from halfway to its neighbours and the end one to the end.
+  const auto shared = [&](std::optional<double> a, std::optional<double> b,
+                          std::size_t count) -> std::optional<std::vector<double>> {
+    const double from = a ? *a : 0, to = b ? *b : length, half_a = a ? 0 : 0.5, half_b = b ? 0 : 0.5;
+    const double share = (to - from) / (static_cast<double>(count) + 1 - half_a - half_b);
+    std::vector<double> out;
+    for (std::size_t i = 1; i <= count; ++i) {
+      const double want = from + share * (static_cast<double>(i) - half_a);
+      const std::optional<double> up = nearest_clear(want, hi, blocked), down = farthest_clear(lo, want, blocked);
+      if (!up && !down) return std::nullopt;
+      out.push_back(!down || (up && *up - want < want - *down) ? *up : *down);
+    }
+    return out;
+  };
   // The stretch laid again widened a hole at a time on either side, and its gaps closed a tenth
   // at a time where the tie-downs' capacity or a jamb asks for it: the first row that keeps every
-  // rule of the check.
-  for (std::size_t widen = 0; widen <= others.size(); ++widen)
-    for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
-      const std::size_t to_right = widen - to_left;
-      if (to_left > left || to_right > others.size() - left) continue;
-      const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
-      const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
-      const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
-      for (int tenth = 10; tenth >= 1; --tenth) {
-        const std::optional<std::vector<double>> laid = fill(a, b, std::max(least, spacing * tenth / 10));
-        if (!laid) continue;
-        std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
-        row.insert(row.end(), laid->begin(), laid->end());
-        row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
-        if (!row.empty() && std::all_of(row.begin(), row.end(), clear) &&
-            check.holds_when_laid(row, set, length, least))
-          return row;
+  // rule of the check, the farthest places first, spaced over the stretch where those leave none
+  // (the holes as far apart as they may stand, then as near), and the load shared evenly where
+  // none of those does.
+  const auto kept = [&](std::size_t first, std::size_t last,
+                        const std::optional<std::vector<double>>& laid) -> std::optional<std::vector<double>> {
+    if (!laid) return std::nullopt;
+    std::vector<double> row(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(first));
+    row.insert(row.end(), laid->begin(), laid->end());
+    row.insert(row.end(), others.begin() + static_cast<std::ptrdiff_t>(last), others.end());
+    if (row.empty() || !std::all_of(row.begin(), row.end(), clear) || !check.holds_when_laid(row, set, length, least))
+      return std::nullopt;
+    return row;
+  };
+  for (const int pass : {0, 1, 2, 3})
+    for (std::size_t widen = 0; widen <= others.size(); ++widen)
+      for (std::size_t to_left = 0; to_left <= widen; ++to_left) {
+        const std::size_t to_right = widen - to_left;
+        if (to_left > left || to_right > others.size() - left) continue;
+        const std::size_t first = left - to_left, last = left + to_right;  // others[first, last) laid again
+        const std::optional<double> a = first > 0 ? std::optional<double>(others[first - 1]) : std::nullopt;
+        const std::optional<double> b = last < others.size() ? std::optional<double>(others[last]) : std::nullopt;
+        if (pass == 3) {
+          const double stretch = (b ? *b : length) - (a ? *a : 0);
+          for (std::size_t count = 1; count <= static_cast<std::size_t>(stretch / std::max(least, 1.0)) + 1; ++count)
+            if (const auto row = kept(first, last, shared(a, b, count))) return row;
+          continue;
+        }
+        for (int tenth = 10; tenth >= 1; --tenth) {
+          const double gap = std::max(least, spacing * tenth / 10);
+          if (const auto row = kept(first, last, pass == 0 ? fill(a, b, gap) : spaced(a, b, gap, pass == 2)))
+            return row;
+        }
       }
-    }
   return std::nullopt;
 }
 
@@ -564,7 +662,7 @@ bool zf_panel_create::tie_down_row::holds(const std::vector<double>& p, const st
 
 std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
                                               const std::vector<std::pair<double, double>>& blocked, double edge,
-                                              double least, double spacing) const {
+                                              double least, double spacing, const tie_down_row& check) const {
   // The stretch of studs and doorways the hole stands in, and the openings in it: what the
   // designer can move to make room.
   double lo = x, hi = x;
@@ -584,6 +682,32 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
                  get_record_field(openings.labels.at(i), 1) + " (" + format_real(a, 2, 0) + " to " +
                  format_real(b, 2, 0) + " mm)";
   }
+  // Where the stretch takes in a frame end's place for a hole, why the nearest clear place past it
+  // will not do for that end: the end farther from it than the spacing, or the tie-down there
+  // carrying the wall from the end to at least halfway to a hole the least spacing on, more than
+  // its capacity. A designer laying the row by hand meets the same rule.
+  std::string why;
+  for (const bool at_start : {true, false}) {
+    const double first = at_start ? end_cuts[0] + kBoltHoleToEnd : length - end_cuts[1] - kBoltHoleToEnd;
+    if (at_start ? lo > first : hi < first) continue;
+    const std::optional<double> near = at_start ? nearest_clear(hi, length - end_cuts[1] - kBoltHoleToEnd, blocked)
+                                                : farthest_clear(end_cuts[0] + kBoltHoleToEnd, lo, blocked);
+    if (!near) continue;
+    const double from_end = at_start ? *near : length - *near, force = check.uplift * (from_end + least / 2);
+    const std::string end = at_start ? "start" : "end";
+    const std::string place =
+        "a tie-down at " + format_real(*near, 2, 0) + " mm, the nearest clear place to the frame's " + end + ",";
+    // The end must keep a hole within the spacing where the hole that has no place gave it one.
+    if (check.spacing > 0 && from_end > check.spacing + 0.5 &&
+        std::fabs(x - (at_start ? 0 : length)) <= check.spacing + 0.5)
+      why = "; " + place + " would stand " + format_real(from_end, 2, 0) + " mm from it, farther than the " +
+            format_real(check.spacing, 2, 0) + " mm spacing";
+    else if (check.uplift > 0 && check.capacity > 0 && force > check.capacity)
+      why = "; " + place + " would carry at least " + format_real(force / 1000, 2, 2) + " kN of uplift (" +
+            format_real(check.uplift, 2, 2) + " kN/m from the frame's " + end + " to halfway to a hole " +
+            format_real(least, 2, 0) + " mm or more on), beyond its capacity of " +
+            format_real(check.capacity / 1000, 2, 2) + " kN";
+  }
   return "the bolt hole " + std::to_string(k + 1) + " at " + format_real(x, 2, 0) +
          " mm along the bottom plate lies under a stud, and no place clear of the studs (" +
          format_real(kBoltClearOfStud, 2, 0) + " mm from their faces) and out of the doorways lies within " +
@@ -591,6 +715,6 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
          " mm, the spacing the tie-downs are checked at, where the check still holds, " +
          format_real(kBoltHoleToEnd, 2, 0) + " mm from the frame's ends and " + format_real(least, 2, 0) +
          " mm from the other holes: the studs and doorways cover " + format_real(std::max(lo, 0.0), 2, 0) + " to " +
-         format_real(std::min(hi, length), 2, 0) + " mm; move " +
+         format_real(std::min(hi, length), 2, 0) + " mm" + why + "; move " +
          (movable.empty() ? std::string("the studs there") : movable) + " or the hold-down";
 }

@@ -250,8 +250,8 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
   // The widest bay the wall's studs may leave: the spacing the stud update laid them at (the load
   // record's actual spacing), which may be closer than the wall's nominal one; else the nominal
   // spacing, else 600.
-  const double laid = text_to_real(get_record_field(load_record, 6)),
-               nominal = text_to_real(get_record_field(load_record, 8));
+  const double laid = frame_number(load_record, "panel load", 6, "stud spacing"),
+               nominal = frame_number(load_record, "panel load", 8, "nominal stud spacing");
   const double spacing = laid > 0 ? laid : nominal > 0 ? nominal : 600;
   for (const auto& [edge, way] : sheet_edges_at_corners()) {
     // The stretch lo..hi of a stud along the frame.

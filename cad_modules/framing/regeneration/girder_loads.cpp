@@ -81,13 +81,35 @@ void gather_carried(const load_update_data& data, const load_update_data::girder
   }
 }
 
-void add_to_wall(load_update_data& data, const girder_support& s) {
+// Whether the girder's analysis kept a reaction at its support over the wall (within reach of
+// where its line crosses it): its model holds the trusses it carries, so the wall's line loads
+// take that reaction with the girder's own crossing, not the carried trusses' shares too.
+bool kept_at_support(const load_update_data& data, const load_update_data::girder& g, const girder_support& s) {
+  sds_point a, b;
+  segment_ends(g.line, a, b);
+  const double length = sds_distance(a, b);
+  if (length <= 0) return false;
+  const double x = a[0] + (b[0] - a[0]) * s.at / length, y = a[1] + (b[1] - a[1]) * s.at / length;
+  const double reach = analysed_support_reach(data);
+  for (std::size_t i = 0; i < data.trusses.size() && i < data.truss_analysed.size() && i < data.truss_labels.size();
+       ++i) {
+    if ((data.truss_labels[i].empty() ? "girder" : data.truss_labels[i]) != g.label ||
+        upper(get_record_field(data.truss_records[i], 0)).find("GIRDER") == std::string::npos)
+      continue;
+    for (const load_update_data::analysed_reaction& r : data.truss_analysed[i])
+      if (std::hypot(r.x - x, r.y - y) <= reach) return true;
+  }
+  return false;
+}
+
+void add_to_wall(load_update_data& data, const girder_support& s, bool kept) {
   sds_point p1, p2;
   segment_ends(data.walls[s.wall], p1, p2);
   const double length = sds_distance(p1, p2) * 0.001;
   const std::string g = wall_group(data, s.wall);
   std::string out = kept_values(g, 0, 2);
-  for (int k = 0; k < 5; ++k) out += six_decimals(record_value(g, k + 3) + (length > 0 ? s.reaction[k] / length : 0));
+  for (int k = 0; k < 5; ++k)
+    out += six_decimals(record_value(g, k + 3) + (length > 0 && !kept ? s.reaction[k] / length : 0));
   set_wall_group(data, s.wall, out + kept_values(g, 8, 14));
   loads5& end = data.girder_end_reactions[s.wall];
   for (int k = 0; k < 5; ++k) end[k] += s.reaction[k];
@@ -135,7 +157,7 @@ void carry_girder_loads(load_update_data& data) {
     gather_carried(data, g, supports, total);
     for (const girder_support& s : supports) {
       if (s.reaction == loads5{}) continue;
-      add_to_wall(data, s);
+      add_to_wall(data, s, kept_at_support(data, g, s));
       add_to_opening(data, g, s);
     }
   }

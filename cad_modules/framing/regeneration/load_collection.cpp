@@ -249,13 +249,13 @@ bool collect_panel(load_update_data& data, const sds_name ent, std::size_t i) {
   const std::string trace = trace_record.text, code = code_record.text;
   data.panel_handles.push_back(handle_of(ent));
   add_member_line(data, ent, i, data.walls, 0);
-  double height = 0;
-  average_three_fields(code, height);
-  const double base = record_value(code, 0);
+  const double height = panel_mean_height(code, wall);
+  const double base = code_record.number(pr::code::kFloorLevel, "floor level");
   data.wall_levels.push_back({base, base + height});
   data.panel_loads.push_back(load);
   data.panel_codes.push_back(code);
-  data.max_wall_width = std::max(data.max_wall_width, record_value(trace, 2));
+  data.max_wall_width =
+      std::max(data.max_wall_width, trace_record.number(pr::trace::kDraftingWidth, "drafting width", kNotNegative));
   return true;
 }
 

@@ -7,9 +7,10 @@
 namespace pr = panel_records;
 
 std::string xdata_text(const sds_name ent, const char* app) {
-  std::string value;
-  get_xdata_text(ent, value, 1000, app);
-  return value;
+  // Read by the one rule: a record given twice (or kept empty) is refused naming the entity, never
+  // read as its first copy.
+  const std::string name = has_xdata(ent, pr::kCode) ? describe_panel(ent) : describe_entity(ent, "the frame");
+  return read_kept_record(ent, app, name, record_need::optional).text;
 }
 
 std::string panel_name(const sds_name ent) {

@@ -168,9 +168,9 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
     // The wall's line loads (its plates, heads and load groups) take the reaction the truss's
     // analysis kept there, spread over the wall, where it has one: the truss's model carried what
     // stands on it, and its share is only what its line load would put there. The stud under it
-    // takes the larger. A girder's kept reaction holds the trusses it carries, which reach the
-    // wall by the girder's own rule: its line takes its share.
-    const bool kept = analysed && !is_girder(p);
+    // takes the larger. A girder's kept reaction holds the trusses it carries too: where it has
+    // one, the carried trusses' shares stay off the wall's line (`girder_loads`).
+    const bool kept = analysed != nullptr;
     double loads[5];
     for (int k = 0; k < 5; ++k) {
       const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);
@@ -263,6 +263,45 @@ void hold_corner_points(load_update_data& data) {
   }
 }
 
+// A truss a wall carries along its top plate (a gable truss on its end wall, where that wall is a
+// support of it) is that wall's line load, but its analysis kept its reactions at its own
+// supports: the uplift there (at a corner, over a short frame) pulls on the tie-downs of every
+// frame the support stands over at the truss's level (within three quarters of the widest wall of
+// its centre line and past its ends), whichever of them runs through, as a corner point: nothing
+// else of those frames takes it, as the carrying wall's line load holds it down and up already.
+void hold_carried_supports(load_update_data& data) {
+  if (data.wall_levels.size() != data.walls.size() || data.corner_points.size() != data.walls.size()) return;
+  const double reach = 0.75 * data.max_wall_width;
+  for (std::size_t i = 0; i < data.trusses.size() && i < data.truss_analysed.size(); ++i) {
+    const truss_piece p = piece_at(data, i);
+    if (data.truss_analysed[i].empty() || !carried_along_wall(data, p.s, p.e, p.level)) continue;
+    const std::string label = i < data.truss_labels.size() ? data.truss_labels[i] : std::string();
+    for (const load_update_data::analysed_reaction& a : data.truss_analysed[i]) {
+      for (std::size_t j = 0; j < data.walls.size(); ++j) {
+        if (!bears_on(data.wall_levels[j].first, data.wall_levels[j].second, p.level)) continue;
+        sds_point b1, b2;
+        segment_ends(data.walls[j], b1, b2);
+        const double lj = sds_distance(b1, b2);
+        if (lj <= 0) continue;
+        const double uj[2] = {(b2[0] - b1[0]) / lj, (b2[1] - b1[1]) / lj};
+        const double along = (a.x - b1[0]) * uj[0] + (a.y - b1[1]) * uj[1];
+        const double across = (a.y - b1[1]) * uj[0] - (a.x - b1[0]) * uj[1];
+        if (std::fabs(across) > reach || along < -reach || along > lj + reach) continue;
+        // One truss cut into pieces keeps its supports on each: each is held once.
+        bool held = false;
+        for (const load_update_data::point_load& q : data.corner_points[j])
+          held = held || (q.source == label && std::fabs(q.loads[0] - along) < 1);
+        if (held) continue;
+        load_update_data::point_load corner;
+        corner.loads[0] = along;
+        for (int k = 0; k < 5; ++k) corner.loads[k + 1] = a.loads[k];
+        corner.source = label;
+        data.corner_points[j].push_back(corner);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool carried_along_wall(const load_update_data& data, const sds_point s, const sds_point e, double level) {
@@ -282,6 +321,7 @@ void transfer_roof_loads(load_update_data& data) {
   carry_girder_loads(data);
   load_crossed_walls(data);
   hold_corner_points(data);
+  hold_carried_supports(data);
 }
 
 void load_walls_along_trusses(load_update_data& data) {

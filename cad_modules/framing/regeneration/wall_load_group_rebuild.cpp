@@ -6,10 +6,13 @@
 #include <numbers>
 
 #include "common/data_records.h"
-#include "common/registry_key.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/records/job_status.h"
+#include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
 #include "load_combinations.h"
@@ -64,8 +67,13 @@ void roof_loads_from_span(const std::string& panel_load, std::string& group, std
 double job_eave_width() {
   std::string stored;
   if (read_setting("Zeltroof", "zr_eave_width", stored) != 1) return 600;
-  const double e = text_to_real(stored);
-  return e >= 0 ? e : 600;
+  // The eave widens the roof every wall carries: a width that is no number is refused, never read
+  // as its leading digits or as none.
+  double e = 0;
+  const std::string why = number_refusal(trimmed(stored), e, kNotNegative);
+  if (!why.empty())
+    throw record_error("the roof settings (registry value \"zr_eave_width\"): the eave width \"" + stored + "\"" + why);
+  return e;
 }
 
 void floor_loads_from_span(const std::string& panel_load, std::string& group, const std::string& floor_settings) {

@@ -3,6 +3,7 @@
 #include "zf_update_head.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/data_records.h"
@@ -90,8 +91,10 @@ void zf_update_head::reset_openings() {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
     if (sds_ssname(selection_, i, ent) != RTNORM) continue;
-    std::string record = xdata_text(ent, kOpening);
-    if (!record.empty()) {
+    const kept_record kept =
+        read_kept_record(ent, kOpening, describe_entity(ent, "the opening"), record_need::optional);
+    std::string record = kept.text;
+    if (kept.present) {
       for (int f : {kHeadName, kHeadPieces, kHeadType}) set_record_field(record, "X", f);
       if (get_record_field(record, kFastener) != "EOL" && get_record_field(record, kEol) != "EOL") {
         sds_alert("Error in 'Panel Opening' Data...");
@@ -126,11 +129,19 @@ void zf_update_head::design_panels() {
 }
 
 bool zf_update_head::design_panel(const sds_name ent) {
-  const std::string first = xdata_text(ent, pr::kMaterial), rest = xdata_text(ent, pr::kMaterialB);
-  const std::string code = xdata_text(ent, pr::kCode), load = xdata_text(ent, pr::kLoad),
-                    trace = xdata_text(ent, pr::kTrace);
-  if (first.empty() || rest.empty() || code.empty() || load.empty() || trace.empty()) return false;
-  if (get_record_field(load, pr::load::kSupportType) == "N") return true;  // no heads in a wall that carries nothing
+  // The wall's records read whole by the one rule: one given twice, empty or cut short is refused
+  // naming the wall; a wall that lacks one is not updated, and named.
+  const std::string wall = describe_panel(ent);
+  const auto read = [&](const char* app) { return read_kept_record(ent, app, wall, record_need::optional); };
+  const kept_record first_record = read(pr::kMaterial), rest_record = read(pr::kMaterialB), code = read(pr::kCode),
+                    load_record = read(pr::kLoad), trace_record = read(pr::kTrace);
+  if (!first_record.present || !rest_record.present || !code.present || !load_record.present || !trace_record.present)
+    return false;
+  const std::string &first = first_record.text, &rest = rest_record.text, &trace = trace_record.text;
+  first_record.require_fields(pr::material::kHeadType + 1);
+  if (load_record.field(pr::load::kSupportType, "support type") == "N")
+    return true;  // no heads in a wall that carries nothing
+  trace_record.require_fields(pr::trace::kSystem + 1);
   corners c;
   if (get_entity_corners(ent, c.c1, c.c2, c.c3, c.c4) != RTNORM) return false;
   if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
@@ -146,8 +157,9 @@ bool zf_update_head::design_panel(const sds_name ent) {
   // The openings get heads of their own panel's type only; a list left by an earlier panel of
   // another type would give them heads their panel cannot take.
   if (candidates_.type() != type) return false;
-  stud_spacing_ = record_value(load, pr::load::kStudSpacing);
-  loading_set_ = find_roof_loading_set(get_record_field(load, pr::load::kVerticalLoad), false).record;
+  // The spacing decides which openings take a head at all: a number by the rule, never its leading digits.
+  stud_spacing_ = load_record.number(pr::load::kStudSpacing, "stud spacing", kNotNegative);
+  loading_set_ = find_roof_loading_set(load_record.field(pr::load::kVerticalLoad, "roof type"), false).record;
   panel_label_ = panel_name(ent);
   design_openings(code, c);  // an opening record that cannot be written is named by itself
   return true;
@@ -196,15 +208,16 @@ std::string zf_update_head::find_member_material(const std::string& key, const s
   return entry;
 }
 
-void zf_update_head::design_openings(const std::string& code_record, corners& c) {
+void zf_update_head::design_openings(const kept_record& code_record, corners& c) {
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
-    if (sds_ssname(selection_, i, ent) == RTNORM && !xdata_text(ent, kOpening).empty())
+    if (sds_ssname(selection_, i, ent) == RTNORM &&
+        read_kept_record(ent, kOpening, describe_entity(ent, "the opening"), record_need::optional).present)
       design_opening(ent, code_record, c);
   }
 }
 
-void zf_update_head::design_opening(const sds_name opening, const std::string& code_record, corners& c) {
+void zf_update_head::design_opening(const sds_name opening, const kept_record& code_record, corners& c) {
   sds_point a, b, middle;
   get_trace_centre_line(opening, a, b, middle);
   if (!is_point_inside_quad(c.c1, c.c2, c.c4, c.c3, middle)) return;
@@ -217,8 +230,8 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   const std::string record = opening_record.text;
   const kept_record group_record = opening_record.group(kLoads, "load group");
   static const char* const kGroupValues[] = {"G", "Q", "Wu", "Wd", "S", "floor live load"};
-  for (int n = 0; n < 6; ++n) group_record.number(n, kGroupValues[n]);
-  const std::string group = group_record.text;
+  double group[6];
+  for (int n = 0; n < 6; ++n) group[n] = group_record.number(n, kGroupValues[n]);
   // The head bears on the jamb studs beside the opening: it spans from the middle of one to the
   // middle of the other, the opening's width and a stud's; the roof live load is the head's own,
   // of the roof its span carries.
@@ -228,37 +241,39 @@ void zf_update_head::design_opening(const sds_name opening, const std::string& c
   // carries (its span's line load and every truss on it), not each truss's by its own area.
   const std::vector<kept_record> standing = read_kept_list(opening, pr::kOpeningPoints, name);
   std::vector<double> truss_live;
+  std::vector<std::array<double, 6>> standing_values;
   for (const kept_record& entry : standing) {
     static const char* const kPointValues[] = {"its place", "G", "Q", "Wu", "Wd", "S"};
     if (entry.field_count() < 6 || entry.field_count() > 7)
       entry.refuse("entry \"" + entry.text + "\" holds " + std::to_string(entry.field_count()) +
                    " fields; each holds its place, G, Q, Wu, Wd and S and, under a girder, its label");
-    for (int n = 0; n < 6; ++n) entry.number(n, kPointValues[n]);
-    truss_live.push_back(record_value(entry.text, 2));
+    std::array<double, 6> values{};
+    for (int n = 0; n < 6; ++n) values[static_cast<std::size_t>(n)] = entry.number(n, kPointValues[n]);
+    standing_values.push_back(values);
+    truss_live.push_back(values[2]);
   }
-  const head_roof_live_loads live = head_roof_live(loading_set_, record_value(group, 1), span, truss_live);
-  opening_loads loads = {record_value(group, 0), live.line,
-                         record_value(group, 2), record_value(group, 3),
-                         record_value(group, 4), record_value(group, 5)};
+  const head_roof_live_loads live = head_roof_live(loading_set_, group[1], span, truss_live);
+  opening_loads loads = {group[0], live.line, group[2], group[3], group[4], group[5]};
   std::string girders;
   for (std::size_t i = 0; i < standing.size(); ++i) {
-    const std::string& p = standing[i].text;
-    loads.points.push_back({record_value(p, 0) + (span - width) / 2, record_value(p, 1) * 1000, live.points[i] * 1000,
-                            record_value(p, 3) * 1000, record_value(p, 4) * 1000, record_value(p, 5) * 1000});
-    const std::string source = get_record_field(p, 6);
+    const std::array<double, 6>& p = standing_values[i];
+    loads.points.push_back(
+        {p[0] + (span - width) / 2, p[1] * 1000, live.points[i] * 1000, p[3] * 1000, p[4] * 1000, p[5] * 1000});
+    const std::string source =
+        standing[i].field_count() > 6 ? standing[i].field(6, "the girder's label") : std::string();
     if (!source.empty())
       girders += std::string(girders.empty() ? " (under the girder " : ", ") + source + ", its reaction " +
-                 format_real(record_value(p, 1), 2, 2) + " kN dead and " + format_real(record_value(p, 2), 2, 2) +
-                 " kN live";
+                 format_real(p[1], 2, 2) + " kN dead and " + format_real(p[2], 2, 2) + " kN live";
   }
   if (!girders.empty()) girders += ")";
   girders_on_head_ = girders;
   actions_ = compute_design_actions(context_.code, loads, span);
   sds_point start;
   mid_point(c.c1, c.c2, start);
-  const double space = compute_head_space(
-      record_value(code_record, pr::code::kStartHeight), record_value(code_record, pr::code::kRakeAngle),
-      sds_distance(a, start) / unit_factor_, sds_distance(b, start) / unit_factor_, record_value(record, kHeadHeight));
+  const double space =
+      compute_head_space(code_record.number(pr::code::kStartHeight, "start height"),
+                         code_record.number(pr::code::kRakeAngle, "rake angle"), sds_distance(a, start) / unit_factor_,
+                         sds_distance(b, start) / unit_factor_, opening_record.number(kHeadHeight, "head height"));
   const head_actions& d = actions_;
   const std::string chosen = candidates_.choose_head(space, d);
   const std::string why = chosen.size() > 5 ? "" : candidates_.shortfall(space, d);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
 #include "head_actions.h"
 #include "head_candidates.h"
 #include "host/sds.h"
@@ -45,8 +46,8 @@ class zf_update_head {
   int read_wall_system(const std::string& name);
   void load_member_materials(const std::string& material);
   std::string find_member_material(const std::string& key, const std::string& name, const std::string& entry) const;
-  void design_openings(const std::string& code_record, corners& c);
-  void design_opening(const sds_name opening, const std::string& code_record, corners& c);
+  void design_openings(const kept_record& code_record, corners& c);
+  void design_opening(const sds_name opening, const kept_record& code_record, corners& c);
   void write_head(const sds_name opening, std::string record, const std::string& chosen);
   void mark_head_failed(const sds_name opening, std::string record);
   bool store_opening(const sds_name opening, std::string& record);

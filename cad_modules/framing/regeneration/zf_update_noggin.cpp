@@ -22,11 +22,14 @@ constexpr int kToleranceField = 9;
 constexpr int kOffsetField = 10;
 
 // Values of a text's fields 0, 1, 2, ... (every `step`-th from `first`) up to the first that
-// is not greater than 0.
-std::vector<double> positive_fields(const std::string& text, int first, int step) {
+// is not greater than 0 or the text's end; a field that is no number is refused, `where` naming it.
+std::vector<double> positive_fields(const std::string& text, int first, int step, const std::string& where) {
   std::vector<double> values;
-  for (int n = first;; n += step) {
-    double value = text_to_real(get_record_field(text, n));
+  for (int n = first; n < record_field_count(text); n += step) {
+    double value = 0;
+    const std::string field = get_record_field(text, n);
+    const std::string why = number_refusal(field, value);
+    if (!why.empty()) throw record_error(where + ": its value " + std::to_string(n) + " (\"" + field + "\")" + why);
     if (!(value > 0)) break;
     values.push_back(value);
   }
@@ -45,19 +48,30 @@ void zf_update_noggin::reset() {
 
 void zf_update_noggin::read_noggin_setting() {
   if (system_.empty()) return;  // not a wall panel: nothing to read
-  std::string line = first_record(system_, {"NOGGIN_SETTING"});
+  std::string line;
+  {
+    std::string path, error;
+    wall_system_path(system_, path, error);
+    const std::vector<std::string> lines = wall_system_records(system_);
+    for (std::size_t k = 0; k < lines.size() && line.empty(); ++k)
+      if (lines[k].compare(0, 14, "NOGGIN_SETTING") == 0) {
+        line = lines[k];
+        setting_record_ = {path, k + 1, line};
+      }
+  }
   if (line.empty()) return;
   // A spacing of a thousandth of a millimetre would set out rows without end: refused, naming the
   // file, the line and the field (the command fails).
   if (const std::string refusal = wall_record_refusal(system_, "NOGGIN_SETTING"); !refusal.empty())
     throw record_error(refusal);
   // A spacing of 0 or less would give rows without end: such a line counts as missing.
-  double spacing = text_to_real(get_record_field(line, kSpacingField));
+  double spacing = require_number(setting_record_, kSpacingField);
   if (!(spacing > 0)) return;
   setting_ = line;
   spacing_ = spacing;
   method_ = get_record_field(line, kMethodField);
-  offset_ = text_to_real(get_record_field(line, kOffsetField));
+  // A line that stops before its offset has none; one it holds is a number.
+  offset_ = record_field_count(line) > kOffsetField ? require_number(setting_record_, kOffsetField) : 0;
 }
 
 void zf_update_noggin::add_row(double height) { result_ += " " + format_real(height, 2, 0); }
@@ -85,11 +99,14 @@ void zf_update_noggin::snap_rows() {
   std::string table = get_record_field(setting_, kSnapTableField);
   std::string tolerance_text = get_record_field(setting_, kToleranceField);
   if (table.size() <= 3 || tolerance_text.size() <= 2) return;
-  std::vector<double> heights = positive_fields(table, 0, 2);
-  std::vector<double> replacements = positive_fields(table, 1, 2);
-  double tolerance = text_to_real(tolerance_text);
+  const std::string where = setting_record_.path + ", line " + std::to_string(setting_record_.line) +
+                            ": the snap table (field " + std::to_string(kSnapTableField) +
+                            ") of the NOGGIN_SETTING record";
+  std::vector<double> heights = positive_fields(table, 0, 2, where);
+  std::vector<double> replacements = positive_fields(table, 1, 2, where);
+  double tolerance = require_number(setting_record_, kToleranceField);
   std::string snapped;
-  for (double row : positive_fields(result_, 0, 1)) {
+  for (double row : positive_fields(result_, 0, 1, "the noggin rows")) {
     double out = row;
     // A table height without its replacement moves nothing.
     std::size_t usable = std::min(heights.size(), replacements.size());
@@ -115,7 +132,9 @@ std::string zf_update_noggin::compute_noggins(const std::string& system, const s
                                               const std::string& /*kind*/) {
   reset();
   system_ = system;
-  height_ = text_to_real(height);
+  // The wall's height as the caller has it, a number by the rule.
+  if (const std::string why = number_refusal(trimmed(height), height_); !why.empty())
+    throw record_error("the wall height \"" + height + "\"" + why);
   return compute();
 }
 
@@ -125,16 +144,18 @@ void zf_update_noggin::update_picked(const sds_name panels) {
   for (long i = 0; i < count; ++i) {
     sds_name panel;
     if (sds_ssname(panels, i, panel) != RTNORM) continue;
-    std::string trace, code, load;
-    get_xdata_text(panel, trace, 1000, pr::kTrace);
-    get_xdata_text(panel, code, 1000, pr::kCode);
-    get_xdata_text(panel, load, 1000, pr::kLoad);
+    // The wall's records read whole by the one rule: one given twice, missing or cut short is
+    // refused naming the wall, and its heights are numbers.
+    const std::string wall = describe_panel(panel);
+    const kept_record trace = read_kept_record(panel, pr::kTrace, wall),
+                      code = read_kept_record(panel, pr::kCode, wall);
+    std::string load = read_kept_record(panel, pr::kLoad, wall).text;
     // Each panel starts from the defaults, so a system without a NOGGIN_SETTING line never
     // inherits the panel before it.
     reset();
-    system_ = get_record_field(trace, pr::trace::kSystem);
-    height_ = std::max(text_to_real(get_record_field(code, pr::code::kStartHeight)),
-                       text_to_real(get_record_field(code, pr::code::kEndHeight)));
+    system_ = trace.field(pr::trace::kSystem, "system");
+    height_ =
+        std::max(code.number(pr::code::kStartHeight, "start height"), code.number(pr::code::kEndHeight, "end height"));
     set_record_field(load, compute(), pr::load::kNoggins);
     if (panel_record_is_valid(pr::kLoad, load))
       set_xdata_text(panel, pr::kLoad, load);

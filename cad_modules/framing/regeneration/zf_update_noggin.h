@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/files/record_file.h"
 #include "host/sds.h"
 
 class zf_update_noggin {
@@ -31,5 +32,6 @@ class zf_update_noggin {
   std::string method_ = "1";
   double offset_ = 0;
   std::string setting_;
+  library_record setting_record_;  // the NOGGIN_SETTING line with its file and line, for refusals
   std::string result_;
 };

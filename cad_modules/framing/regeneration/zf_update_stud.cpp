@@ -44,6 +44,18 @@ const char* stud_kind(const std::string& type) {
   return "Single";
 }
 
+// The truss whose reaction on the wall is the heaviest (its dead load), as the imposed load update
+// kept each one where it stands: a stud under a truss that fails is named with it, a girder's
+// end with the girder. Empty where the wall keeps none with a label.
+std::string heaviest_truss(const std::vector<panel_truss_point>& points) {
+  const panel_truss_point* heaviest = nullptr;
+  for (const panel_truss_point& p : points)
+    if (!p.label.empty() && (!heaviest || p.values[1] > heaviest->values[1])) heaviest = &p;
+  return heaviest ? "; the heaviest truss on the wall is " + heaviest->label + ", " +
+                        format_real(heaviest->values[1], 2, 2) + " kN dead"
+                  : "";
+}
+
 }  // namespace
 
 zf_update_stud::wind_pressures zf_update_stud::wind_on_studs(const std::string& wind_class, const std::string& code,
@@ -95,8 +107,13 @@ void zf_update_stud::order_selection(sds_name selection) const {
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     std::string handle;
     get_entity_string(ent, handle, 5);
-    const std::string number_text = get_record_field(xdata_text(ent, pr::kCode), pr::code::kLabelNumber);
-    const std::string prefix = text_to_real(number_text) > 0 ? pad_with_zeros(number_text, 7) : "9999999";
+    // The label's number orders the walls; a label without one ("X") sorts last.
+    const kept_record code = read_kept_record(ent, pr::kCode, describe_panel(ent), record_need::optional);
+    const std::string number_text =
+        code.field_count() > pr::code::kLabelNumber ? code.field(pr::code::kLabelNumber, "label number") : "";
+    double number = 0;
+    const bool numbered = read_number_text(number_text, number) == number_reading::number && number > 0;
+    const std::string prefix = numbered ? pad_with_zeros(number_text, 7) : "9999999";
     keyed.push_back({prefix + " " + handle, handle});
   }
   std::sort(keyed.begin(), keyed.end());
@@ -110,13 +127,24 @@ void zf_update_stud::order_selection(sds_name selection) const {
   }
 }
 
+// Each record read whole by the one rule: one given twice, empty or cut short is refused naming the
+// wall; a wall that lacks one is not updated, and named.
 bool zf_update_stud::read_panel(const sds_name ent, panel& p) const {
-  p.load = xdata_text(ent, pr::kLoad);
-  p.code = xdata_text(ent, pr::kCode);
-  p.trace = xdata_text(ent, pr::kTrace);
-  const std::string first = xdata_text(ent, pr::kMaterial), rest = xdata_text(ent, pr::kMaterialB);
-  p.material = first + rest;
-  return !p.load.empty() && !p.code.empty() && !p.trace.empty() && !first.empty() && !rest.empty();
+  p.wall = describe_panel(ent);
+  const auto read = [&](const char* app) { return read_kept_record(ent, app, p.wall, record_need::optional); };
+  const kept_record load = read(pr::kLoad), code = read(pr::kCode), trace = read(pr::kTrace),
+                    first = read(pr::kMaterial), rest = read(pr::kMaterialB);
+  if (!load.present || !code.present || !trace.present || !first.present || !rest.present) return false;
+  p.load_record = read_panel_load(ent, p.wall);
+  p.code_record = code;
+  code.require_fields(pr::code::kStudRestraint + 1);
+  trace.require_fields(pr::trace::kSystem + 1);
+  first.require_fields(7);
+  p.load = load.text;
+  p.code = code.text;
+  p.trace = trace.text;
+  p.material = first.text + rest.text;
+  return true;
 }
 
 // Each panel is designed under its own loading set; a set is looked up once per run.
@@ -144,25 +172,36 @@ bool zf_update_stud::read_wall_system(const std::string& name) {
     system_ = name;
     system_read_ = true;
     lines_.clear();
+    line_records_.clear();
     stud_material_.clear();  // a stud of one system never stands in for another's
-    for (const std::string& line : wall_system_records(name))
-      if (line.compare(0, 8, "MATERIAL") == 0 || line.compare(0, 9, "STUD_DATA") == 0) lines_.push_back(line);
+    std::string path, error;
+    wall_system_path(name, path, error);
+    const std::vector<std::string> lines = wall_system_records(name);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (line.compare(0, 8, "MATERIAL") != 0 && line.compare(0, 9, "STUD_DATA") != 0) continue;
+      lines_.push_back(line);
+      line_records_.push_back({path, i + 1, line});
+    }
   }
   return !lines_.empty();
 }
 
 bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
   if (key == previous_key_ && !stud_data_.empty()) return true;
-  const std::string set = get_record_field(p.load, pr::load::kVerticalLoad),
-                    wind = get_record_field(p.load, pr::load::kWind);
-  const bool non_load_bearing = get_record_field(p.load, pr::load::kSupportType) == "N";
-  for (const std::string& line : lines_) {
+  const std::string set = p.load_record.field(pr::load::kVerticalLoad, "roof type"),
+                    wind = p.load_record.field(pr::load::kWind, "wind class");
+  const bool non_load_bearing = p.load_record.field(pr::load::kSupportType, "support type") == "N";
+  for (const library_record& record : line_records_) {
+    const std::string& line = record.text;
     if (line.compare(0, 9, "STUD_DATA") != 0) continue;
+    require_fields(record, kSmallTypeField + 1);
     const std::string line_set = upper(get_record_field(line, kSetField)),
                       line_wind = get_record_field(line, kWindField);
     const bool by_set = (line_set == set || line_set == "XXXX") && (line_wind == wind || line_wind == "XXXX");
     if (by_set || (non_load_bearing && line_set == "NLB")) {
       stud_data_ = line;
+      stud_data_record_ = record;
       return true;
     }
   }
@@ -184,15 +223,11 @@ void zf_update_stud::match_stud_material(const std::string& name) {
 }
 
 // The longest stretch of stud between the plates and the noggin rows.
-double zf_update_stud::unbraced_length(const std::string& noggins) const {
-  if (upper(noggins) == "NONE") return height_;
-  const std::string list = "0 " + noggins + " " + whole_number(height_);
-  std::vector<double> heights;
-  for (int n = 0;; ++n) {
-    const std::string f = get_record_field(list, n);
-    if (f.empty()) break;
-    heights.push_back(text_to_real(f));
-  }
+double zf_update_stud::unbraced_length(const std::vector<double>& rows) const {
+  if (rows.empty()) return height_;
+  std::vector<double> heights = rows;
+  heights.push_back(0);
+  heights.push_back(height_);
   std::sort(heights.begin(), heights.end());
   double longest = 0;
   for (std::size_t i = 1; i < heights.size(); ++i) longest = std::max(longest, heights[i] - heights[i - 1]);
@@ -200,10 +235,17 @@ double zf_update_stud::unbraced_length(const std::string& noggins) const {
 }
 
 void zf_update_stud::derive_inputs(const panel& p) {
-  const std::string noggins = get_record_field(p.load, pr::load::kNoggins);
-  unbraced_ = unbraced_length(noggins);
-  const bool internal_wall = get_record_field(p.code, pr::code::kLocation) == "I";
-  wind_ = wind_on_studs(get_record_field(p.load, pr::load::kWind), code_, internal_wall,
+  // The noggin rows' heights, each a number by the one rule ("NONE" for a wall without rows).
+  const std::string noggins = p.load_record.field(pr::load::kNoggins, "noggin rows");
+  std::vector<double> rows;
+  if (upper(noggins) != "NONE") {
+    const kept_record row_list = p.load_record.group(pr::load::kNoggins, "noggin rows");
+    for (int n = 0; n < row_list.field_count(); ++n)
+      rows.push_back(row_list.number(n, "row " + std::to_string(n + 1) + " height", kNotNegative));
+  }
+  unbraced_ = unbraced_length(rows);
+  const bool internal_wall = p.code_record.field(pr::code::kLocation, "location") == "I";
+  wind_ = wind_on_studs(p.load_record.field(pr::load::kWind, "wind class"), code_, internal_wall,
                         get_record_field(loading_set_, 15) == "1");
   material_name_ = get_record_field(stud_material_, kEntryName);
   section_ = stud_material_.empty() ? ""
@@ -212,13 +254,6 @@ void zf_update_stud::derive_inputs(const panel& p) {
   // The stud buckles about its major axis over its height and between its noggins about the
   // other; the wind's moment factor is taken on the segment it is least for. The BS 5950 family
   // reads no such factor: 1 leaves its member moment as the code gives it.
-  std::vector<double> rows;
-  if (upper(noggins) != "NONE")
-    for (int n = 0;; ++n) {
-      const std::string f = get_record_field(noggins, n);
-      if (f.empty()) break;
-      rows.push_back(text_to_real(f));
-    }
   const double cb = code_.compare(0, 2, "BS") == 0 ? 1.0 : stud_moment_factor(rows, height_);
   member_text_ = whole_number(height_) + " " + whole_number(unbraced_) + " " + format_real(cb, 2, 3) + " 1";
   properties_ = sources_.properties_of(section_);
@@ -226,7 +261,9 @@ void zf_update_stud::derive_inputs(const panel& p) {
 }
 
 double zf_update_stud::minimum_spacing() const {
-  const double m = record_value(stud_data_, kMinSpacingField);
+  // A record that stops before the field has no smallest spacing of its own; one it holds is a number.
+  if (record_field_count(stud_data_record_.text) <= kMinSpacingField) return kDefaultMinimumSpacing;
+  const double m = require_number(stud_data_record_, kMinSpacingField, kNotNegative);
   return m > 0 ? m : kDefaultMinimumSpacing;
 }
 
@@ -241,8 +278,13 @@ bool zf_update_stud::design_panel(const sds_name ent) {
     set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
     return true;
   }
-  average_three_fields(p.code, height_);
-  const double cap = record_value(p.code, pr::code::kStudRestraint);
+  height_ = (p.code_record.number(pr::code::kStartHeight, "start height", kNotNegative) +
+             2 * p.code_record.number(pr::code::kEndHeight, "end height", kNotNegative)) /
+            3;
+  // A wall without a restraint below its top keeps "X" there; any other word is a height.
+  const bool restrained = p.code_record.field(pr::code::kStudRestraint, "stud restraint height") != "X";
+  const double cap =
+      restrained ? p.code_record.number(pr::code::kStudRestraint, "stud restraint height", kNotNegative) : 0;
   if (cap > 100 && cap <= height_) height_ = cap;
   const std::string key =
       get_record_field(p.load, pr::load::kSupportType) + get_record_field(p.trace, pr::trace::kSystem) +
@@ -254,17 +296,17 @@ bool zf_update_stud::design_panel(const sds_name ent) {
 
   // What the imposed load update wrote on the wall, read whole: a record it cannot read fails the
   // wall's design by name, never designs the studs for less.
-  const std::string wall = describe_panel(ent);
-  const std::string group = panel_load_group(read_panel_load(ent, wall), pr::load::kGroupLoadValues).text;
+  const std::string& wall = p.wall;
+  const kept_record group = panel_load_group(p.load_record, pr::load::kGroupLoadValues);
   inputs_ = {};
   inputs_.code = code_;
-  inputs_.dead = record_value(group, 3);
-  inputs_.roof_live = record_value(group, 4);
-  inputs_.loading_set = roof_loading_set(get_record_field(p.load, pr::load::kVerticalLoad));
-  inputs_.floor_live = record_value(group, 10);
-  inputs_.snow = record_value(group, 7);
-  inputs_.wind_up = record_value(group, 5);
-  inputs_.wind_down = record_value(group, 6);
+  inputs_.dead = group.number(3, "dead load");
+  inputs_.roof_live = group.number(4, "roof live load");
+  inputs_.loading_set = roof_loading_set(p.load_record.field(pr::load::kVerticalLoad, "roof type"));
+  inputs_.floor_live = group.number(10, "floor live load");
+  inputs_.snow = group.number(7, "snow load");
+  inputs_.wind_up = group.number(5, "wind uplift");
+  inputs_.wind_down = group.number(6, "downward wind");
   inputs_.wind_pressure = wind_.studs;
   inputs_.height = height_;
   inputs_.capacities = capacities_;
@@ -280,6 +322,8 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   evaluate_combinations();
   if (!design_.designed) return false;
   choose_spacing();
+  if (design_.failure.find("the stud under a truss") != std::string::npos)
+    design_.failure += heaviest_truss(read_panel_truss_points(ent, wall));
   if (!design_.failure.empty()) {
     failed_.push_back(panel_name(ent) + ": " + design_.failure);
     set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
@@ -300,9 +344,9 @@ void zf_update_stud::evaluate_combinations() {
 
 void zf_update_stud::choose_spacing() {
   const double governing = design_.governing;
-  spacing_ = std::min(record_value(stud_data_, kMaxSpacingField), governing);
-  type_ = record_value(stud_data_, kTypeLimitField) > governing ? get_record_field(stud_data_, kSmallTypeField)
-                                                                : get_record_field(stud_data_, kTypeField);
+  spacing_ = std::min(require_number(stud_data_record_, kMaxSpacingField, kNotNegative), governing);
+  type_ = require_number(stud_data_record_, kTypeLimitField) > governing ? get_record_field(stud_data_, kSmallTypeField)
+                                                                         : get_record_field(stud_data_, kTypeField);
 }
 
 bool zf_update_stud::write_back(const sds_name ent, panel& p) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 #include "member_capacity.h"
 #include "stud_design.h"
@@ -44,6 +46,8 @@ class zf_update_stud {
  private:
   struct panel {
     std::string trace, code, load, material;
+    std::string wall;  // as a refusal names it
+    kept_record load_record, code_record;
   };
   void order_selection(sds_name selection) const;
   bool design_panel(const sds_name ent);
@@ -52,7 +56,7 @@ class zf_update_stud {
   bool read_wall_system(const std::string& name);
   bool match_stud_data(const panel& p, const std::string& key);
   void match_stud_material(const std::string& name);
-  double unbraced_length(const std::string& noggins) const;
+  double unbraced_length(const std::vector<double>& rows) const;
   void derive_inputs(const panel& p);
   // Runs the design code's combinations on the panel's inputs (design_ holds the result).
   void evaluate_combinations();
@@ -73,8 +77,10 @@ class zf_update_stud {
   std::string loading_set_, code_;
   std::string system_;
   bool system_read_ = false;
-  std::vector<std::string> lines_;  // the MATERIAL and STUD_DATA lines of the system, in file order
+  std::vector<std::string> lines_;            // the MATERIAL and STUD_DATA lines of the system, in file order
+  std::vector<library_record> line_records_;  // the same lines with their file and line, for refusals
   std::string stud_data_, previous_key_;
+  library_record stud_data_record_;
   std::string stud_material_;  // the STUD line from its member kind on: entry field k is line field k + 2
   std::string material_name_, section_;
   section_properties properties_;

@@ -63,10 +63,10 @@ void set_panel_material(const sds_name panel, const std::string& material) {
 }
 
 std::string get_panel_material(const sds_name panel) {
-  std::string first, rest;
-  get_xdata_text(panel, first, 1000, pr::kMaterial);
-  get_xdata_text(panel, rest, 1000, pr::kMaterialB);
-  return first + rest;
+  // Both parts read by the one rule: a part given twice is refused naming the panel.
+  const std::string wall = describe_panel(panel);
+  return read_kept_record(panel, pr::kMaterial, wall, record_need::optional).text +
+         read_kept_record(panel, pr::kMaterialB, wall, record_need::optional).text;
 }
 
 const char* code_frame_source_label(record_source source) {
@@ -132,6 +132,13 @@ std::string describe_panel(const sds_name panel) {
   const std::string second = get_record_field(code, panel_records::code::kLabel + 1);
   if (!label.empty() && second != "??") label += second;
   return describe_entity(panel, "the wall panel", label);
+}
+
+double panel_mean_height(const std::string& code, const std::string& wall) {
+  const kept_record record = kept_record_of(code, panel_records::kCode, wall);
+  return (record.number(panel_records::code::kStartHeight, "start height") +
+          2 * record.number(panel_records::code::kEndHeight, "end height")) /
+         3;
 }
 
 kept_record read_panel_load(const sds_name panel, const std::string& wall) {

@@ -193,6 +193,8 @@ bool store_default_record(const std::string& name, const std::string& text);
 
 // The wall as a refusal names it: "the wall panel L2 (handle 3F)".
 std::string describe_panel(const sds_name panel);
+// The wall's height from its "panel code" record, (start + 2 x end) / 3 (mm), each height a number.
+double panel_mean_height(const std::string& code, const std::string& wall);
 // "panel load": its 15 fields (its end word is the steps' own test), the snow load and the cladding
 // masses numbers, and
 // every value its load group holds a number (the code frame may write a shorter group).

@@ -592,6 +592,11 @@ TEST_F(FirstJob, EachRecordOfTheShippedSystemIsNeededOrTold) {
 // stud standing in it; the shipped codes
 // themselves are refused, naming the codes the writer takes, and no file is written, but by Fintrow,
 // whose C family takes them (the plates notched at every stud, the top plates as the bottom ones).
+// A file without a code for an operation the system asks for refuses the run naming the first
+// bottom plate and what it cannot place, and no file is written; with that operation off in the
+// system's BUILD_SETTINGS it writes the job: Fintrow has no bolt hole (the shipped system machines
+// the hold-down holes of every wall kind, field 22), the .cnc family no doorway notch (the door in
+// the internal wall, field 18).
 TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
   struct customer {
     const char* system;
@@ -601,17 +606,27 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
     const char* format;  // the reader's word for the file's layout
     const char* file;
     const char* refusal;  // what the refusal says the file takes; none: the shipped codes are written
+    const char* cannot;   // the operation its file has no code for, named when asked for; none: all
+    const char* on;       // the BUILD_SETTINGS fields asking for it, and the same with it off
+    const char* off;
   };
+  const char *bolts = "bolt holes (the first at ", *holes_on = " 111111 ", *holes_off = " 000000 ";
+  const char *notches = "doorway notches (the first at ", *notches_on = " X X 0 1 0000 ",
+             *notches_off = " X X 0 0 0000 ";
   const customer customers[] = {
       {"Brackmoore", "P7510", "S7510", true, "mas", "Drawing3-W.mas",
-       "and every member of one beginning \"S\" as a stud"},
-      {"Lonta", "P075", "S075", true, "lonta", "Drawing3-W.mas", "the section's four-character machine code"},
-      {"Tavish", "P7510", "S7510", false, "cnc", "Drawing3.out", "studs, webs and K braces of one beginning \"S\""},
-      {"Kelmarsh", "P7510", "S7510", false, "cnc", "Drawing3.cnc", "blocks of a production code beginning \"P\""},
-      {"Gors", "P7510", "S7510", false, "cnc", "DRAWING3-W.job", "studs of a lettered kind only"},
+       "and every member of one beginning \"S\" as a stud", nullptr, nullptr, nullptr},
+      {"Lonta", "P075", "S075", true, "lonta", "Drawing3-W.mas", "the section's four-character machine code", nullptr,
+       nullptr, nullptr},
+      {"Tavish", "P7510", "S7510", false, "cnc", "Drawing3.out", "studs, webs and K braces of one beginning \"S\"",
+       notches, notches_on, notches_off},
+      {"Kelmarsh", "P7510", "S7510", false, "cnc", "Drawing3.cnc", "blocks of a production code beginning \"P\"",
+       notches, notches_on, notches_off},
+      {"Gors", "P7510", "S7510", false, "cnc", "DRAWING3-W.job", "studs of a lettered kind only", notches, notches_on,
+       notches_off},
       {"Ostermay", "P7510", "S7510", false, "mas", "Drawing3.mas",
-       "and as studs the members of a code beginning \"S\" or of a C section by its size"},
-      {"Fintrow", "P7510", "S7510", false, "mas", "Drawing3-W.mas", nullptr},
+       "and as studs the members of a code beginning \"S\" or of a C section by its size", nullptr, nullptr, nullptr},
+      {"Fintrow", "P7510", "S7510", false, "mas", "Drawing3-W.mas", nullptr, bolts, holes_on, holes_off},
   };
   // The first load lays out the user's folders and the shipped system.
   ASSERT_EQ(cadhost("\n", plan_, work_ + "/first.dxf").exit_code, 0);
@@ -654,7 +669,18 @@ TEST_F(FirstJob, EachCustomerWriterWritesTheJobFromTheShippedSystemRecoded) {
         EXPECT_FALSE(std::filesystem::exists(cnc + c.file));
         continue;
       }
-      ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      if (c.cannot) {
+        EXPECT_EQ(r.exit_code, 1) << r.transcript;
+        EXPECT_NE(r.transcript.find(c.cannot), std::string::npos) << r.transcript;
+        EXPECT_NE(r.transcript.find(" no operation code in "), std::string::npos) << r.transcript;
+        EXPECT_FALSE(std::filesystem::exists(cnc + c.file));
+        std::ofstream(library + c.system + ".wal", std::ios::binary)
+            << replaced(as_shipped ? shipped : recoded, c.on, c.off);
+        const cadhost_run without = cadhost(job, plan_, sheet);
+        ASSERT_EQ(without.exit_code, 0) << without.transcript;
+      } else {
+        ASSERT_EQ(r.exit_code, 0) << r.transcript;
+      }
       // The house's seven frames: 121 members, none of them a lintel's or strap's; 14 plates.
       EXPECT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_customer_file.py '" + sheet + "' " + c.format +
                          " '" + cnc + c.file + "'"),

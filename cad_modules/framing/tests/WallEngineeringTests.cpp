@@ -621,6 +621,11 @@ TEST_F(WallEngineering, TheStudsUnderTrussesCarryTheReactionsTheTrussesWereDesig
                                   "Compression of the stud under a truss (N* 9966 N)"),
                 std::string::npos)
           << r.transcript;
+      // Named with the truss whose reaction is the heaviest on the wall (a girder's end with the girder).
+      EXPECT_TRUE(std::regex_search(r.transcript, std::regex("Stud Design Failed for Panel L2: [^\n]*300 mm; the "
+                                                             "heaviest truss on the wall is [A-Z]+[0-9]+, [0-9.]+ kN "
+                                                             "dead\\.\\.\\.\n")))
+          << r.transcript;
     } else {
       EXPECT_EQ(r.transcript.find("no support line of theirs runs along it"), std::string::npos) << r.transcript;
     }
@@ -680,6 +685,30 @@ TEST_F(WallEngineering, AWallCodedByItsOutlineAndCentreLineCarriesTheTrussesKept
     }
   }
   EXPECT_EQ(walls, 2);
+
+  // Coded once, on the walls' centre lines alone, the house gives what it gave coded twice: every
+  // truss sheet's status, and every wall's loads, stud checks and tie-downs as the report prints them.
+  const std::string twice_statuses =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf'");
+  job = job.substr(0, job.find("ts\n")) + "ts\n40,6000\n8960,6000\n4000,40\n7000,11960\n4500,6000\n\ntl\n\ntto\n\n" +
+        job.substr(job.find("ttd\n"));
+  const cadhost_run once = run_cadhost({work_, "once", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_EQ(once.exit_code, r.exit_code) << once.transcript;
+  const std::string once_statuses =
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf'");
+  EXPECT_EQ(once_statuses.substr(once_statuses.find('\n')), twice_statuses.substr(twice_statuses.find('\n')));
+  EXPECT_EQ(once_statuses.substr(0, once_statuses.find('\n')), "supports 5");
+  const std::string once_text = report();
+  int panels = 0;
+  for (int k = 1; k <= 20; ++k) {
+    const std::string id = "L" + std::to_string(k);
+    for (const char* table : {"Applied Loads", "Stud Checks at", "Load Case Results", "Tie-Downs, the Hardest"}) {
+      const words twice_row = line_after(text, table, id), once_row = line_after(once_text, table, id);
+      EXPECT_EQ(once_row, twice_row) << id << " " << table;
+      panels += std::string(table) == "Applied Loads" && !once_row.empty();
+    }
+  }
+  EXPECT_GE(panels, 9);
 }
 
 // The same gable house with no internal wall, its trusses designed on the side walls alone: pab
@@ -1625,4 +1654,111 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
   // The front and back walls' frames at the four corners at least, and the end walls' under them.
   EXPECT_GE(across, 4);
   EXPECT_EQ(along, 4);
+  // Every tie-down carries at least the kept uplift of the trusses over it by the lever rule
+  // (data/tie_down_uplift.py): the front wall's frame's end tie-down by the corner, 175 in, takes
+  // G1's 7.74 kN net and a share of the next truss's (8.63 kN, where the wall's own points give it
+  // 10.12, which fails against the 10 kN capacity); one that carries more than that fails its row
+  // and is named.
+  std::istringstream ties(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/tie_down_uplift.py '" + work_ + "/c/jobs/plan.dxf'"));
+  int frames = 0;
+  for (std::string line; std::getline(ties, line);) {
+    const words w = split(line);
+    ASSERT_EQ(w.size(), 4u) << line;
+    ++frames;
+    const words row = line_after(text, "Tie-Downs, the Hardest Worked", w[1]);
+    ASSERT_EQ(row.size(), 6u) << w[1] << "\n" << text;
+    EXPECT_GE(number(row, 3), number(w, 3) - 0.005) << line;
+    if (number(row, 3) > 10) {
+      EXPECT_EQ(row[5], "Fails") << line;
+      EXPECT_NE(r.transcript.find("\nTie-Downs Short: Panel " + w[1] + ": the tie-down at "), std::string::npos)
+          << line;
+    }
+  }
+  EXPECT_GE(frames, 8);
+  // The internal wall's two frames (L3 and L7, joined at 6000) are designed on the dead line load
+  // the trusses kept on them (data/kept_truss_points.py: the trusses over the joint counted once),
+  // 20.61 kN, not the trusses' share of the roof.
+  std::istringstream inside(
+      run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/kept_truss_points.py '" + work_ + "/c/jobs/plan.dxf' L3 L7"));
+  double kept = 0, line_g = 0;
+  int walls = 0;
+  for (std::string line; std::getline(inside, line);) {
+    const words w = split(line);
+    if (w.empty() || w[0] != "wall") continue;
+    ASSERT_EQ(w.size(), 9u) << line;
+    ++walls;
+    EXPECT_GE(number(w, 2), 6) << line;
+    kept += number(w, 4);
+    line_g += number(w, 8);
+  }
+  EXPECT_EQ(walls, 2);
+  EXPECT_GT(kept, 15);
+  EXPECT_NEAR(line_g, kept, 0.002 * kept) << "the internal wall's dead load on the line";
+}
+
+// A 10 x 7 m N3 gable house under a sheet roof at 25 degrees, trusses at 600 over the 7 m span and
+// a 4.8 m garage door in the front wall, both modules loaded; the front wall traced whole, or in
+// two with a 575 frame at the corner, and the trusses coded to bear on the front and back walls
+// alone, or on the end walls too, which then carry the gable trusses along their top plates. Every
+// tie-down carries at least the uplift the trusses' kept reactions put on it by the lever rule
+// (data/tie_down_uplift.py: each support's Wu - 0.9 G, whole to the end tie-down beyond the last,
+// at a corner on both frames there): the gable truss G1 keeps Wu 3.50 kN against G 0.79 at the
+// corner, 2.79 kN net, which the 575 frame's one tie-down and the end wall's end one hold whoever
+// runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
+// carrying more than its 10 kN fails its row and is named.
+TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
+  const std::string outline = work_ + "/gable_house.dxf";
+  ASSERT_EQ(
+      run_text("/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.new('R2000'); d.header['\\$LUNITS']=2; "
+               "d.header['\\$INSUNITS']=4; m=d.modelspace(); "
+               "[m.add_line(a, b) for a, b in (((0,0),(10000,0)),((10000,0),(10000,7000)),((10000,7000),(0,7000)),"
+               "((0,7000),(0,0)))]; d.saveas(sys.argv[1])\" '" +
+               outline + "'"),
+      "");
+  const struct {
+    const char *front, *supports;
+  } cases[] = {
+      {"tf\n0,0\n10000,0\n5000,100\n", "1500,40\n1500,6960\n"},
+      {"tf\n0,0\n575,0\n300,100\ntf\n575,0\n10000,0\n5000,100\n", "1500,40\n1500,6960\n"},
+      {"tf\n0,0\n575,0\n300,100\ntf\n575,0\n10000,0\n5000,100\n", "1500,40\n1500,6960\n40,3500\n9960,3500\n"},
+      {"tf\n0,0\n10000,0\n5000,100\n", "1500,40\n1500,6960\n40,3500\n9960,3500\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string at = std::string(c.front) + c.supports;
+    const std::string job =
+        std::string("qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N3;1052=Sheet;1>\n") +
+        c.front +
+        "tf\n10000,0\n10000,7000\n9900,3500\ntf\n10000,7000\n0,7000\n5000,6900\ntf\n0,7000\n0,0\n100,3500\n\n" +
+        "ud\n2100\n4800\n2000,0\n6800,0\n<esc>\n"
+        "tset\n<dialog zt_truss_set 1031=600;1007=25;1125=N3;1127=SHEET;1019=2700;1>\n"
+        "tdt\n0,0\n0,7000\n10000,7000\nG\nG\nts\n" +
+        c.supports + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" + kReport;
+    const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+    ASSERT_NE(r.exit_code, -1) << r.transcript;
+    const std::string text = report();
+    std::istringstream lines(
+        run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/tie_down_uplift.py '" + work_ + "/c/jobs/plan.dxf'"));
+    int frames = 0, short_frame = 0;
+    for (std::string line; std::getline(lines, line);) {
+      const words w = split(line);
+      ASSERT_EQ(w.size(), 4u) << line;
+      ++frames;
+      const words row = line_after(text, "Tie-Downs, the Hardest Worked", w[1]);
+      ASSERT_EQ(row.size(), 6u) << w[1] << "\n" << text;
+      EXPECT_GE(number(row, 3), number(w, 3) - 0.005) << at << line;
+      if (number(row, 3) > 10) {
+        EXPECT_EQ(row[5], "Fails") << at << line;
+        EXPECT_NE(r.transcript.find("\nTie-Downs Short: Panel " + w[1] + ": the tie-down at "), std::string::npos)
+            << at << line;
+      }
+      // The 575 frame's one tie-down, 100 in from its end at the end wall's face: G1's corner.
+      if (w[2] == "175" && row[2] == "1") {
+        ++short_frame;
+        EXPECT_GT(number(w, 3), 2.7) << line;
+      }
+    }
+    EXPECT_GE(frames, 6) << at;
+    EXPECT_EQ(short_frame, std::string(c.front).find("575") == std::string::npos ? 0 : 1) << at;
+  }
 }

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "roof/components/component_helpers.h"
 #include "roof/components/roof_sheets.h"
@@ -21,7 +22,12 @@ namespace {
 
 using component_helpers::kPi;
 
-double real_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A number of the settings and tolerances a flashing is cut by, or of its definition, read whole:
+// one that is no number is refused naming the field, never cut at its leading digits or 0.
+double real_field(const std::string& record, int n) {
+  return kept_record_of(record, "flashing", "the roof settings, tolerances and flashing definitions")
+      .number(n, "value");
+}
 int whole_field(const std::string& record, int n) { return static_cast<int>(real_field(record, n)); }
 
 // One run's settings, lengths and product, as the flashing commands read them at their start.

@@ -6,6 +6,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
@@ -91,9 +92,10 @@ void zr_area::switch_units(bool to_metric) {
 
 void zr_area::OnOK() {
   if (!UpdateData(true)) return;
-  // A pitch of 90 degrees or more has no plan run: the pitched area would divide by zero.
-  double p = text_to_real(pitch);
-  if (p >= 90 || p <= -90) {
+  // A pitch of 90 degrees or more has no plan run: the pitched area would divide by zero. A typed
+  // pitch is a number as a whole ("22,5" is none).
+  double p = 0;
+  if (!number_refusal(pitch, p).empty() || p >= 90 || p <= -90) {
     sds_alert("Sorry...Base Roof Pitch is Incorrect...");
     return;
   }
@@ -104,12 +106,15 @@ void zr_area::OnOK() {
 }
 
 bool zr_area::write_statistics(const double* at) const {
-  const double p = text_to_real(pitch);
-  if (p >= 90 || p <= -90) return false;
+  double p = 0;
+  if (!number_refusal(pitch, p).empty() || p >= 90 || p <= -90) return false;
   const std::string unit = unit_setting() == "0" ? "m2" : "sq ft";
   double h = 0;
   get_sysvar_real("DIMTXT", h);
-  const std::string pitched = format_real(text_to_real(area) / std::cos(p * kPi / 180), 2, 3);
+  // The plan area is the form's own number (worked from the boundary); read whole.
+  double plan = 0;
+  read_number_text(area, plan);
+  const std::string pitched = format_real(plan / std::cos(p * kPi / 180), 2, 3);
   const std::string lines[4] = {"%%URoof Area Statistics", "Base Pitch = " + format_real(p, 2, 3) + "%%d",
                                 "Plan Area = " + area + unit, "Pitch Area = " + pitched + unit};
   sds_name before;
@@ -154,7 +159,7 @@ void zr_area::run_rra() {
     settings.load_settings();
     zr_area dialog;
     dialog.area_m2 = plan_area(xs, ys);
-    dialog.pitch = format_real(text_to_real(get_record_field(settings.record[3], kMainPitch)), 2, 3);
+    dialog.pitch = format_real(settings.main_number(kMainPitch), 2, 3);
     const bool metric = unit_setting() == "0";
     dialog.metric = metric;
     dialog.imperial = !metric;

@@ -9,8 +9,10 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
@@ -113,8 +115,8 @@ void lay_soffit(int kind) {
   sds_polar(a.p1, along, d, a.p4);
   sds_polar(a.p2, along, d, a.p3);
   double quantity = 0;
-  const std::string why = soffit_quantity(kind, sds_distance(a.p1, a.p2), text_to_real(get_record_field(rd, 0)),
-                                          text_to_real(get_record_field(rd, 1)), cover, quantity);
+  const std::string why = soffit_quantity(kind, sds_distance(a.p1, a.p2), s.main_number(kMainPitch),
+                                          s.main_number(kVerandahPitch), cover, quantity);
   if (!why.empty()) return refuse(why + " for \"" + name + "\"");
   sds_point label, g1, g2;
   mid_point(a.p1, a.p3, label);
@@ -188,6 +190,13 @@ void zr_eaves::run_rae() {
   double factor = 1;
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);
+  std::string stored = "600";
+  read_setting(kRoofSection, "zr_eave_width", stored);
+  // The remembered width is read whole: a damaged setting is refused naming it, never offered or
+  // laid at its leading digits.
+  double width = 0;
+  const std::string why = number_refusal(stored, width);
+  if (!why.empty()) throw record_error("the eave width setting (\"" + stored + "\")" + why);
   sds_point inside;
   if (cancel_fails(sds_getpoint(nullptr, "\nSelect an Inside Point of Boundry for Eave...", inside)) != RTNORM) return;
   sds_name before = {0, 0}, boundary;
@@ -195,16 +204,13 @@ void zr_eaves::run_rae() {
   if (sds_command(RTSTR, "-boundary", RTPOINT, inside, RTSTR, "", 0) != RTNORM || sds_entlast(boundary) != RTNORM ||
       (had_any && boundary[0] == before[0] && boundary[1] == before[1]))
     return;
-  std::string stored = "600";
-  read_setting(kRoofSection, "zr_eave_width", stored);
   double reply = 0;
-  if (cancel_fails(sds_getreal(
-          ("\nEnter Width for Eave < " + length_text(text_to_real(stored) * factor) + " >...").c_str(), &reply)) ==
-      RTNORM) {
+  if (cancel_fails(sds_getreal(("\nEnter Width for Eave < " + length_text(width * factor) + " >...").c_str(),
+                               &reply)) == RTNORM) {
     stored = format_real(reply / factor, 2, 0);
     write_setting(kRoofSection, "zr_eave_width", stored);
+    read_number_text(stored, width);
   }
-  const double width = text_to_real(stored);
   if (!(width > 0)) return;
   // The eaves lie outside the boundary whichever way it runs: the side point is beyond its extent.
   sds_point side;

@@ -7,6 +7,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
@@ -29,8 +30,6 @@ std::string number(double value, int places) { return format_real(value, 2, plac
 
 // The product's line of the roof system: "\"name\" part ...", or empty when it has none.
 using component_helpers::product_line;
-
-double field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
 
 enum class sheet_kind { roof, bullnose, curved, ceiling };
 
@@ -99,8 +98,8 @@ void lay(const sheet_job& job) {
   const std::string& ra = s.record[0];
   const std::string& rc = s.record[2];
   const std::string& rd = s.record[3];
-  double main_pitch = field(rd, kMainPitch), verandah_pitch = field(rd, kVerandahPitch);
-  const double radius = field(rd, kCurvingRadius), bullnose_radius = field(rd, kBullnoseRadius);
+  double main_pitch = s.main_number(kMainPitch), verandah_pitch = s.main_number(kVerandahPitch);
+  const double radius = s.main_number(kCurvingRadius), bullnose_radius = s.main_number(kBullnoseRadius);
   // Roof sheets run up the plane they lie on: where c:r3d has made that plane, its pitch is the
   // sheets' own, whatever the system's pitch is; elsewhere the system's, which the user is told.
   bool on_plane = false;
@@ -120,7 +119,7 @@ void lay(const sheet_job& job) {
     const std::string cb = product_line(s, "CB", name);
     if (cb.empty()) return refuse(not_in_system(s, "Ceiling Batten", name));
     const std::string why =
-        ceiling_quantities(width, run, field(t.record[0], 9), field(t.record[0], 19), field(rd, kRafterSpacing), f);
+        ceiling_quantities(width, run, t.number(0, 9), t.number(0, 19), s.main_number(kRafterSpacing), f);
     if (!why.empty()) return refuse(why);
     sds_name outline;
     std::string handle;
@@ -163,18 +162,18 @@ void lay(const sheet_job& job) {
     return refuse(why);
   switch (job.kind) {
     case sheet_kind::roof:
-      why = sheet_quantities(width, run, field(t.record[1], job.allowance_field),
-                             job.main_roof ? main_pitch : verandah_pitch, cover, step, roll_area, insulation, f);
+      why = sheet_quantities(width, run, t.number(1, job.allowance_field), job.main_roof ? main_pitch : verandah_pitch,
+                             cover, step, roll_area, insulation, f);
       break;
     case sheet_kind::bullnose:
-      why = bullnose_quantities(width, run, field(t.record[1], job.allowance_field), verandah_pitch, bullnose_radius,
-                                cover, step, f);
+      why = bullnose_quantities(width, run, t.number(1, job.allowance_field), verandah_pitch, bullnose_radius, cover,
+                                step, f);
       break;
     default:
-      why = curved_quantities(width, run, job.allowances * field(t.record[1], 10), radius, cover, step, roll_area,
-                              insulation, f);
+      why = curved_quantities(width, run, job.allowances * t.number(1, 10), radius, cover, step, roll_area, insulation,
+                              f);
   }
-  if (why.empty()) why = batten_quantities(end_distance, spacing, field(t.record[0], 8), field(t.record[1], 8), f);
+  if (why.empty()) why = batten_quantities(end_distance, spacing, t.number(0, 8), t.number(1, 8), f);
   if (!why.empty()) return refuse(why + " for \"" + name + "\"");
 
   sds_name outline;
@@ -314,7 +313,9 @@ std::string batten_quantities(double end_distance, double spacing, double stock,
   if (2 * end_distance < f.length) rows = 4;
   const double d = f.length - 2 * end_distance - 150;
   if (spacing < d) rows = d / spacing + rows - 1;
-  f.rows = text_to_real(number(rows, 0));
+  // Whole rows, as written.
+  f.rows = rows;
+  read_number_text(number(rows, 0), f.rows);
   f.batten_lengths = f.cover * f.rows / (stock - lap) * f.quantity;
   return {};
 }

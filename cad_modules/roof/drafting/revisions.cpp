@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -64,7 +65,9 @@ std::string add_revision(const std::string& note, double h) {
   double previous = 0;
   if (!borders.empty()) {
     sds_name first = {borders[0][0], borders[0][1]};
-    get_xdata_real(first, previous, 1000, "vd_revision");
+    // The last revision number is read whole: a damaged one is refused naming the border.
+    previous = read_kept_number(first, "vd_revision", describe_entity(first, "the border"), record_need::optional,
+                                kNotNegative);
   }
   const std::string revision = format_real(previous + 1, 2, 0);
   const std::string heading = "Rev." + revision + " " + format_current_date();

@@ -305,7 +305,7 @@ void zr_rooflines::run_rcl() {
   set_sysvar_real("LTSCALE", 1);
   zr_roof_settings settings;
   settings.load_settings();
-  s.pitch = text_to_real(get_record_field(settings.record[3], kMainPitch));
+  s.pitch = settings.main_number(kMainPitch);
   s.drop = setting_or("Dropped_Saddle", "300");
   double setback = setting_or("Zt_dutch", "1800"), overhang = setting_or("Zt_dgable", "200");
   square_section(s, corners);  // the hip roof's turn needs both end types

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
@@ -46,8 +47,10 @@ struct settings_3d {
     text = "2400 23.0";
     std::string stored;
     if (read_setting(kRoofSection, kSettingsKey, stored) == 1) text = stored;
-    rl = text_to_real(get_record_field(text, 0)) * factor;
-    pitch = text_to_real(get_record_field(text, 1));
+    // The saved level and pitch are read whole: a damaged setting is refused naming it.
+    const kept_record saved = kept_record_of(text, kSettingsKey, "the roof plane settings");
+    rl = saved.number(0, "level") * factor;
+    pitch = saved.number(1, "pitch", {0, 89.99});
   }
 };
 
@@ -328,7 +331,7 @@ void zr_insert_3d::OnOK() {
 void zr_insert_3d::run_insert() {
   std::string stored = "1 1";
   read_setting(kRoofSection, kInsertKey, stored);
-  double scale = text_to_real(get_record_field(stored, 0));
+  double scale = kept_record_of(stored, kInsertKey, "the roof view settings").number(0, "scale", kNotNegative);
   bool erase = std::atoi(get_record_field(stored, 1).c_str()) == 1;
   sds_name set;
   const bool have_planes = planes(set);

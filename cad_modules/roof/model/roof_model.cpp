@@ -6,6 +6,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace zeltroof {
@@ -34,10 +36,15 @@ component_record read_component_record(const std::string& text) {
 }
 
 bool read_drawing_value(const std::string& app, std::string& out) {
+  // Given twice, the value is refused: which copy the roof took would be chance. An empty text is
+  // no value (the commands clear a value so).
   sds_name layer;
-  std::string text;
-  if (!layer_zero(layer) || !get_xdata_text(layer, text, 1000, app) || text.empty()) return false;
-  out = text;
+  if (!layer_zero(layer)) return false;
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.size() > 1)
+    throw record_error(std::string(kLayerZeroEntity) + ": the \"" + app + "\" record is given twice");
+  if (texts.empty() || texts.front().empty()) return false;
+  out = texts.front();
   return true;
 }
 
@@ -141,14 +148,13 @@ bool roof_plane_pitch_over(const plan_polygon& area, double& pitch) {
   for (long i = 0; i < count; ++i) {
     sds_name mesh;
     std::vector<double> x, y, z;
-    std::string record;
-    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z) ||
-        !get_xdata_text(mesh, record, 1000, "zr_planes"))
-      continue;
-    const std::string text = get_record_field(record, 1);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end || !(value >= 0 && value < 90)) continue;
+    if (sds_ssname(ss, i, mesh) != RTNORM || !read_plane_corners(mesh, x, y, z)) continue;
+    // A plane's pitch is read whole: a damaged one, or its record given twice, is refused naming
+    // the plane, never passed over for the system's pitch without a word.
+    const kept_record record =
+        read_kept_record(mesh, "zr_planes", describe_entity(mesh, "the roof plane"), record_need::optional);
+    if (!record.present) continue;
+    const double value = record.number(1, "pitch", {0, 89.99});
     outlines.push_back({std::move(x), std::move(y), std::move(z)});
     pitches.push_back(value);
   }

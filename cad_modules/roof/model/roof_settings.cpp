@@ -6,6 +6,8 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
@@ -223,11 +225,43 @@ void zr_roof_settings::load_settings_file() {
 
 void zr_roof_settings::read_main(int which) {
   std::string text;
-  bool found = read_drawing_value(kMainApps[which], text) || read_setting(kRoofSection, kMainApps[which], text) == 1;
+  std::string where = std::string(kLayerZeroEntity) + ": the \"" + kMainApps[which] + "\" record";
+  bool found = read_drawing_value(kMainApps[which], text);
+  if (!found) {
+    found = read_setting(kRoofSection, kMainApps[which], text) == 1;
+    where = std::string("the registry's roof settings (\"") + kMainApps[which] + "\" of \"" + kRoofSection + "\")";
+  }
+  // The pitches, radii and spacings of the main record are read as the file's SDD record is: a
+  // text that is no number (or out of range) is refused naming where it was, never read as its
+  // leading digits or 0.
+  if (found && which == 3 && !trimmed(text).empty()) {
+    const number_range pitch{0, 89.99}, length{1, 1e6};
+    static const char* const kNames[] = {"main pitch",      "verandah pitch", "curving radius",
+                                         "bullnose radius", "truss spacing",  "rafter spacing"};
+    for (int n = 0; n < 6; ++n) {
+      const std::string value = get_record_field(text, n);
+      double read = 0;
+      const std::string why = n < record_field_count(text) ? number_refusal(value, read, n < 2 ? pitch : length)
+                                                           : std::string(" is missing");
+      if (!why.empty())
+        throw record_error(where + " has a field " + std::to_string(n) + " (" + kNames[n] + ", \"" + value +
+                           "\") that" + why);
+    }
+  }
   if (text.empty() || text.front() != '"') text.insert(text.begin(), '"');
   if (text.back() != '"') text += '"';  // an empty text stays one quote
   if (!found && !find_line(kDefaultLineKeys[which], text)) refuse_missing_default(kDefaultLineKeys[which]);
   record[which] = text;
+}
+
+double zr_roof_settings::main_number(int field) const {
+  static const char* const kNames[] = {"main pitch",      "verandah pitch", "curving radius",
+                                       "bullnose radius", "truss spacing",  "rafter spacing"};
+  // No record D at all (no drawing, registry or file record: the file that lacks it is named by the
+  // command that needs its products) reads as 0; a record that is there is read whole.
+  if (record[3].empty() || record[3] == "\"") return 0;
+  return kept_record_of(record[3], kMainApps[3], "the roof settings")
+      .number(field, field >= 0 && field < 6 ? kNames[field] : "number");
 }
 
 void zr_roof_settings::load_settings() {
@@ -338,10 +372,12 @@ void zr_roof_settings::choose_material(int box) {
 bool zr_roof_settings::validate_numbers() const {
   bool ok = true;
   for (int i = 0; i < 6; ++i) {
-    double v = text_to_real(numbers[i]);
+    // A typed value is a number as a whole ("2,5" or "22.5deg" is none), never its leading digits.
+    double v = 0;
+    const bool number = number_refusal(numbers[i], v).empty();
     // A pitch of 90 degrees or more has no run: every slope and area worked from it divides by 0.
     bool pitch = i < 2;
-    if (v < 1.0 || (pitch && v >= 90.0)) {
+    if (!number || v < 1.0 || (pitch && v >= 90.0)) {
       sds_alert(kNumberMessages[i]);
       ok = false;
     }

@@ -63,6 +63,9 @@ class zr_roof_settings : public module_dialog {
 
   // The four settings records A to D, and the roof system name.
   std::string record[4];
+  // A pitch, radius or spacing of record D (kMainPitch .. kRafterSpacing) by the one number rule:
+  // one that is no number throws record_error naming the record and the field.
+  double main_number(int field) const;
   std::string system;
   std::string sheet_defaults;  // the text of the last "RD" lookup
   std::vector<std::string> systems;

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
@@ -112,6 +113,13 @@ zr_tolerance::zr_tolerance() : module_dialog("zr_tolerance") {
 }
 
 zr_tolerance::~zr_tolerance() = default;
+
+double zr_tolerance::number(int which, int n) const {
+  // No record at all (no drawing, registry or file record, which the file's refusal names) is 0.
+  if (trimmed(record[which]).empty()) return 0;
+  return kept_record_of(record[which], kTolApps[which], "the roof's lengths and tolerances")
+      .number(n, "length or tolerance " + std::to_string(n + 1));
+}
 
 void zr_tolerance::read_tol(int which) {
   std::string text;

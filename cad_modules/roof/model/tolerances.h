@@ -24,6 +24,9 @@ class zr_tolerance : public module_dialog {
   void load_tolerances();
   // The two records joined by one blank: the 44 values the flashing commands address by position.
   std::string joined() const { return record[0] + " " + record[1]; }
+  // Field n of record A (0) or B (1) by the one number rule: one that is no number throws
+  // record_error naming the record and the field.
+  double number(int which, int n) const;
   // The form on the records read; false (said on the command line) when it was cancelled or the
   // records could not be read. c:rtol fails then; the settings form's button goes on.
   bool run();

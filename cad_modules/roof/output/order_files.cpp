@@ -9,7 +9,9 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -31,11 +33,16 @@ using output_helpers::quoted;
 
 using output_helpers::field;
 
-// A bare number field: the text when it is a plain number, else its leading number, so that a
-// text from the drawing cannot add fields to the line.
+// A bare number field: the text when it is a plain number, else the number it is written as
+// ("2.4e3"), so that a text from the drawing cannot add fields to the line. A text that is no
+// number is refused, never written as its leading digits.
 std::string csv_number(const std::string& text) {
   const bool plain = !text.empty() && text.find_first_not_of("0123456789.-") == std::string::npos;
-  return plain ? text : format_real(text_to_real(text), 2, 3);
+  if (plain) return text;
+  double value = 0;
+  const std::string why = number_refusal(text, value);
+  if (!why.empty()) throw record_error("the order's number \"" + text + "\"" + why);
+  return format_real(value, 2, 3);
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ order_writers writers_for_system(const std::string& system) {
 
 void add_order_entries(const std::string& record, const std::string& colour, std::vector<std::string>& entries) {
   const std::string entry = quoted(field(record, 1)) + "  " + quoted(colour) + " " + field(record, 6);
-  const double n = text_to_real(field(record, 5));
+  const double n = kept_record_of(record, field(record, 0), "the roof component").number(5, "quantity");
   for (int i = 0; i < n && i < 100000; ++i) entries.push_back(entry);
 }
 
@@ -147,11 +154,13 @@ void zr_sandle::run() {
     for (long i = 0; i < count; ++i) {
       sds_name e;
       if (sds_ssname(ss, i, e) != RTNORM) continue;
-      std::string colour, record;
-      get_xdata_text(e, colour, 1000, kColourApp);
-      if (get_xdata_text(e, record, 1000, "zr_gutter")) add_order_entries(record, colour, gutters);
-      record.clear();
-      if (get_xdata_text(e, record, 1000, "zr_fascia")) add_order_entries(record, colour, fascias);
+      // Each record read once: given twice, it is refused naming the component.
+      const std::string entity = describe_entity(e, "the roof component");
+      const std::string colour = read_kept_record(e, kColourApp, entity, record_need::optional).text;
+      const kept_record gutter = read_kept_record(e, "zr_gutter", entity, record_need::optional);
+      if (gutter.present) add_order_entries(gutter.text, colour, gutters);
+      const kept_record fascia = read_kept_record(e, "zr_fascia", entity, record_need::optional);
+      if (fascia.present) add_order_entries(fascia.text, colour, fascias);
     }
     sds_ssfree(ss);
     std::string dwgname;
@@ -204,9 +213,10 @@ void zr_vandrel::run() {
     sds_sslength(texts, &count);
     for (long i = 0; i < count; ++i) {
       sds_name e;
-      std::string record;
-      if (sds_ssname(texts, i, e) == RTNORM && get_xdata_text(e, record, 1000, "zr_report_data"))
-        lines.push_back(summary_line(record));
+      if (sds_ssname(texts, i, e) != RTNORM) continue;
+      const kept_record record = read_kept_record(e, "zr_report_data", describe_entity(e, "the materials summary text"),
+                                                  record_need::optional);
+      if (record.present) lines.push_back(summary_line(record.text));
     }
     sds_ssfree(texts);
     std::string plan_area = "9999";
@@ -217,7 +227,11 @@ void zr_vandrel::run() {
       sds_sslength(areas, &n);
       for (long i = 0; i < n; ++i) {
         sds_name e;
-        if (sds_ssname(areas, i, e) == RTNORM) get_xdata_real(e, value, 1000, "zr_plan_area");
+        bool present = false;
+        if (sds_ssname(areas, i, e) != RTNORM) continue;
+        const double area = read_kept_number(e, "zr_plan_area", describe_entity(e, "the plan area text"),
+                                             record_need::optional, kNotNegative, &present);
+        if (present) value = area;
       }
       plan_area = format_real(value, 2, 3);
       sds_ssfree(areas);

@@ -22,6 +22,7 @@
 #include "common/output/machine_file.h"
 #include "common/output/xml_text.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -266,9 +267,11 @@ bool read_whole_file(const std::string& path, std::string& bytes) {
 }
 
 bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
-  std::string record;
-  get_xdata_text(mesh, record, 1000, "zr_planes");
-  plane.pitch = get_record_field(record, 1);
+  // The pitch goes into the file as the plane records it, once it is a pitch read whole: a damaged
+  // one, or a record given twice, is refused naming the plane.
+  const kept_record record = read_kept_record(mesh, "zr_planes", describe_entity(mesh, "the roof plane"));
+  record.number(1, "pitch", {0, 89.99});
+  plane.pitch = record.field(1, "pitch");
   get_xdata_point(mesh, plane.axis_start, 1011, "zr_start");
   get_xdata_point(mesh, plane.axis_end, 1011, "zr_end");
   return read_plane_corners(mesh, plane.x, plane.y, plane.z);

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
@@ -53,11 +54,32 @@ const component_group kGroups[] = {
     {"zr_cbatten", kReportCeilingBattens, false, {add_ceiling_batten_fixing_rows}},
 };
 
-std::string xdata_text(const sds_name ent, const std::string& apps) {
-  std::string text;
-  if (!get_xdata_text(ent, text, 1000, apps)) text.clear();
-  return text;
+// The record the entity keeps under the first application of `apps` (a comma list, "*" matching
+// any characters) that it carries, by the one rule of kept records: a record given twice, or held
+// empty, is refused naming the component and the record; not present when it carries none.
+kept_record component_record(const sds_name ent, const std::string& apps) {
+  resbuf_owner names(sds_buildlist(RTSTR, apps.c_str(), 0), sds_relrb);
+  resbuf_owner list(sds_entgetx(ent, names.get()), sds_relrb);
+  std::string app, first_app;
+  std::vector<std::string> texts;
+  bool in_xdata = false;
+  for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext) {
+    if (rb->restype == -3) in_xdata = true;
+    if (!in_xdata) continue;
+    if (rb->restype == 1001) app = rb->resval.rstring ? rb->resval.rstring : "";
+    if (rb->restype != 1000 || (!first_app.empty() && app != first_app)) continue;
+    first_app = app;
+    texts.push_back(rb->resval.rstring ? rb->resval.rstring : "");
+  }
+  kept_record none;
+  if (texts.empty()) return none;
+  const std::string entity = describe_entity(ent, "the roof component");
+  kept_record r = kept_record_of(texts.front(), first_app, entity);
+  if (texts.size() > 1) r.refuse("is given twice");
+  return r;
 }
+
+std::string xdata_text(const sds_name ent, const std::string& apps) { return component_record(ent, apps).text; }
 
 void moved(const sds_point from, double angle, double by, sds_point out) { sds_polar(from, angle, by, out); }
 
@@ -399,6 +421,7 @@ std::string zr_reports::run_note(const sds_name ent) const {
 void zr_reports::add_component_rows(const sds_name ent) {
   takeoff_component c;
   c.settings = settings;
+  c.entity = describe_entity(ent, "the roof component");
   c.colours = colour_columns(xdata_text(ent, kColourApp), colour_table_);
   c.basics = xdata_text(ent, kBasicsApp);
   c.runs = xdata_text(ent, kRunsApp);
@@ -407,6 +430,9 @@ void zr_reports::add_component_rows(const sds_name ent) {
   for (const component_group& g : kGroups) {
     const std::string record = xdata_text(ent, g.apps);
     if (record.empty() || !report_on(settings, g.position)) continue;
+    // The quantity and size go into the order as they stand: each is a number, read whole.
+    component_number(c, record, 5, "quantity");
+    component_size(c, record);
     // A roof sheet run's note follows its colour columns (field 11).
     const std::string note = record.rfind("|zr_roof_sheet|", 0) == 0 ? run_note(ent) : std::string();
     rows.push_back(record + (g.coloured ? "1|" + c.colours : std::string("1||")) + (note.empty() ? "" : note + "|"));

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "roof/model/roof_settings.h"
@@ -17,7 +18,8 @@ namespace {
 using output_helpers::field;
 using output_helpers::quoted;
 
-// The leading whole number of a text (0 when there is none).
+// The leading whole number of a text (0 when there is none): an item's code begins with its
+// ordering multiple ("20 pack").
 long leading_whole(const std::string& text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
@@ -28,6 +30,28 @@ long leading_whole(const std::string& text) {
     any = true;
   }
   return any ? n : 0;
+}
+
+// A number of a line of the roof system's file (a parts list's quantity per unit, a sheet's
+// fixings), read whole; refused naming the file and the line.
+// fixings), read whole; refused naming the file and the line. No line (the product's line is not in
+// the file) counts nothing, as before the line is looked for.
+double line_number(const std::string& line, int n, const char* name) {
+  if (trimmed(line).empty()) return 0;
+  return kept_record_of(line, field(line, 0) + " " + field(line, 1), roof_settings_path()).number(n, name);
+}
+
+// A number of a take-off row the run built (its quantity, size): the records it came from were
+// read whole, so a row whose number is not is refused; a blank size (a component with no length,
+// which the run names) counts 0.
+double row_number(const std::string& row, int n, const char* name) {
+  const kept_record r = kept_record_of(row, "take-off row", "the take-off");
+  return trimmed(r.field(n, name)).empty() ? 0 : r.number(n, name);
+}
+
+// The truss spacing of the component's basics record (field 4); 0 when it carries none.
+double truss_spacing(const takeoff_component& c) {
+  return c.basics.empty() ? 0 : kept_record_of(c.basics, "zr_basics", c.entity).number(4, "truss spacing");
 }
 
 double distance(const double* a, const double* b) {
@@ -44,13 +68,22 @@ int key_by_construction(bool holds, int when_holds, int otherwise) { return hold
 // Crossings of a batten with the trusses times its quantity; false when the spacing is no
 // positive number.
 bool batten_crossings(const takeoff_component& c, const std::string& record, double& count) {
-  const double spacing = text_to_real(field(c.basics, 4));
+  const double spacing = truss_spacing(c);
   if (!(spacing > 0)) return false;
-  count = text_to_real(field(record, 5)) * (text_to_real(field(record, 6)) / spacing + 1);
+  count = component_number(c, record, 5, "quantity") * (component_number(c, record, 6, "size") / spacing + 1);
   return true;
 }
 
 }  // namespace
+
+double component_number(const takeoff_component& c, const std::string& record, int n, const char* name) {
+  return kept_record_of(record, field(record, 0), c.entity).number(n, name);
+}
+
+double component_size(const takeoff_component& c, const std::string& record) {
+  const kept_record r = kept_record_of(record, field(record, 0), c.entity);
+  return trimmed(r.field(6, "size")).empty() ? -1 : r.number(6, "size");
+}
 
 std::string default_report_settings() { return std::string(31, '1'); }
 
@@ -97,7 +130,7 @@ void add_parts_list_rows(const takeoff_component& c, const std::string& settings
   const std::string key = field(settings_line, key_field);
   if (key == "NONE") return;
   for (const std::string& line : collect_setting_lines(key))
-    rows.push_back(part_row(line, per_line_quantity ? text_to_real(field(line, 3)) * count : count, c.colours));
+    rows.push_back(part_row(line, per_line_quantity ? line_number(line, 3, "quantity") * count : count, c.colours));
 }
 
 namespace {
@@ -115,11 +148,13 @@ void require_fixing_lines(const std::string& code, const std::string& name, cons
 
 void add_sheet_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   const std::string line = find_setting_line(field(record, 7), field(record, 1));
-  const double runs = text_to_real(c.runs);
-  const double per_sheet = 2 * text_to_real(field(line, 5)) + std::max(runs - 2, 0.0) * text_to_real(field(line, 6));
+  const double runs = c.runs.empty() ? 0 : kept_record_of(c.runs, "zr_runs", c.entity).number(0, "batten runs");
+  const double per_sheet = line.empty() ? 0
+                                        : 2 * line_number(line, 5, "fixings at the ends") +
+                                              std::max(runs - 2, 0.0) * line_number(line, 6, "fixings between");
   const int key = key_by_construction(field(c.basics, 9) == "Timber", 8, 7);
   if (report_on(c.settings, kReportRoofFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
-  add_parts_list_rows(c, line, key, kReportRoofFixings, text_to_real(field(record, 5)) * per_sheet, rows);
+  add_parts_list_rows(c, line, key, kReportRoofFixings, component_number(c, record, 5, "quantity") * per_sheet, rows);
 }
 
 void add_roof_batten_fixing_rows(const takeoff_component& c, const std::string& record,
@@ -137,7 +172,8 @@ void add_capping_fixing_rows(const takeoff_component& c, const std::string& reco
   const int key = key_by_construction(field(c.basics, 10) == "Steel", 4, 5);
   if (report_on(c.settings, kReportCappingFixings)) require_fixing_lines(field(record, 7), field(record, 1), line, key);
   add_parts_list_rows(c, line, key, kReportCappingFixings,
-                      text_to_real(field(record, 5)) * text_to_real(field(record, 6)) * 0.001, rows);
+                      component_number(c, record, 5, "quantity") * component_number(c, record, 6, "size") * 0.001,
+                      rows);
 }
 
 void add_ceiling_batten_fixing_rows(const takeoff_component& c, const std::string& record,
@@ -172,7 +208,7 @@ void parts_and_fixings(const takeoff_component& c, const std::string& record, in
 
 void add_gutter_length_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   const std::string line = settings_line_of(record);
-  const double lengths = text_to_real(field(record, 5)), along = text_to_real(field(record, 6)) - 1000;
+  const double lengths = component_number(c, record, 5, "quantity"), along = component_size(c, record) - 1000;
   if (!report_on(c.settings, kReportGutterParts)) return;
   // A length of 1000 or less leaves nothing along the run to fix, and a negative order is no order.
   if (along < 0 || lengths < 0) {
@@ -188,7 +224,7 @@ void add_gutter_end_rows(const takeoff_component& c, const std::string& record, 
 }
 
 void add_gutter_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
-  const double lengths = text_to_real(field(record, 5));
+  const double lengths = component_number(c, record, 5, "quantity");
   if (!(lengths > 1)) return;
   add_parts_list_rows(c, settings_line_of(record), 17, kReportGutterFixings, lengths - 1, rows);
 }
@@ -196,7 +232,7 @@ void add_gutter_joint_rows(const takeoff_component& c, const std::string& record
 void add_downpipe_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   const std::string line = settings_line_of(record);
   add_parts_list_rows(c, line, 9, kReportDownpipeParts, 1, rows);
-  add_parts_list_rows(c, line, 10, kReportDownpipeFixings, text_to_real(field(record, 5)), rows);
+  add_parts_list_rows(c, line, 10, kReportDownpipeFixings, component_number(c, record, 5, "quantity"), rows);
 }
 
 void add_fascia_free_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
@@ -204,8 +240,8 @@ void add_fascia_free_end_rows(const takeoff_component& c, const std::string& rec
 }
 
 void add_fascia_joint_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
-  parts_and_fixings(c, record, 9, 11, kReportFasciaParts, kReportFasciaFixings, text_to_real(field(record, 5)) - 1,
-                    rows);
+  parts_and_fixings(c, record, 9, 11, kReportFasciaParts, kReportFasciaFixings,
+                    component_number(c, record, 5, "quantity") - 1, rows);
 }
 
 void add_fascia_valley_end_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
@@ -219,12 +255,12 @@ void add_fascia_hip_end_rows(const takeoff_component& c, const std::string& reco
 }
 
 void add_fascia_per_truss_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
-  const double spacing = text_to_real(field(c.basics, 4));
+  const double spacing = truss_spacing(c);
   if (!(spacing > 0)) {
     note(c, record, "no truss spacing to count the fascia's trusses by");
     return;
   }
-  const double trusses = text_to_real(field(record, 5)) * text_to_real(field(record, 6)) / spacing;
+  const double trusses = component_number(c, record, 5, "quantity") * component_number(c, record, 6, "size") / spacing;
   const std::string line = settings_line_of(record);
   add_parts_list_rows(c, line, 4, kReportFasciaParts, trusses, rows, false);
   add_parts_list_rows(c, line, field(c.basics, 6) == "Steel" ? 13 : 14, kReportFasciaFixings, trusses, rows);
@@ -250,16 +286,18 @@ void add_joining_strip_rows(const takeoff_component& c, const std::string& recor
   takeoff_component plain = c;
   plain.colours = kNoColourColumns;
   const std::string line = settings_line_of(record);
-  const double q = text_to_real(field(record, 5));
-  if (q > 0) add_parts_list_rows(plain, line, 6, kReportJoiningStrips, q * text_to_real(field(line, 7)), rows);
+  const double q = component_number(c, record, 5, "quantity");
+  if (q > 0)
+    add_parts_list_rows(plain, line, 6, kReportJoiningStrips, q * line_number(line, 7, "joining strips"), rows);
 }
 
 void add_lining_fixing_rows(const takeoff_component& c, const std::string& record, std::vector<std::string>& rows) {
   takeoff_component plain = c;
   plain.colours = kNoColourColumns;
   const std::string line = settings_line_of(record);
-  const double q = text_to_real(field(record, 5));
-  if (q > 0) add_parts_list_rows(plain, line, 8, kReportLiningFixings, q * text_to_real(field(line, 9)), rows);
+  const double q = component_number(c, record, 5, "quantity");
+  if (q > 0)
+    add_parts_list_rows(plain, line, 8, kReportLiningFixings, q * line_number(line, 9, "lining fixings"), rows);
 }
 
 namespace {
@@ -364,11 +402,11 @@ std::vector<std::string> merge_rows(std::vector<std::string> rows) {
     // The runs merged keep their notes: one note for all of them as it is, else each note with
     // the quantity it is told of.
     std::vector<std::pair<std::string, double>> notes = {
-        {trimmed(field(rows[i], 11)), text_to_real(field(rows[i], 5))}};
-    double sum = text_to_real(field(rows[i], 5));
+        {trimmed(field(rows[i], 11)), row_number(rows[i], 5, "quantity")}};
+    double sum = row_number(rows[i], 5, "quantity");
     for (std::size_t j = i + 1; j < rows.size(); ++j)
       if (!taken[j] && merge_key(rows[j]) == key) {
-        const double quantity = text_to_real(field(rows[j], 5));
+        const double quantity = row_number(rows[j], 5, "quantity");
         sum += quantity;
         taken[j] = true;
         const std::string note = trimmed(field(rows[j], 11));
@@ -396,7 +434,7 @@ void round_quantities(std::vector<std::string>& merged) {
     const long lead = leading_whole(field(row, 3));
     const double multiple = lead < 1 ? 1.0 : double(lead);
     double rounded = 0;
-    round_up_to_multiple(text_to_real(field(row, 2)), multiple, rounded);
+    round_up_to_multiple(row_number(row, 2, "quantity"), multiple, rounded);
     // The quantity is the third quoted field; field texts hold no quotes.
     std::size_t open = std::string::npos, close = std::string::npos;
     for (std::size_t p = 0, quotes = 0; p < row.size() && close == std::string::npos; ++p) {
@@ -419,7 +457,7 @@ std::vector<std::string> total_by_name(const std::vector<std::string>& merged) {
     double total = 0;
     for (std::size_t j = i; j < merged.size(); ++j)
       if (!taken[j] && field(merged[j], 0) == name) {
-        total += text_to_real(field(merged[j], 1)) * text_to_real(field(merged[j], 2));
+        total += row_number(merged[j], 1, "size") * row_number(merged[j], 2, "quantity");
         taken[j] = true;
       }
     totals.push_back(quoted(name) + " " + quoted(format_real(total, 2, 0)) + " ");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
+
 namespace zeltroof {
 
 inline constexpr const char* kReportSettings = "report_settings";
@@ -77,12 +79,20 @@ struct takeoff_contacts {
 struct takeoff_component {
   std::string settings = default_report_settings();  // the report switches
   std::string colours = kNoColourColumns;            // its colour columns
+  std::string entity = "the roof component";         // the component as a refusal names it
   std::string basics;                                // its zr_basics record
   std::string runs;                                  // its zr_runs text
   takeoff_contacts contacts;
   // Records whose rows cannot be worked out, each with the reason; the run names them.
   std::vector<std::string>* problems = nullptr;
 };
+
+// Field n of the component's record (its quantity, size) or of its basics record, as a number read
+// whole: one that is no number, or a record cut before it, throws record_error naming the
+// component, the record (its field 0, the application) and the field.
+double component_number(const takeoff_component& c, const std::string& record, int n, const char* name);
+// Its size (field 6) by the same rule; -1 when the field is blank (a component with no length).
+double component_size(const takeoff_component& c, const std::string& record);
 
 // The parts-list block: nothing unless the position is on and the key field of the component's
 // settings line is not "NONE"; else one row per line of that parts list, its quantity the line's

@@ -69,8 +69,9 @@ std::vector<std::string> listed_names(const std::vector<std::string>& records, t
 }
 
 double load_of(const std::vector<std::string>& records, const std::string& name) {
-  for (const std::string& r : records)
-    if (is_record(r) && get_record_field(r, 1) == name) return text_to_real(get_record_field(r, 2));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (is_record(records[i]) && get_record_field(records[i], 1) == name)
+      return require_number({kFileName, i + 1, records[i]}, 2, {0, kMostLoad});
   return 0;
 }
 

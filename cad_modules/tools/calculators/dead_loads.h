@@ -31,7 +31,8 @@ constexpr double kMostLoad = 100;
 std::string refusal(const std::vector<std::string>& records, const std::string& path);
 // The names (field 1) the tab lists, in file order.
 std::vector<std::string> listed_names(const std::vector<std::string>& records, tab t);
-// The load (kPa) of the first record named exactly so; 0 when none is, or when it is no number.
+// The load (kPa) of the record named exactly so, by the rule `refusal` holds (a load that is no
+// number throws record_error naming the line); 0 when none is.
 double load_of(const std::vector<std::string>& records, const std::string& name);
 
 }  // namespace dead_loads

@@ -5,6 +5,7 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "dialog_layout.h"
@@ -93,12 +94,15 @@ void zf_loads::on_row_changed(int row) {
   double total = 0;
   for (int i = 0; i < list.ItemCount(); ++i)
     if (list.ItemChecked(i)) total += dead_loads::load_of(records, list.Item(i).Caption);
+  total_kpa_ = total;
   total_load = format_real(total * factor(), 2, 6);
   show_values();
 }
 
-// The total as shown, back in kPa.
 void zf_loads::OnOK() {
   zf_dialog::OnOK();
-  set_lisp_real("Dead_load", text_to_real(total_load) / factor());
+  // The total as shown (six decimals), back in kPa; the dialog wrote the text, so it is a number.
+  double shown = total_kpa_ * factor();
+  read_number_text(total_load, shown);
+  set_lisp_real("Dead_load", shown / factor());
 }

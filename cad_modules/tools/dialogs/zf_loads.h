@@ -26,6 +26,7 @@ class zf_loads : public zf_dialog {
   void OnOK() override;
 
   std::string current_load, total_load, current_label, total_label;
+  double total_kpa_ = 0;  // the ticked materials' sum
   std::vector<std::string> records;
   int lunits = 2;
 

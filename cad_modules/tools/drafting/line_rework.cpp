@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "drafting_helpers.h"
 
 namespace {
@@ -175,8 +176,10 @@ void zu_inherit::run_ip() {
       set_entity_point(copy, c[2], 12);
       set_entity_point(copy, c11, 11);
       set_entity_point(copy, c13, 13);
-      std::string record;
-      if (get_xdata_text(copy, record, 1000, "panel code") && !record.empty()) {
+      // Given twice, the panel's record is refused naming the panel, not one copy rewritten.
+      std::string record =
+          read_kept_record(copy, "panel code", describe_entity(copy, "the panel"), record_need::optional).text;
+      if (!record.empty()) {
         set_record_field(record, "??", 5);
         set_record_field(record, "??", 6);
         set_xdata_text(copy, "panel code", record);

@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "drafting_helpers.h"
 
@@ -62,11 +63,12 @@ void draw_numbered_circle(const sds_point c, double h, const std::string& number
 }  // namespace
 
 std::string next_number(const std::string& app) {
-  sds_name layer;
-  std::string last;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM && get_xdata_text(layer, last, 1000, app))
-    return format_real(text_to_real(last) + 1, 2, 0);
-  return "1";
+  // The last number is read whole: a damaged one ("1O") is refused naming the record, never taken
+  // as 1 to give a mark a second time.
+  const kept_record last = read_layer_zero_record(app);
+  if (!last.present) return "1";
+  if (last.field_count() != 1) last.refuse("(\"" + last.text + "\") is no number");
+  return format_real(last.number(0, "last number", {0, 1e9}) + 1, 2, 0);
 }
 
 leader leader_towards(const sds_point p1, const sds_point p2, double h) {

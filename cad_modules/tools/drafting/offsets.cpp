@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -35,6 +36,10 @@ std::string read_record() {
   return record;
 }
 
+kept_record settings_record(const std::string& record) {
+  return kept_record_of(record, tools_settings::kMultipleOffset.name, "the multiple offset settings");
+}
+
 void offset_item(const sds_name item, const sds_point side, double d) {
   std::string type;
   get_entity_string(item, type, 0);
@@ -63,13 +68,16 @@ void offset_item(const sds_name item, const sds_point side, double d) {
 }  // namespace
 
 std::array<copy_plan, 3> plan_of(const std::string& record) {
-  const auto f = zu_moffset::fields_of(record);
+  // The settings' distances and colours are read whole: a damaged one is refused naming the
+  // setting and the field, never offset by its leading digits.
+  const kept_record r = settings_record(record);
   std::array<copy_plan, 3> plan{};
   double total = 0;
   for (int i = 0; i < 3; ++i) {
-    const double step = text_to_real(f[1 + 2 * i]);
+    const std::string copy = " of copy " + std::to_string(i + 1);
+    const double step = r.number(1 + 2 * i, "distance" + copy);
     total += step;
-    plan[i] = {step > 0 ? total : 0, static_cast<int>(text_to_real(f[2 + 2 * i]))};
+    plan[i] = {step > 0 ? total : 0, static_cast<int>(r.number(2 + 2 * i, "colour" + copy, {-1e6, 1e6}))};
   }
   return plan;
 }
@@ -129,7 +137,7 @@ void run_mo() {
   set_sysvar_integer("orthomode", ortho);
   record = read_record();
   if (status != RTNORM) return;
-  recolour(item, static_cast<int>(text_to_real(get_record_field(record, 0))));
+  recolour(item, static_cast<int>(settings_record(record).number(0, "picked entity colour", {-1e6, 1e6})));
   for (const copy_plan& copy : plan_of(record)) {
     if (!(copy.distance > 0)) continue;
     parallel(copy.distance * factor, item, side);

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
 #include "drafting_helpers.h"
@@ -48,8 +49,9 @@ int next_section_index() {
   if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
     for (const auto& e : drafting::entities_of(ss)) {
       const sds_name ent = {e[0], e[1]};
-      std::string text;
-      if (get_xdata_text(ent, text, 1000, "sm_index")) index = std::max(index, static_cast<int>(text_to_real(text)));
+      const double kept =
+          read_kept_number(ent, "sm_index", describe_entity(ent, "the section mark"), record_need::optional, {0, 1e9});
+      index = std::max(index, static_cast<int>(kept));
     }
     sds_ssfree(ss);
   }

@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "tools/dialogs/tools_cnc.h"
 #include "tools/panels/panel_trace.h"
 
@@ -53,8 +54,13 @@ double view_text_height() {
     sds_name view;
     if (get_view_record_extents(n, ll, ur, view) != RTNORM) break;
     if (!(centre[0] > ll[0] && centre[0] < ur[0] && centre[1] > ll[1] && centre[1] < ur[1])) continue;
-    double h = 0;
-    if (get_xdata_real(view, h, 1000, "detail text") || get_xdata_real(view, h, 1000, "text size")) return h;
+    // A text height is read whole; a damaged one is refused naming the view.
+    const std::string entity = describe_entity(view, "the view", std::to_string(n));
+    for (const char* app : {"detail text", "text size"}) {
+      bool present = false;
+      const double h = read_kept_number(view, app, entity, record_need::optional, kNotNegative, &present);
+      if (present) return h;
+    }
   }
   double h = 2.5;
   get_sysvar_real("dimtxt", h);

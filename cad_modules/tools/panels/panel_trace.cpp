@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -16,12 +17,25 @@ namespace {
 
 constexpr const char* kRecord = "panel code";
 
-double tan_degrees(const std::string& field) { return std::tan(degrees_to_radians(text_to_real(field))); }
+// The record's numbers by the one rule: a height or rake that is no number is refused naming the
+// panel and the field, never taken as its leading digits.
+double number(const std::string& record, int n, const char* name, const std::string& entity) {
+  return kept_record_of(record, kRecord, entity).number(n, name);
+}
+
+double rake_tan(const std::string& record, const std::string& entity) {
+  return std::tan(degrees_to_radians(number(record, 4, "rake", entity)));
+}
 
 std::string height_text(double mm) { return format_real(mm, 2, 0); }
 
+std::string panel_entity(const sds_name trace) { return describe_entity(trace, "the panel"); }
+
+// Given twice, or held empty, the record is refused naming the panel.
 bool read_record(const sds_name trace, std::string& record) {
-  return get_xdata_text(trace, record, 1000, kRecord) && !record.empty();
+  const kept_record kept = read_kept_record(trace, kRecord, panel_entity(trace), record_need::optional);
+  record = kept.text;
+  return kept.present;
 }
 
 // Writes the changed record when it is whole; a damaged one stays as it was, with the alert.
@@ -36,16 +50,18 @@ bool store(const sds_name trace, const std::string& record) {
 
 // A level panel's heights are set as well (the moved end takes the other end's height), but only a
 // raked one is worth the word.
-void tell_raked(const std::string& record) {
-  if (text_to_real(get_record_field(record, 4)) != 0) sds_printf("\nRaked Panel Found and Adjusted...\n");
+void tell_raked(const std::string& record, const std::string& entity) {
+  if (number(record, 4, "rake", entity) != 0) sds_printf("\nRaked Panel Found and Adjusted...\n");
 }
 
 bool adjust_end(const sds_name trace, double factor, bool start) {
   std::string record;
   if (!read_record(trace, record)) return false;
   const double length = get_member_length(trace) / factor;
-  if (!store(trace, start ? raked_start(record, length) : raked_finish(record, length))) return false;
-  tell_raked(record);
+  const std::string entity = panel_entity(trace);
+  if (!record_complete(record)) return store(trace, record);
+  if (!store(trace, start ? raked_start(record, length, entity) : raked_finish(record, length, entity))) return false;
+  tell_raked(record, entity);
   return true;
 }
 
@@ -108,23 +124,23 @@ double unit_factor() {
 
 bool record_complete(const std::string& record) { return get_record_field(record, 17) == "EOL"; }
 
-std::string raked_start(std::string record, double length) {
-  const double h = text_to_real(get_record_field(record, 2)) - tan_degrees(get_record_field(record, 4)) * length;
+std::string raked_start(std::string record, double length, const std::string& entity) {
+  const double h = number(record, 2, "finish height", entity) - rake_tan(record, entity) * length;
   set_record_field(record, height_text(h), 1);
   return record;
 }
 
-std::string raked_finish(std::string record, double length) {
-  const double h = text_to_real(get_record_field(record, 1)) + tan_degrees(get_record_field(record, 4)) * length;
+std::string raked_finish(std::string record, double length, const std::string& entity) {
+  const double h = number(record, 1, "start height", entity) + rake_tan(record, entity) * length;
   set_record_field(record, height_text(h), 2);
   return record;
 }
 
 void raked_split(const std::string& record, double first_length, double second_length, std::string& first,
-                 std::string& second) {
+                 std::string& second, const std::string& entity) {
   first = second = record;
-  const double t = tan_degrees(get_record_field(record, 4));
-  const double at_cut = text_to_real(get_record_field(record, 1)) + t * first_length;
+  const double t = rake_tan(record, entity);
+  const double at_cut = number(record, 1, "start height", entity) + t * first_length;
   set_record_field(first, height_text(at_cut), 2);
   set_record_field(second, height_text(at_cut), 1);
   set_record_field(second, height_text(at_cut + t * second_length), 2);
@@ -136,15 +152,16 @@ bool adjust_raked_finish(const sds_name trace, double factor) { return adjust_en
 bool adjust_raked_split(const sds_name first, const sds_name second, double factor) {
   std::string record;
   if (!read_record(first, record)) return false;
-  std::string r1, r2;
-  raked_split(record, get_member_length(first) / factor, get_member_length(second) / factor, r1, r2);
   if (!record_complete(record)) {
     sds_alert("Error in Panel Code Data...");
     return false;
   }
+  std::string r1, r2;
+  const std::string entity = panel_entity(first);
+  raked_split(record, get_member_length(first) / factor, get_member_length(second) / factor, r1, r2, entity);
   set_xdata_text(first, kRecord, r1);
   set_xdata_text(second, kRecord, r2);
-  tell_raked(record);
+  tell_raked(record, entity);
   return true;
 }
 

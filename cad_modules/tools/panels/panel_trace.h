@@ -36,12 +36,13 @@ bool adjust_raked_finish(const sds_name trace, double factor);
 bool adjust_raked_split(const sds_name first, const sds_name second, double factor);
 
 // The heights of a raked record for a panel of the length (mm): the moved end's height from the
-// other end's.
-std::string raked_start(std::string record, double length);
-std::string raked_finish(std::string record, double length);
+// other end's. A height or rake (fields 1, 2, 4) that is no number throws record_error naming the
+// panel (`entity`) and the field.
+std::string raked_start(std::string record, double length, const std::string& entity = "the panel");
+std::string raked_finish(std::string record, double length, const std::string& entity = "the panel");
 // The first and second pieces' records of a cut, the first piece first.
 void raked_split(const std::string& record, double first_length, double second_length, std::string& first,
-                 std::string& second);
+                 std::string& second, const std::string& entity = "the panel");
 bool record_complete(const std::string& record);  // field 17 is "EOL"
 
 // The stud positions of the drawing's panels are no longer up to date.

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 
 namespace {
 
@@ -87,9 +88,11 @@ void zf_do_convert::convert_view(const sds_point lower_left, const sds_point upp
     }
   for (const auto& m : members) {
     const sds_name ent = {m[0], m[1]};
-    std::string text;
-    if (!exists(ent) || !get_xdata_text(ent, text, 1000, "panel_label") || text.empty()) continue;
-    const std::string label = get_record_field(text, 0);
+    if (!exists(ent)) continue;
+    const kept_record text =
+        read_kept_record(ent, "panel_label", describe_entity(ent, "the panel"), record_need::optional);
+    if (!text.present) continue;
+    const std::string label = text.field(0, "label");
     if (!remake(ent)) continue;
     set_xdata_on_last_entity("detail bdata", kBuildData);
     set_xdata_on_last_entity("detail ldata", kLiningData);

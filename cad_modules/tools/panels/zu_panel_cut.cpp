@@ -7,6 +7,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "tools/panels/panel_trace.h"
 
@@ -70,8 +71,10 @@ bool zu_panel_cut::cut(const sds_name trace, const sds_point k, double factor) {
   adjust_raked_split(trace, piece, factor);
   erase_if_empty(trace, tolerance);
   erase_if_empty(piece, tolerance);
-  std::string record;
-  if (get_xdata_text(piece, record, 1000, "panel code") && !record.empty()) {
+  // Given twice, the panel's record is refused naming the panel, not one copy rewritten.
+  std::string record =
+      read_kept_record(piece, "panel code", describe_entity(piece, "the panel"), record_need::optional).text;
+  if (!record.empty()) {
     set_record_field(record, "??", 5);
     set_record_field(record, "??", 6);
     set_xdata_text(piece, "panel code", record);

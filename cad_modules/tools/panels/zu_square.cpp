@@ -6,16 +6,17 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "tools/panels/panel_trace.h"
 
 using namespace panels;
 
 double zu_square::find_width(const sds_name ent, double factor) {
   double width = 0;
-  std::string record;
   auto take = [&](const char* app, int field) {
-    if (!get_xdata_text(ent, record, 1000, app) || record.empty()) return false;
-    width = text_to_real(get_record_field(record, field)) * factor;
+    const kept_record kept = read_kept_record(ent, app, describe_entity(ent, "the member"), record_need::optional);
+    if (!kept.present) return false;
+    width = kept.number(field, "width", kNotNegative) * factor;
     return true;
   };
   for (const char* app : {"zf_web", "zf_tchord", "zf_bchord"})

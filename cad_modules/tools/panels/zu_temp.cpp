@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/files/record_file.h"
 #include "common/text/record_texts.h"
 
 namespace {
@@ -85,9 +86,11 @@ void zu_temp::insert_tool(const std::string& block, double position) {
 void zu_temp::read_rolled(const std::string& path) {
   std::vector<std::string> lines;
   if (!read_module_lines(path, lines)) return;
-  for (const std::string& line : lines) {
-    x_ = text_to_real(get_record_field(line, 0));
-    const std::string code = get_record_field(line, 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    // A position that is no number refuses the file naming its line, never drawn at its leading digits.
+    const library_record line{path, i + 1, lines[i]};
+    x_ = require_number(line, 0);
+    const std::string code = get_record_field(line.text, 1);
     std::string block;
     double offset = 0;
     if (code == "T0")
@@ -101,19 +104,19 @@ void zu_temp::read_data(const std::string& path) {
   start_strip(p0_[1] + 390);
   std::vector<std::string> lines;
   if (!read_module_lines(path, lines)) return;
-  for (const std::string& line : lines) {
-    const std::string record = data_record(line);
-    const int pieces = static_cast<int>(text_to_real(get_record_field(record, 5)));
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const library_record record{path, l + 1, data_record(lines[l])};
+    const int pieces = static_cast<int>(require_number(record, 5, {0, 1e5}));
     for (int i = 0; i < pieces; ++i) {
       const double start = x_;
-      x_ += text_to_real(get_record_field(record, 7));
+      x_ += require_number(record, 7);
       draw_piece(10);
-      for (int field = 13;; field += 2) {
-        const std::string name = get_record_field(record, field);
+      for (int field = 13; field < record_field_count(record.text); field += 2) {
+        const std::string name = get_record_field(record.text, field);
         if (name.empty()) break;
         print_result(name);
         const std::string block = data_tool_block(name);
-        if (!block.empty()) insert_tool(block, start + text_to_real(get_record_field(record, field + 1)));
+        if (!block.empty()) insert_tool(block, start + require_number(record, field + 1));
       }
       x_ += 10;
     }

@@ -120,7 +120,10 @@ void zt_bracing::draw_brace(const sds_point from, const sds_point to, const std:
   set_xdata_text(line, "zt_sp", get_record_field(settings, 2));
   set_xdata_text(line, "zt_wl", get_record_field(settings, 6));
   set_xdata_text(line, "noeave", "1");
-  set_xdata_text(line, "zt_pi", fixed_decimals(text_to_real(get_record_field(settings, 7)) / 1000, 3));
+  set_xdata_text(
+      line, "zt_pi",
+      fixed_decimals(
+          zelttruss::job_setting_number(settings, zelttruss::kTrussSetApp, 7, "roof pitch", {0, 90000}) / 1000, 3));
   set_xdata_point(line, "zt_p1", from);
   set_xdata_point(line, "zt_p2", to);
 }

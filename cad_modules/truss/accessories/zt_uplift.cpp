@@ -1,6 +1,7 @@
 // The uplift plan.
 #include "truss/accessories/zt_uplift.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,10 +45,16 @@ bool segments_cross(const point& a1, const point& a2, const point& b1, const poi
 
 bool is_same(const line& a, const line& b) { return a.name[0] == b.name[0] && a.name[1] == b.name[1]; }
 
+// A plan line's record by the kept records' rule: empty when the line does not carry it; one given
+// twice or held empty is refused naming the line.
 std::string xdata(const line& l, const char* app) {
-  std::string text;
-  get_xdata_text(l.name, text, 1000, app);
-  return text;
+  return read_kept_record(l.name, app, describe_entity(l.name, "the plan line"), record_need::optional).text;
+}
+
+// A truss line's spacing or pitch, read whole: refused naming the line when it is missing or no
+// number of its range (a spacing "9OO" once lightened the uplift to a hundredth).
+double xnumber(const line& l, const char* app, number_range range) {
+  return read_kept_number(l.name, app, describe_entity(l.name, "the truss line"), record_need::required, range);
 }
 
 // The LINEs wholly inside the window carrying the application's extended data, with their ends.
@@ -295,7 +302,7 @@ double zt_uplift::crossing_half_span(const line& girder) const {
 
 void zt_uplift::net_line_load(const line& truss, double extra_width) {
   const std::string wind = xdata(truss, "zt_wl");
-  const double spacing = text_to_real(xdata(truss, "zt_sp")), pitch = text_to_real(xdata(truss, "zt_pi"));
+  const double spacing = xnumber(truss, "zt_sp", {1, 1e5}), pitch = xnumber(truss, "zt_pi", {0, 89.9});
   const double width = extra_width > spacing / 2 ? spacing / 2 + extra_width : spacing;
   std::string set;
   find_loading_set(wind, set);

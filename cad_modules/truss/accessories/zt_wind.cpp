@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -164,27 +165,34 @@ void zt_wind::run_tcw() {
   if (status != RTNORM) return;
   wind_totals totals;
   std::string wind_load;
-  for (const auto& id : lines_of(ss)) {
+  const std::vector<std::array<long, 2>> lines = lines_of(ss);
+  sds_ssfree(ss);
+  for (const auto& id : lines) {
     sds_name e = {id[0], id[1]};
     entity_points line;
     if (!line_points(e, line)) continue;
-    std::string block, pitch, wl, brace;
-    if (get_xdata_text(e, block, 1000, "TRUSS_ROOF_BLOCK") && get_xdata_text(e, pitch, 1000, "zt_pi") &&
-        get_xdata_text(e, wl, 1000, "zt_wl")) {
-      wind_load = wl;
-      const double c = text_to_real(get_record_field(loading_set_of(wl), 10));
-      add_roof_block(totals, line.start, line.end, text_to_real(get_record_field(block, 0)), c, text_to_real(pitch),
-                     wind_speed_of_class(wl));
+    // The line's records read whole: one given twice, cut or holding no number where the check
+    // takes one is refused naming the line and the record.
+    const std::string where = describe_entity(e, "the plan line");
+    const kept_record block = read_kept_record(e, "TRUSS_ROOF_BLOCK", where, record_need::optional);
+    const kept_record pitch = read_kept_record(e, "zt_pi", where, record_need::optional);
+    const kept_record wl = read_kept_record(e, "zt_wl", where, record_need::optional);
+    if (block.present && pitch.present && wl.present) {
+      wind_load = wl.text;
+      const double c = text_to_real(get_record_field(loading_set_of(wl.text), 10));
+      if (pitch.field_count() != 1) pitch.refuse("(\"" + pitch.text + "\") is no number");
+      add_roof_block(totals, line.start, line.end, block.number(0, "roof block length", kNotNegative), c,
+                     pitch.number(0, "pitch", {0, 89.9}), wind_speed_of_class(wl.text));
     }
     // Bottom chord braces do not resist racking.
-    if (get_xdata_text(e, brace, 1000, "zt_brace") && get_record_field(brace, 13) == "TC") {
+    const kept_record brace = read_kept_record(e, "zt_brace", where, record_need::optional);
+    if (brace.present && brace.field_count() > 13 && brace.field(13, "chord") == "TC") {
       entity_points truss;
       if (crossed_truss(line, truss))
-        add_brace(totals, truss.start, truss.end, line.start, line.end, text_to_real(get_record_field(brace, 11)),
-                  text_to_real(get_record_field(brace, 1)));
+        add_brace(totals, truss.start, truss.end, line.start, line.end, brace.number(11, "brace capacity"),
+                  brace.number(1, "brace pattern"));
     }
   }
-  sds_ssfree(ss);
   auto dialog = gui::CreateForm<zt_wind>();
   dialog->wind_load = wind_load;
   dialog->show_totals(totals);

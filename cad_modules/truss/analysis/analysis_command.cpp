@@ -22,6 +22,7 @@
 #include "truss/analysis/zt_analysis.h"
 #include "truss/analysis/zt_report.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/member_checks/zt_pjoint.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
@@ -88,9 +89,10 @@ void check_point_load(const sds_name e) {
 
 }  // namespace
 
-void zt_analysis::run_analysis(int mode) {
+void zt_analysis::run_analysis(int mode, bool command) {
   zt_analysis analysis;
   analysis.analyse(mode);
+  if (command && analysis.unreadable) fail_command();
   // Every analysis answers for the truss: c:tar and c:tanb show their report and diagram first,
   // then fail the run as c:tan does when the truss does not pass.
   analysis.fail_unless_passed();
@@ -112,7 +114,8 @@ void zt_analysis::fail_unless_passed() const {
 int zt_analysis::collect_truss_entities() {
   owned_selection found;
   const std::string apps = std::string("zt_status,web_mark,load_text,zt_restraint") +
-                           ",zt_mt,zt_support,zt_capacity,zt_pload" + ",zt_fail_circle,m_joint,zt_data,zt_status";
+                           ",zt_mt,zt_support,zt_capacity,zt_pload" +
+                           ",zt_fail_circle,m_joint,zt_data,zt_status,zt_min_screw";
   sds_point a = {sheet_window[0].x, sheet_window[0].y, 0}, b = {sheet_window[1].x, sheet_window[1].y, 0};
   if (found.select("C", "trace,circle,text,lwpolyline,point", apps, a, b) == RTNORM) {
     sort_selection_by_position(found.name());
@@ -152,20 +155,36 @@ int zt_analysis::collect_truss_entities() {
         else
           sds_ssadd(e, nullptr, capacity_texts);
       }
+      // The job's minimum fixings, above which the joints are marked once the truss is analysed.
+      if (has_xdata(e, "zt_min_screw"))
+        read_kept_number(e, "zt_min_screw", describe_entity(e, "the job's minimum fixings text"), record_need::required,
+                         kNotNegative);
       if (has_xdata(e, "zt_data")) {
         const std::string label = describe_entity(e, "the truss label");
         const kept_record data = read_kept_record(e, "zt_data", label);
         read_truss_data(data);
         truss_design_record = read_kept_record(e, "zt_design", label, record_need::optional).text;
+        design_fixings_count(truss_design_record);
       }
       if (has_xdata(e, "zt_fail")) clear_xdata(e, "zt_fail");
     }
   }
   // The heel height by the truss type, limited by the job's toe height for the pitch.
-  const std::string toe_field = get_record_field(zelttruss::read_job_layout_line(), 34);
+  // The toe code (field 34 of the system's layout record, read whole; a layout that stops short
+  // of it has none) and the toe height its table gives, a text the table itself makes.
+  const std::string layout = zelttruss::read_job_layout_line();
+  std::string toe_field;
+  double toe_code = 0;
+  if (record_field_count(layout) > 34) {
+    const kept_record kept = kept_record_of(layout, "zt_prop", "the system's truss layout");
+    toe_code = kept.number(34, "toe code");
+    toe_field = kept.field(34, "toe code");
+  }
   const std::string toe =
       zelttruss::toe_height_text(pitch, truss_type.find("SADDLE") != std::string::npos ? 2 : 1, toe_field);
-  compute_heel_height(text_to_real(toe), text_to_real(toe_field));
+  double toe_height = 0;
+  read_number_text(toe, toe_height);
+  compute_heel_height(toe_height, toe_code);
   if (truss_load.size() < 2 || truss_spacing < 0) {
     sds_alert("Sorry..Wind Load or Truss Spacing Invalid...\n");
     return 0;
@@ -277,9 +296,14 @@ void zt_analysis::analyse(int mode) {
     release_selections();
     throw;
   }
-  const std::string gate = get_record_field(truss_design_record, 17);
-  ready = ready && gate != "N" && gate != "P";
+  // A sheet whose label, loads or loading set could not be read was told so.
   if (!ready) {
+    unreadable = true;
+    release_selections();
+    return;
+  }
+  const std::string gate = get_record_field(truss_design_record, 17);
+  if (gate == "N" || gate == "P") {
     release_selections();
     return;
   }

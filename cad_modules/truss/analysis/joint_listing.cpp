@@ -28,6 +28,15 @@ bool first_in_window(const sds_point a, const sds_point b, const char* type, con
   return got;
 }
 
+// The job's minimum number of fixings a joint is marked above: the zt_min_screw text inside the
+// window, read whole; `none` when the window holds no such text.
+double job_minimum_in(const sds_point a, const sds_point b, const char* type, double none) {
+  sds_name text;
+  if (!first_in_window(a, b, type, "zt_min_screw", text)) return none;
+  return read_kept_number(text, "zt_min_screw", describe_entity(text, "the job's minimum fixings text"),
+                          record_need::required, kNotNegative);
+}
+
 }  // namespace
 
 void zt_list_joint::update_joint_fixings(double load, std::string handle) {
@@ -54,6 +63,7 @@ void zt_list_joint::list_joint() {
   if (picked.select(nullptr, "CIRCLE", "zt_capacity") != RTNORM) return;
   auto dialog = gui::CreateForm<zt_joint_capacities>();
   dialog->joints = &picked;
+  dialog->read_first_joint();
   dialog->DoModal();
 }
 
@@ -80,29 +90,28 @@ zt_joint_capacities::zt_joint_capacities() : module_dialog("zt_list_joint") {
   add_control(gui::TControlKind::Button, kCancel, "Cancel").SetBounds(160, 214, 90, 25);
 }
 
-bool zt_joint_capacities::OnInitDialog() {
-  SetCaption(get_dialog_title());
+// The first joint's records and the job minimum, read whole before the dialog opens: a damaged
+// record is refused naming the joint, the record and the field, never shown as its leading digits.
+void zt_joint_capacities::read_first_joint() {
   sds_name joint;
   if (joints && joints->at(0, joint)) {
-    std::string record, applied, minimum;
-    get_xdata_text(joint, record, 1000, "zt_capacity");
-    get_xdata_text(joint, applied, 1000, "zt_jload");
-    get_xdata_text(joint, minimum, 1000, "zt_min");
-    load = text_to_real(get_record_field(applied, 0));
-    joint_minimum = text_to_real(minimum);
-    first = text_to_real(get_record_field(record, 0)) * 1000;
-    next = text_to_real(get_record_field(record, 1)) * 1000;
-    fixings = text_to_real(get_record_field(record, 2));
+    const std::string name = describe_entity(joint, "the joint capacity text");
+    const kept_record record = read_kept_record(joint, "zt_capacity", name);
+    const kept_record applied = read_kept_record(joint, "zt_jload", name, record_need::optional);
+    load = applied.present ? applied.number(0, "applied load") : 0;
+    joint_minimum = read_kept_number(joint, "zt_min", name, record_need::optional, kNotNegative);
+    first = record.number(0, "first fixing capacity") * 1000;
+    next = record.number(1, "next fixing capacity") * 1000;
+    fixings = record.number(2, "number of fixings", kNotNegative);
     fixings_read = static_cast<int>(fixings);
     capacity = (fixings - 1) * next + first;
   }
   sds_point a, b;
-  if (find_border_corners(a, b) == 1) {
-    sds_name text;
-    std::string value;
-    if (first_in_window(a, b, "TEXT", "zt_min_screw", text) && get_xdata_text(text, value, 1000, "zt_min_screw"))
-      job_minimum = text_to_real(value);
-  }
+  if (find_border_corners(a, b) == 1) job_minimum = job_minimum_in(a, b, "TEXT", job_minimum);
+}
+
+bool zt_joint_capacities::OnInitDialog() {
+  SetCaption(get_dialog_title());
   if (joints && joints->count() > 1)
     for (auto& [id, look] : looks_) {
       if (id == kFixings)
@@ -138,21 +147,16 @@ void zf_update_joint_text::free_selection() {
 }
 
 void zf_update_joint_text::run() {
-  job_minimum = 1;
-  sds_name minimum_text;
-  if (first_in_window(window[0], window[1], "text", "zt_min_screw", minimum_text)) {
-    std::string value;
-    get_xdata_text(minimum_text, value, 1000, "zt_min_screw");
-    job_minimum = text_to_real(value);
-  }
+  job_minimum = job_minimum_in(window[0], window[1], "text", 1);
   long count = 0;
   if ((selection[0] || selection[1]) && sds_sslength(selection, &count) == RTNORM) {
     for (long i = 0; i < count; ++i) {
       sds_name joint;
       if (sds_ssname(selection, i, joint) != RTNORM || get_entity_point(joint, text_point, 10) != RTNORM) continue;
-      std::string record;
-      get_xdata_text(joint, record, 1000, "zt_capacity");
-      required = std::max(1.0, text_to_real(get_record_field(record, 2)));
+      // (A circle without a fixing record needs no more than one fixing.)
+      const kept_record record = read_kept_record(
+          joint, "zt_capacity", describe_entity(joint, "the joint capacity text"), record_need::optional);
+      required = record.present ? std::max(1.0, record.number(2, "number of fixings", kNotNegative)) : 1;
       text_angle = 0;
       write_joint_text();
     }

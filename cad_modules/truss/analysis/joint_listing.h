@@ -33,6 +33,8 @@ class zt_joint_capacities : public module_dialog {
   static constexpr int kFirst = 1000, kNext = 1001, kCapacity = 1002, kLoad = 1003, kFixings = 1004,
                        kJointMinimum = 1005, kJobMinimum = 1006;
   zt_joint_capacities();
+  // Reads the first joint's records and the job minimum (record_error when one is damaged).
+  void read_first_joint();
   bool OnInitDialog() override;
   const CReadOnlyEdit& state(int id) const { return looks_.at(id); }
 

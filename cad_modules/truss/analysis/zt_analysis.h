@@ -169,9 +169,12 @@ class zt_analysis {
   // "2007") hands the model to the member checks. The status is left on the truss label.
   // A truss that c:tan analysed and that does not pass is named with the status its text shows, and
   // the command fails: a design that cannot be made as it stands.
-  static void run_analysis(int mode);
+  // Run as the command itself (`command`), a sheet whose label, loads or loading set could not be
+  // read (said by an alert) fails the run too.
+  static void run_analysis(int mode, bool command = false);
   void analyse(int mode);
-  bool analysed = false;  // the run got as far as analysing (the status text shows its result)
+  bool analysed = false;    // the run got as far as analysing (the status text shows its result)
+  bool unreadable = false;  // the sheet's label, loads or loading set could not be read
   void fail_unless_passed() const;
   // The truss's entities inside the border, sorted into the kinds below; what an earlier run left
   // is cleared. 0, with the alert, for a loading designation or truss spacing of no use.

@@ -39,7 +39,7 @@ void choose(void (*current)(), void (*older)()) {
 template <int mode>
 void older_analysis() {
   module_pframe().show_report = show_analysis_report;
-  detailing::run_older_analysis(mode);
+  detailing::run_older_analysis(mode, true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/files/module_files.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "truss/model/truss_file.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/truss_settings.h"
@@ -38,12 +39,7 @@ std::string detail_record(const std::string& system, const std::string& code) {
 
 bool job_record(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
-std::string job_record_text(const std::string& app) {
-  sds_name layer;
-  std::string text;
-  if (job_record(layer)) get_xdata_text(layer, text, 1000, app);
-  return text;
-}
+std::string job_record_text(const std::string& app) { return read_layer_zero_record(app).text; }
 
 std::string material_selection() {
   std::string record = job_record_text("Material Selection");
@@ -56,9 +52,9 @@ double minimum_screws(double otherwise) {
   owned_selection texts;
   sds_name first;
   if (texts.select("W", "TEXT", "zt_min_screw", a, b) != RTNORM || !texts.at(0, first)) return otherwise;
-  double value = otherwise;
-  get_xdata_real(first, value, 1000, "zt_min_screw");
-  return value;
+  // Read whole: a minimum that is no number is refused naming the text.
+  return read_kept_number(first, "zt_min_screw", describe_entity(first, "the job's minimum fixings text"),
+                          record_need::optional, kNotNegative, nullptr, otherwise);
 }
 
 bool corners(const sds_name ent, sds_point c1, sds_point c2, sds_point c3, sds_point c4) {

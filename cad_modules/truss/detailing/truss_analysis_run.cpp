@@ -14,8 +14,8 @@ void run_truss_analysis() {
     run_older_analysis(0);
 }
 
-void run_older_analysis(int mode) {
-  zt_analysis::run_analysis(mode);
+void run_older_analysis(int mode, bool command) {
+  zt_analysis::run_analysis(mode, command);
   zt_onpage_list::run_tus();
 }
 

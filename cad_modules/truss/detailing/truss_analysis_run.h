@@ -7,6 +7,7 @@ namespace detailing {
 
 void run_truss_analysis();
 // The older model's analysis in the mode (0 c:tan, 1 c:tar, 2 c:tanb), then its on-page lists.
-void run_older_analysis(int mode);
+// `command`: run as c:tan, c:tar or c:tanb, which fail when the sheet cannot be analysed.
+void run_older_analysis(int mode, bool command = false);
 
 }  // namespace detailing

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/editing/truss_status_marks.h"
@@ -18,6 +19,12 @@
 #include "truss/plan/plan_helpers.h"
 
 namespace {
+
+// The member's material record by the kept records' rule: empty when it has none, one given twice
+// refused naming the member.
+std::string material_of(const sds_name member) {
+  return read_kept_record(member, "zt_mt", describe_entity(member, "the truss member"), record_need::optional).text;
+}
 
 constexpr const char* kNoItems = "\nSorry..No Truss Items Found...";
 
@@ -49,7 +56,7 @@ void zt_box_member::run_tbm() {
   for (long i = 0; i < box.selection.count(); ++i) {
     sds_name m;
     if (!box.selection.at(i, m) || box.unbox(m)) continue;
-    if (get_member_length(m) > 199 && truss_material::boxing_allowed(record_of(m, "zt_mt"), 8)) box.box_member(m);
+    if (get_member_length(m) > 199 && truss_material::boxing_allowed(material_of(m), 8)) box.box_member(m);
   }
   zt_onpage_list::run_tus();
   box.selection.release();
@@ -91,7 +98,7 @@ void zt_box_member::run_chordbox() {
   if (last_entity(m) && detailing::entity_type(m) == "TRACE") {
     read_member(m, box.system, box.load_code);
     box.read_boxing_record();
-    const std::string record = record_of(m, "zt_mt");
+    const std::string record = material_of(m);
     if (has_xdata(m, "zt_mt") && get_member_length(m) > 199 && truss_material::boxing_allowed(record, 10))
       box.box_member(m);
   }
@@ -130,7 +137,7 @@ bool zt_box_member::make_piece(const sds_name member) {
   sds_name before = {0, 0};
   last_entity(before);
   if (!data || sds_entmake(data.get()) != RTNORM || !detailing::made_after(before, piece)) return false;
-  const std::string record = record_of(member, "zt_mt");
+  const std::string record = material_of(member);
   set_xdata_text(piece, "zt_boxed", "1");
   set_xdata_text(piece, "zt_ma", truss_material::partner_mark(record));
   if (truss_material::is_2007(record)) set_xdata_text(piece, "zt_mc", truss_material::partner_code(record));

@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_analysis_run.h"
@@ -141,13 +142,17 @@ void zt_web_hole::reset(const sds_name web, bool width) {
 
 void zt_web_hole::restore_width(const sds_name web) {
   web_width = 0;
-  std::string record;
-  for (const char* app : {"zf_web", "zf_tchord", "zf_hchord", "zf_bchord"})
-    if (get_xdata_text(web, record, 1000, app) && !record.empty()) {
-      web_width = text_to_real(get_record_field(record, 4));
+  // The member's width from its records, read whole (refused naming the member when it is no number).
+  const std::string member = describe_entity(web, "the truss member");
+  for (const char* app : {"zf_web", "zf_tchord", "zf_hchord", "zf_bchord"}) {
+    const kept_record record = read_kept_record(web, app, member, record_need::optional);
+    if (record.present) {
+      web_width = record.number(4, "width");
       break;
     }
-  if (get_xdata_text(web, record, 1000, "zt_mt")) web_width = text_to_real(get_record_field(record, 1));
+  }
+  const kept_record material = read_kept_record(web, "zt_mt", member, record_need::optional);
+  if (material.present) web_width = material.number(1, "depth");
   sds_point c1, c2, c3, c4;
   if (!(web_width > 0) || !detailing::corners(web, c1, c2, c3, c4)) return;
   sds_point foot, n1, n2, n3, n4;
@@ -195,11 +200,14 @@ void zt_web_hole::place_holes(const sds_name web) {
 void zt_web_hole::place_hole(const sds_name web, const sds_name chord, int offset_field, int end_field) {
   sds_point c1, c2, c3, c4;
   if (!detailing::corners(chord, c1, c2, c3, c4)) return;
-  const double offset = text_to_real(get_record_field(detail_record, offset_field));
+  // The system's detail record's places, read whole: one that is no number is refused naming the
+  // record and the field, never a hole at its leading digits.
+  const kept_record detail = kept_record_of(detail_record, "SYS_DETAIL_" + detail_code, "the system's detail record");
+  const double offset = detail.number(offset_field, "hole offset");
   sds_point l1, l2, h1, h2;
   move_along(c1, c1, c2, offset, l1);
   move_along(c3, c3, c4, offset, l2);
-  const double side = text_to_real(get_record_field(detail_record, 17));
+  const double side = detail.number(17, "hole side distance");
   const double right = sds_angle(end_1, end_2) + 3 * std::numbers::pi / 2;
   sds_polar(end_1, right, side, h1);
   sds_polar(end_2, right, side, h2);
@@ -213,7 +221,7 @@ void zt_web_hole::place_hole(const sds_name web, const sds_name chord, int offse
   }
   if (get_record_field(detail_record, 22) == "15") return;
   // Each chord trims with its own end distance.
-  end_distance = text_to_real(get_record_field(detail_record, end_field));
+  end_distance = detail.number(end_field, "end distance");
   sds_point w1, w2, w3, w4;
   if (!detailing::corners(web, w1, w2, w3, w4)) return;
   const double to_1 = sds_distance(hole_point, end_1), to_2 = sds_distance(hole_point, end_2);

@@ -203,7 +203,13 @@ bool truss_main::OnInitDialog() {
 }
 
 bool truss_main::load_trusses() {
-  if (takeoff.take_off(record) != 1) return false;
+  // A plan line whose record is damaged stops the take-off, named as the system file's refusals are.
+  try {
+    if (takeoff.take_off(record) != 1) return false;
+  } catch (const record_error& e) {
+    file.refusal = e.what();
+    return false;
+  }
   // Nothing taken off and no truss built before: there is no truss to build.
   if (takeoff.took_built_in) {
     file.refusal =

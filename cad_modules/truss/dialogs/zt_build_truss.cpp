@@ -11,7 +11,9 @@
 #include "common/drawing/owned_selection.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
@@ -520,9 +522,24 @@ void zt_build_truss::inherit() {
   owned_selection labels;
   if (labels.select("W", "text", "zt_data", lower_left, upper_right) != RTNORM) return;
   sds_name label;
-  std::string found;
-  if (!labels.at(0, label) || !get_xdata_text(label, found, 1000, "zt_data") || found.empty()) return;
-  load_truss_spec(found);
+  if (!labels.at(0, label)) return;
+  // The label's record read whole: one given twice or whose pitches are no numbers is refused
+  // naming the label (said, the dialog keeps its values), never taken as its first copy or its
+  // leading digits.
+  std::string text;
+  try {
+    const kept_record data = read_kept_record(label, "zt_data", describe_entity(label, "the truss label"));
+    text = data.text;
+    const std::string inner = text.front() == '(' && text.size() >= 2 ? text.substr(1, text.size() - 2) : text;
+    const kept_record pitches = kept_record_of(inner, "zt_data", data.entity).group(3, "pitches");
+    for (int k = 0; k < std::min(2, pitches.field_count()); ++k)
+      pitches.number(k, k == 0 ? "left pitch" : "right pitch");
+  } catch (const record_error& e) {
+    sds_printf("\n%s...\n", e.what());
+    sds_alert(e.what());
+    return;
+  }
+  load_truss_spec(text);
 }
 
 void zt_build_truss::load_truss_spec(std::string s) {

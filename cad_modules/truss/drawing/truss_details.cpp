@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_file.h"
@@ -38,10 +39,9 @@ bool find_view_border(sds_name border) {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     sds_point at;
-    double size = 0;
-    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM ||
-        !get_xdata_real(ent, size, 1000, "border size"))
-      continue;
+    if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM) continue;
+    const double size = read_kept_number(ent, "border size", describe_entity(ent, "the truss sheet border"),
+                                         record_need::required, {1e-6, 1e9});
     const bool holds =
         centre[0] >= at[0] && centre[0] <= at[0] + size && centre[1] >= at[1] && centre[1] <= at[1] + 0.707 * size;
     const double d = std::hypot(centre[0] - at[0], centre[1] - at[1]);
@@ -57,13 +57,22 @@ bool truss_details::read_border(const sds_name border) {
   const std::pair<const char*, std::string*> records[] = {{"takeoff data", &takeoff},   {"shape data", &shape},
                                                           {"geometry data", &geometry}, {"load data", &load},
                                                           {"batten data", &batten},     {"engineer data", &engineer}};
-  for (const auto& [app, out] : records)
-    if (!get_xdata_text(border, *out, 1000, app)) return false;
-  if (!get_xdata_point(border, reference, 1011, "truss reference")) return false;
-  if (!get_xdata_real(border, text_size, 1000, "text size")) return false;
-  double width = 0;
-  if (!get_xdata_real(border, width, 1000, "border size") || get_entity_point(border, lower_left, 10) != RTNORM)
-    return false;
+  // Read whole by the kept records' rule: a sheet without its records holds no truss, but one
+  // given twice, held empty or (a size) that is no number of its range is refused naming the
+  // border, never taken as its first copy or its leading digits.
+  const std::string sheet = describe_entity(border, "the truss sheet border");
+  for (const auto& [app, out] : records) {
+    const kept_record r = read_kept_record(border, app, sheet, record_need::optional);
+    if (!r.present) return false;
+    *out = r.text;
+  }
+  if (!read_kept_point(border, "truss reference", sheet, reference, record_need::optional)) return false;
+  constexpr number_range kSize{1e-6, 1e9};
+  bool present = false;
+  text_size = read_kept_number(border, "text size", sheet, record_need::optional, kSize, &present);
+  if (!present) return false;
+  const double width = read_kept_number(border, "border size", sheet, record_need::optional, kSize, &present);
+  if (!present || get_entity_point(border, lower_left, 10) != RTNORM) return false;
   upper_right[0] = lower_left[0] + width;
   upper_right[1] = lower_left[1] + 0.707 * width;
   upper_right[2] = lower_left[2];
@@ -107,10 +116,14 @@ int truss_details::read_truss_records(const sds_name border) {
 
 int truss_details::read_text_size() {
   sds_name border;
-  double size = 0;
-  if (find_view_border(border) && get_xdata_real(border, size, 1000, "text size") && size > 0) {
-    text_size = size;
-    return RTNORM;
+  if (find_view_border(border)) {
+    bool present = false;
+    const double size = read_kept_number(border, "text size", describe_entity(border, "the truss sheet border"),
+                                         record_need::optional, {1e-6, 1e9}, &present);
+    if (present) {
+      text_size = size;
+      return RTNORM;
+    }
   }
   get_sysvar_real("dimtxt", text_size);
   return RTNORM;

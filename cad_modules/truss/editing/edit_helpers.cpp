@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "truss/drawing/truss_details.h"
 
 namespace truss_edit {
@@ -54,9 +55,12 @@ bool make_text(const sds_point at, const std::string& text, double height, doubl
 }
 
 std::string member_record(const sds_name ent) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, truss_details::member_layer(ent));
-  return record;
+  // By the kept records' rule: a record given twice (an edit would change whichever copy came
+  // first) is refused naming the member; none, or one empty text, reads as none.
+  const std::string app = truss_details::member_layer(ent);
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(ent, app, describe_entity(ent, "the truss member")).text;
 }
 
 void store_member_record(const sds_name ent, const std::string& record) {

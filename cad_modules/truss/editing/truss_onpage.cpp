@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -17,6 +18,13 @@
 using namespace truss_edit;
 
 namespace {
+
+// The sheet's quantity of the truss (field 24 of its take-off record), read whole: refused naming
+// the sheet when it is no number, never the parts of its leading digits.
+int sheet_quantity(const std::string& takeoff) {
+  return truncate_to_int(
+      kept_record_of(takeoff, "takeoff data", "the truss sheet").number(24, "quantity", kNotNegative));
+}
 
 constexpr const char* kListLayer = "Cutting_list";
 constexpr int kListColour = 61;
@@ -189,7 +197,7 @@ void truss_onpage::draw_member_label(const sds_name member, const std::string& r
 }
 
 void truss_onpage::group_member_rows() {
-  const int q = truncate_to_int(text_to_real(get_record_field(details.takeoff, 24)));
+  const int q = sheet_quantity(details.takeoff);
   std::vector<std::string> grouped;
   std::vector<int> quantities;
   for (const std::string& row : rows) {
@@ -239,14 +247,15 @@ void truss_onpage::draw_members_list() {
 
 void truss_onpage::collect_part_rows() {
   rows.clear();
-  const int q = truncate_to_int(text_to_real(get_record_field(details.takeoff, 24)));
+  const int q = sheet_quantity(details.takeoff);
   std::map<std::string, int> parts;
   for (long i = 0; i < member_selection.count(); ++i) {
     sds_name ent;
     std::string record;
     if (!member_selection.at(i, ent) || !get_xdata_text(ent, record, 1000, "truss fixing")) continue;
     draw_fixing_quantity(ent, record);
-    const int c = truncate_to_int(text_to_real(get_record_field(record, 9)));
+    const int c = truncate_to_int(kept_record_of(record, "truss fixing", describe_entity(ent, "the truss fixing"))
+                                      .number(9, "count", kNotNegative));
     if (c >= 1) parts[get_record_field(record, 10)] += q;
     if (c >= 2) parts[get_record_field(record, 13)] += c * q;
   }

@@ -9,6 +9,7 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -76,7 +77,20 @@ double up_to_200(double value) {
   return out;
 }
 
-double real_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A number of the truss's load or batten record (the system file's, or the sheet's "load data" and
+// "batten data" when a drawn truss is rechecked), read whole: refused naming the record, the field
+// and its text, never read as its leading digits or 0.
+double record_field_number(const std::string& record, std::size_t n, const char* record_name, const char* name) {
+  const std::vector<std::string> f = fields_of(record);
+  const std::string named = std::string("the ") + record_name + (f.empty() ? "" : " " + f[0]);
+  if (n >= f.size())
+    throw record_error(named + " is cut short: its field " + std::to_string(n) + " (" + name + ") is missing");
+  double value = 0;
+  const std::string why = number_refusal(f[n], value);
+  if (!why.empty())
+    throw record_error(named + " has a field " + std::to_string(n) + " (" + name + ", \"" + f[n] + "\") that" + why);
+  return value;
+}
 
 }  // namespace
 
@@ -514,8 +528,9 @@ void truss_engineering::fill_node_table(truss_globals& t) const {
 }
 
 void truss_engineering::fill_element_table(truss_globals& t) {
-  const double batten_spacing = real_field(t.batten_record, 7);
-  const double spacings[kGroups] = {real_field(t.load_record, 7), batten_spacing, batten_spacing, 10000, 10000};
+  const double batten_spacing = record_field_number(t.batten_record, 7, "batten record", "batten spacing");
+  const double spacings[kGroups] = {record_field_number(t.load_record, 7, "load record", "bottom chord restraint"),
+                                    batten_spacing, batten_spacing, 10000, 10000};
   const auto groups = groups_of(t);
   int e = 0;
   for (int g = 0; g < kGroups; ++g) {
@@ -701,10 +716,13 @@ void truss_engineering::apply_loads(truss_globals& t) {
   const double speed = wind_speed_of_class(t.wind_class), q = 0.0006 * speed * speed;
   const bool cyclonic =
       f[15] != "1" && !t.wind_class.empty() && (t.wind_class.front() == 'C' || t.wind_class.back() == 'C');
-  const load_values v{text_to_real(f[2]),
-                      text_to_real(f[3]),
-                      text_to_real(f[4]),
-                      text_to_real(f[6]) + text_to_real(f[12]),
+  const auto number = [&record](std::size_t n, const char* name) {
+    return record_field_number(record, n, "load record", name);
+  };
+  const load_values v{number(2, "roof live load"),
+                      number(3, "ceiling live load"),
+                      number(4, "roof dead load"),
+                      number(6, "ceiling dead load") + number(12, "further ceiling dead load"),
                       (0.9 + (cyclonic ? 0.7 : 0.2)) * q,
                       (0.4 + (cyclonic ? 0.65 : 0.3)) * q,
                       t.snow_load};

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/support/screw_rules.h"
@@ -18,7 +20,9 @@ std::string prefix(const std::string& text) { return text.substr(0, std::min<std
 
 // The last two characters of a code as a number (0 when they are none).
 double last_two(const std::string& code) {
-  return text_to_real(code.size() >= 2 ? code.substr(code.size() - 2) : code);
+  double value = 0;
+  read_number_text(code.size() >= 2 ? code.substr(code.size() - 2) : code, value);
+  return value;
 }
 
 // The self-drilling screw rule the "SJ" and "SC" codes share where the families treat them alike:
@@ -114,12 +118,15 @@ void truss_joint::read_joint(const truss_globals& tr, int node, const std::strin
   p = row.at(kJointEnvelope);
   t = row.at(kThickness);
   fu = row.at(kStrength);
-  least_count = static_cast<int>(text_to_real(get_record_field(text, 6)));
-  first_code = get_record_field(text, 3);
-  second_code = get_record_field(text, 4);
+  // The joint's fixing record (as the build made it from the shape and its fixings), read whole.
+  const kept_record joint =
+      kept_record_of(text, "joint fixing", "truss " + tr.truss_label + ", joint " + std::to_string(node));
+  least_count = static_cast<int>(joint.number(6, "least count of fixings", kNotNegative));
+  first_code = joint.field(3, "first fixing");
+  second_code = joint.field(4, "second fixing");
   // A fastener code of the "SUB" kind keeps its end distance with the truss's geometry.
-  const double e1 = first_code.rfind("SUB", 0) == 0 ? text_to_real(tr.geometry_field(8)) : kEndDistance;
-  const double e2 = second_code.rfind("SUB", 0) == 0 ? text_to_real(tr.geometry_field(8)) : kEndDistance;
+  const double e1 = first_code.rfind("SUB", 0) == 0 ? tr.geometry_real(8) : kEndDistance;
+  const double e2 = second_code.rfind("SUB", 0) == 0 ? tr.geometry_real(8) : kEndDistance;
   c1 = fastener_capacity(first_code, tr.load_name, t, fu, e1);
   c2 = fastener_capacity(second_code, tr.load_name, t, fu, e2);
 }

@@ -3,21 +3,43 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
+#include "common/text/record_texts.h"
 #include "truss/generation/generator_helpers.h"
 
 using namespace truss_gen;
 
 void truss_eave::generate(truss_globals& t) {
-  web_depth = text_to_real(get_record_field(t.web_material, 1));
+  web_depth = t.material_depth(t.web_material);
   eave(t, true);
   eave(t, false);
 }
 
+namespace {
+
+// Word n of an end's drop-off record (its drop, setback, inner web offset and whether it is
+// supported), read whole: a word it leaves out is 0, one that is no number is refused naming the
+// record.
+double drop_off_word(const std::string& record, std::size_t n) {
+  std::vector<std::string> words;
+  split_quoted_fields(record, words);
+  if (n >= words.size()) return 0;
+  double value = 0;
+  const std::string why = number_refusal(words[n], value);
+  if (!why.empty())
+    throw record_error("the eave drop-off record \"" + record + "\" has a word " + std::to_string(n) + " (\"" +
+                       words[n] + "\") that" + why);
+  return value;
+}
+
+}  // namespace
+
 void truss_eave::read(const std::string& record) {
-  eave_drop = text_to_real(get_record_field(record, 0));
-  eave_setback = text_to_real(get_record_field(record, 1));
-  inner_web_offset = text_to_real(get_record_field(record, 2));
-  eave_supported = static_cast<int>(text_to_real(get_record_field(record, 3)));
+  eave_drop = drop_off_word(record, 0);
+  eave_setback = drop_off_word(record, 1);
+  inner_web_offset = drop_off_word(record, 2);
+  eave_supported = static_cast<int>(drop_off_word(record, 3));
 }
 
 void truss_eave::eave(truss_globals& t, bool left) {

@@ -10,7 +10,7 @@ using namespace truss_gen;
 void truss_frame::generate(truss_globals& t) {
   end_offset = t.geometry_real(30);
   panel_length_max = t.shape_real(10);
-  web_depth = text_to_real(get_record_field(t.web_material, 1));
+  web_depth = t.material_depth(t.web_material);
   truss_point &A = t.bottom_left, &B = t.bottom_right, &C = t.heel_left, &D = t.heel_right;
   // Laid out flat: the sloped length less the bottom chord's end allowance. The far ends of the
   // top chord (F and H, which the chord lookups read) go with D, as the frame's set-up has them.

@@ -3,17 +3,27 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
+#include "common/text/record_texts.h"
 #include "truss/generation/generator_helpers.h"
 
 using namespace truss_gen;
 
 void truss_oncoming::mark_carried_trusses(truss_globals& t) {
   if (t.girder_load_positions.size() < 3) return;
+  // The places of the trusses the girder carries, read whole: one that is no number is refused.
   std::vector<double> positions;
-  for (int k = 0;; ++k) {
-    const std::string field = get_record_field(t.girder_load_positions, k);
-    if (field.empty()) break;
-    positions.push_back(text_to_real(field));
+  std::vector<std::string> words;
+  split_quoted_fields(t.girder_load_positions, words);
+  for (const std::string& word : words) {
+    if (word.empty()) break;
+    double value = 0;
+    const std::string why = number_refusal(word, value);
+    if (!why.empty())
+      throw record_error("the take-off record of truss " + t.truss_label + " has a girder load position (\"" + word +
+                         "\") that" + why);
+    positions.push_back(value);
   }
   // Positions within 2 of each other mark one truss.
   sort_unique_reals(positions, 2);

@@ -33,12 +33,12 @@ void truss_others::member_with_post(truss_globals& t) {
   add_label(t, kTopLabels, {B.x, B.y + 200}, length);
   const double g = t.geometry_real(23);
   if (g == 0) return;
-  const double d = text_to_real(get_record_field(t.bottom_chord_material, 1));
+  const double d = t.material_depth(t.bottom_chord_material);
   if (d == 0 || !(d < g)) return;
   const truss_point x1{B.x, B.y + d}, x2{B.x, B.y - g};
   t.web_members.add_member(x2, x1, t.web_material, "", 0, 0);
   std::string fixing;
-  const double h = t.geometry_real(4), w = text_to_real(get_record_field(t.web_material, 1));
+  const double h = t.geometry_real(4), w = t.material_depth(t.web_material);
   if (t.find_fixing("SUB", 20, 15, fixing, 0) > 1 && h != 0 && w != 0) {
     truss_point at;
     if (intersect_segments({A.x, A.y + h}, {B.x, B.y + h}, polar_point(x1, kLeft, w / 2), polar_point(x2, kLeft, w / 2),

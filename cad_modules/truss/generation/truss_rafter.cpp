@@ -20,7 +20,7 @@ double truss_rafter::cut_rafter_end(const truss_globals& t, bool over_heel, doub
   const double p = radians(pitch_degrees);
   flag = 0;
   if ((third == '1' && !over_heel) || (fourth == '1' && over_heel))
-    return text_to_real(get_record_field(t.top_chord_material, 1)) * std::tan(p);
+    return t.material_depth(t.top_chord_material) * std::tan(p);
   if (third == '2' && !over_heel) return t.geometry_real(4) * std::tan(p) - t.geometry_real(8);
   if ((third == '3' && !over_heel) || (fourth == '3' && over_heel)) flag = 1;
   return 0;

@@ -56,7 +56,7 @@ void truss_rail::add_spaced_rails(truss_globals& t) {
 void truss_rail::add_rail_at_height(truss_globals& t, double h) {
   rail_left = up(t.bottom_left, h);
   rail_right = up(t.bottom_right, h);
-  if (!rail_fits(t, rail_left.y, text_to_real(get_record_field(t.web_material, 1)))) return;
+  if (!rail_fits(t, rail_left.y, t.material_depth(t.web_material))) return;
   truss_point p1, p2;
   t.rail_left_end(rail_left, rail_right, p1);
   t.rail_right_end(rail_right, rail_left, p2);

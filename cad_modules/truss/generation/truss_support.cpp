@@ -9,7 +9,7 @@ using namespace truss_gen;
 
 void truss_support::generate(truss_globals& t) {
   if (t.truss_type >= 5) return;
-  web_depth = text_to_real(get_record_field(t.web_material, 1));
+  web_depth = t.material_depth(t.web_material);
   std::vector<double>& positions = t.support_positions;
   for (std::size_t i = 0; i + 1 < positions.size();) {
     if (positions[i + 1] - positions[i] < 3 * web_depth) {

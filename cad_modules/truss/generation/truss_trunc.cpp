@@ -13,7 +13,7 @@ char truss_trunc::option(std::size_t n) const { return flag_at(chord_flags, n); 
 void truss_trunc::generate(truss_globals& t) {
   chord_flags = t.geometry_field(29);
   left_top_added = right_top_added = 0;
-  web_depth = text_to_real(get_record_field(t.web_material, 1));
+  web_depth = t.material_depth(t.web_material);
   horizontal_chord(t);
   left_top_chord(t);
   right_top_chord(t);

@@ -10,7 +10,7 @@
 using namespace truss_gen;
 
 void truss_web_base::start(truss_globals& t) {
-  w = text_to_real(get_record_field(t.web_material, 1));
+  w = t.material_depth(t.web_material);
   panel_max = t.shape_real(10);
   clearance = t.geometry_real(20);
   end_offset = t.geometry_real(15) * w;

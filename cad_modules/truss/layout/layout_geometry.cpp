@@ -13,7 +13,9 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "truss/layout/zt_full_detail.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/plan/zt_toe_height.h"
@@ -52,7 +54,14 @@ bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
 
 std::string zt_layout_state::job_field(int n) const { return get_record_field(job_settings, n); }
 
-double zt_layout_state::job_number(int n) const { return text_to_real(job_field(n)); }
+// The job's settings and the system's layout record read whole: a field that is no number is
+// refused naming the record and the field (a spacing "9OO" once laid trusses 9 mm apart). The
+// settings are completed to their every field when read; a system's layout may stop short, and
+// a field or item it does not hold is none.
+double zt_layout_state::job_number(int n) const {
+  return zelttruss::job_setting_number(job_settings, zelttruss::kTrussSetApp, n,
+                                       ("field " + std::to_string(n)).c_str());
+}
 
 char zt_layout_state::spacing_flag(std::size_t i) const {
   const std::string flags = job_field(8);
@@ -61,7 +70,19 @@ char zt_layout_state::spacing_flag(std::size_t i) const {
 
 std::string zt_layout_state::system_field(int n) const { return get_record_field(system_layout_record, n); }
 
-double zt_layout_state::system_number(int n) const { return text_to_real(system_field(n)); }
+double zt_layout_state::system_number(int n) const {
+  if (trimmed(system_layout_record).empty()) return 0;  // the system gives no layout
+  const kept_record layout = kept_record_of(system_layout_record, "zt_prop", "the system's truss layout");
+  return layout.field_count() > n ? layout.number(n, "field " + std::to_string(n)) : 0;
+}
+
+double zt_layout_state::system_item_number(int field, int item) const {
+  if (trimmed(system_layout_record).empty()) return 0;
+  const kept_record layout = kept_record_of(system_layout_record, "zt_prop", "the system's truss layout");
+  if (layout.field_count() <= field) return 0;
+  const kept_record group = layout.group(field, "field " + std::to_string(field));
+  return group.field_count() > item ? group.number(item, "item " + std::to_string(item)) : 0;
+}
 
 std::string zt_layout_state::system_item(int field, int item) const {
   return get_record_field(system_field(field), item);
@@ -197,7 +218,7 @@ void zt_layout_state::set_saddle_truss_height(const sds_point p, const sds_point
 double zt_layout_state::saddle_start_offset() const {
   const std::string second = system_item(0, 1);
   if (job_field(13) == "0" && !second.empty()) return text_to_real(second) * units_per_mm;
-  return text_to_real(system_item(0, 0)) * units_per_mm;
+  return system_item_number(0, 0) * units_per_mm;
 }
 
 std::string zt_layout_state::read_loading_record() const {
@@ -212,9 +233,9 @@ void zt_layout_state::mark_first_station(int counter) {
 }
 
 void zt_layout_state::set_saddle_offset() {
-  saddle_offset = text_to_real(system_item(20, 0)) * units_per_mm;
+  saddle_offset = system_item_number(20, 0) * units_per_mm;
   if (system_item(20, 1) != "1")
-    saddle_offset += text_to_real(system_item(0, 0)) * units_per_mm / std::sin(degrees_to_radians(end_pitch));
+    saddle_offset += system_item_number(0, 0) * units_per_mm / std::sin(degrees_to_radians(end_pitch));
 }
 
 // ---- the full roof
@@ -245,7 +266,7 @@ double zt_full_detail::radial_line_pitch(const sds_point p, const sds_point q) c
 void zt_full_detail::set_truncated_height() {
   const double u = units_per_mm;
   truss_height = sds_distance(roof_corner_b, roof_corner_c) - tan_deg(entered_pitch) * system_number(1) * u -
-                 text_to_real(system_item(0, 0)) * u / std::cos(degrees_to_radians(entered_pitch));
+                 system_item_number(0, 0) * u / std::cos(degrees_to_radians(entered_pitch));
 }
 
 bool zt_full_detail::truncated_spacing(double length, int& counter) {

@@ -259,7 +259,7 @@ void zt_half_detail::place_half_saddles(bool first_end) {
   run_angle = sds_angle(out_to, out_from);
   if (spacing_set(truss_spacing, 2, "Truss Spacing")) {
     const int n = bays_in(sds_distance(e, p0) - 5 * system_offset_30, truss_spacing);
-    const double rise = system_number(1) * u, start_offset = text_to_real(system_item(0, 0)) * u;
+    const double rise = system_number(1) * u, start_offset = system_item_number(0, 0) * u;
     saddle_row(p0, out_to, out_from, n, r, eave, r, e, [&] {
       truss_height =
           (sds_distance(roof_corner_b, roof_corner_c) - rise) * tan_deg(end_pitch) - start_offset / cos_deg(end_pitch);

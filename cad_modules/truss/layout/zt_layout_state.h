@@ -117,6 +117,7 @@ class zt_layout_state {
   std::string system_field(int n) const;
   double system_number(int n) const;
   std::string system_item(int field, int item) const;
+  double system_item_number(int field, int item) const;
   void set_toe_text(double pitch, int method);
 
   // True when a spacing (drawing units) is above 0. Otherwise the run that needs it lays nothing:

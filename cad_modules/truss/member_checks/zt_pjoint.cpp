@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/support/screw_rules.h"
@@ -43,6 +44,12 @@ double zt_pjoint::screw_capacity(double d, double v, double t, double fu, bool t
   return 0.5 * std::min(v, 2.7 * t * d * fu);
 }
 
+double design_fixings_count(const std::string& design_record) {
+  if (trimmed(design_record).empty()) return 0;
+  const kept_record design = kept_record_of(design_record, "zt_design", "the truss label");
+  return design.field_count() > 16 ? design.number(16, "standard fixings count", kNotNegative) : 0;
+}
+
 double zt_pjoint::joint_capacity(const std::string& design_code, const std::string& design_record,
                                  const std::string& handle, double thickness, double tensile_strength, double load) {
   code_ = design_code;
@@ -56,7 +63,7 @@ double zt_pjoint::joint_capacity(const std::string& design_code, const std::stri
   fu_ = tensile_strength;
   load_ = load;
   fastener_ = get_record_field(design_record, 18);
-  standard_count_ = text_to_real(get_record_field(design_record, 16));
+  standard_count_ = design_fixings_count(design_record);
   if (starts_with(design_code, "BS"))
     choose_bs_fastener();
   else
@@ -93,9 +100,9 @@ void zt_pjoint::design(double q) {
     set_xdata_text(joint_, "zt_fail", "Joint Failure");
     return;
   }
-  double minimum = 0;
-  get_xdata_real(joint_, minimum, 1000, "zt_min");
-  minimum = std::max(minimum, 1.0);
+  const double minimum = std::max(read_kept_number(joint_, "zt_min", describe_entity(joint_, "the joint capacity text"),
+                                                   record_need::optional, kNotNegative),
+                                  1.0);
   const double n = std::max(std::ceil(load_ / q), minimum);
   count_ = static_cast<int>(n);
   set_xdata_text(joint_, "zt_capacity",

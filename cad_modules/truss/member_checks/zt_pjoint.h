@@ -18,6 +18,10 @@
 
 #include "host/sds.h"
 
+// The truss's standard count of fixings (word 16 of its design record), read whole (record_error
+// naming the truss label when it is no number); 0 when the record holds none.
+double design_fixings_count(const std::string& design_record);
+
 class zt_pjoint {
  public:
   // The joint capacity (N), 0 when the handle names no entity or the code no fastener. A joint

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_helpers.h"
 
@@ -19,7 +20,32 @@ void require_fields(const std::vector<std::string>& fields, std::size_t count, c
                        std::to_string(count) + " needed");
 }
 
-double sub_field(const std::string& field, int n) { return text_to_real(get_record_field(field, n)); }
+// A number of one of the truss's records (its take-off, shape, geometry and materials, from the
+// system file or a builder sheet), read whole by the suite's number rule; refused naming the
+// record, the field and its text, never read as its leading digits or 0.
+double record_number(const std::string& text, const std::string& record, int field, const std::string& name,
+                     number_range range = {}) {
+  double value = 0;
+  const std::string why = number_refusal(text, value, range);
+  if (!why.empty())
+    throw record_error(record + " has a field " + std::to_string(field) + " (" + name + ", \"" + text + "\") that" +
+                       why);
+  return value;
+}
+
+// Word n of a field of blank-separated numbers ("20.000 20.000"); `absent` when the field holds no
+// such word and the word may be left out.
+double word_number(const std::string& field, std::size_t n, const std::string& record, int at, const std::string& name,
+                   bool optional = false, double absent = 0) {
+  std::vector<std::string> words;
+  split_quoted_fields(field, words);
+  if (n >= words.size()) {
+    if (optional) return absent;
+    throw record_error(record + " has a field " + std::to_string(at) + " (" + name + ", \"" + field +
+                       "\") that is cut short");
+  }
+  return record_number(words[n], record, at, name);
+}
 
 }  // namespace
 
@@ -55,11 +81,11 @@ void truss_globals::load_truss_spec(int n) {
   read_shape_fields();
   expand_part_trusses();
   require_fields(geometry_fields, 17, "geometry");
-  least_web_length = text_to_real(geometry_fields[16]);
-  bottom_chord_depth = text_to_real(get_record_field(bottom_chord_material, 1));
-  top_chord_depth = text_to_real(get_record_field(top_chord_material, 1));
-  web_depth = text_to_real(get_record_field(web_material, 1));
-  rail_depth = text_to_real(get_record_field(rail_material, 1));
+  least_web_length = geometry_real(16);
+  bottom_chord_depth = material_depth(bottom_chord_material);
+  top_chord_depth = material_depth(top_chord_material);
+  web_depth = material_depth(web_material);
+  rail_depth = material_depth(rail_material);
   set_truss_status(n);
 }
 
@@ -67,6 +93,13 @@ void truss_globals::read_takeoff_record(const std::string& record) {
   std::vector<std::string> f;
   split_quoted_fields(record, f);
   const std::size_t n = f.size();
+  const std::string named = "the take-off record of truss " + (n > 2 ? f[2] : std::string("??"));
+  const auto number = [&](std::size_t k, const char* name, number_range range = {}) {
+    return record_number(f[k], named, static_cast<int>(k), name, range);
+  };
+  const auto word = [&](std::size_t k, std::size_t w, const char* name, bool optional = false) {
+    return word_number(f[k], w, named, static_cast<int>(k), name, optional);
+  };
   // Each field is read while the record holds it; the first one missing ends the reading.
   auto has = [&](std::size_t k) { return n > k; };
   if (!has(1)) return;
@@ -76,38 +109,38 @@ void truss_globals::read_takeoff_record(const std::string& record) {
   if (!has(4)) return;
   shape_name = f[4];
   if (!has(5)) return;
-  spacing = text_to_real(f[5]);
+  spacing = number(5, "spacing", {1, 1e5});
   if (!has(6)) return;
-  left_pitch = sub_field(f[6], 0);
-  right_pitch = sub_field(f[6], 1);
+  left_pitch = word(6, 0, "left pitch");
+  right_pitch = word(6, 1, "right pitch", true);
   if (!has(7)) return;
-  left_bottom_pitch = sub_field(f[7], 0);
-  right_bottom_pitch = sub_field(f[7], 1);
+  left_bottom_pitch = word(7, 0, "left bottom pitch");
+  right_bottom_pitch = word(7, 1, "right bottom pitch", true);
   if (!has(8)) return;
-  span = text_to_real(f[8]);
+  span = number(8, "span", kNotNegative);
   if (!has(9)) return;
-  left_truncation = text_to_real(f[9]);
+  left_truncation = number(9, "left truncation");
   if (!has(10)) return;
-  right_truncation = text_to_real(f[10]);
+  right_truncation = number(10, "right truncation");
   if (!has(11)) return;
-  truss_height = text_to_real(f[11]);
+  truss_height = number(11, "height");
   if (!has(12)) return;
-  left_overhang = text_to_real(f[12]);
+  left_overhang = number(12, "left overhang");
   if (!has(13)) return;
-  right_overhang = text_to_real(f[13]);
+  right_overhang = number(13, "right overhang");
   if (!has(14)) return;
   left_drop_off = f[14];
   if (!has(15)) return;
   right_drop_off = f[15];
   if (!has(16)) return;
-  left_heel_height = sub_field(f[16], 0);
-  right_heel_height = sub_field(f[16], 1);
+  left_heel_height = word(16, 0, "left heel height");
+  right_heel_height = word(16, 1, "right heel height", true);
   if (!has(17)) return;
-  rail_height = sub_field(f[17], 0);
+  rail_height = word(17, 0, "rail height", true);
   if (!has(18)) return;
   read_support_positions(f[18]);
   if (!has(19)) return;
-  girder_carried_width = text_to_real(f[19]);
+  girder_carried_width = number(19, "girder carried width");
   if (!has(20)) return;
   girder_load_positions = f[20];
   // A girder carries the end: an overhang of exactly -1 means none.
@@ -115,7 +148,7 @@ void truss_globals::read_takeoff_record(const std::string& record) {
   if (left_overhang == -1) no_left_overhang = 1, left_overhang = 0;
   if (right_overhang == -1) no_right_overhang = 1, right_overhang = 0;
   if (!has(24)) return;
-  quantity = std::trunc(text_to_real(f[24]));
+  quantity = std::trunc(number(24, "quantity", kNotNegative));
 }
 
 void truss_globals::parse_loading_set(const std::string& text) {
@@ -124,27 +157,33 @@ void truss_globals::parse_loading_set(const std::string& text) {
   wind_class = dash == std::string::npos ? "" : text.substr(0, dash);
   roof_type = dash == std::string::npos ? text : text.substr(dash + 1);
   const std::size_t at = roof_type.find('@');
-  if (at == std::string::npos) {
-    snow_load = text_to_real(roof_type);
-    return;
-  }
-  snow_load = text_to_real(roof_type.substr(at + 1));
+  // Without "@" the roof takes no snow.
+  if (at == std::string::npos) return;
+  const std::string snow = roof_type.substr(at + 1);
+  double value = 0;
+  const std::string why = number_refusal(snow, value, kNotNegative);
+  if (!why.empty())
+    throw record_error("the loading \"" + text + "\" of truss " + truss_label + " has a snow load after \"@\" (\"" +
+                       snow + "\") that" + why);
+  snow_load = value;
   if (at != 0) roof_type.erase(at);
 }
 
 void truss_globals::read_support_positions(const std::string& text) {
-  for (int k = 0;; ++k) {
-    const std::string field = get_record_field(text, k);
-    if (field.empty()) break;
-    support_positions.push_back(text_to_real(field));
+  std::vector<std::string> words;
+  split_quoted_fields(text, words);
+  const std::string named = "the take-off record of truss " + truss_label;
+  for (const std::string& word : words) {
+    if (trimmed(word).empty()) break;
+    support_positions.push_back(record_number(word, named, 18, "support position"));
   }
   std::sort(support_positions.begin(), support_positions.end());
 }
 
 void truss_globals::read_shape_fields() {
   require_fields(shape_fields, 3, "shape");
-  truss_type = static_cast<int>(text_to_real(shape_fields[1]));
-  web_pattern = static_cast<int>(text_to_real(shape_fields[2]));
+  truss_type = static_cast<int>(shape_real(1));
+  web_pattern = static_cast<int>(shape_real(2));
   select_materials();
   collect_fixings();
 }
@@ -289,5 +328,21 @@ std::string truss_globals::find_fixing_record(const std::string& name) const {
 
 const std::string& truss_globals::shape_field(int i) const { return string_list_get(shape_fields, i); }
 const std::string& truss_globals::geometry_field(int i) const { return string_list_get(geometry_fields, i); }
-double truss_globals::shape_real(int i) const { return text_to_real(shape_field(i)); }
-double truss_globals::geometry_real(int i) const { return text_to_real(geometry_field(i)); }
+double truss_globals::shape_real(int i) const {
+  return record_number(shape_field(i),
+                       "the shape record " + string_list_get(shape_fields, 0) + " of truss " + truss_label, i,
+                       "shape field " + std::to_string(i));
+}
+double truss_globals::geometry_real(int i) const {
+  return record_number(geometry_field(i),
+                       "the geometry record " + string_list_get(geometry_fields, 0) + " of truss " + truss_label, i,
+                       "geometry field " + std::to_string(i));
+}
+// A member material's depth (field 1); a material the truss has none of (no rail) has none.
+double truss_globals::material_depth(const std::string& material) const {
+  std::vector<std::string> f;
+  split_quoted_fields(material, f);
+  if (f.empty()) return 0;
+  if (f.size() < 2) throw record_error("the material record " + f[0] + " of truss " + truss_label + " has no depth");
+  return record_number(f[1], "the material record " + f[0] + " of truss " + truss_label, 1, "depth", kNotNegative);
+}

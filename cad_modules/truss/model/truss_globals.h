@@ -69,6 +69,7 @@ class truss_globals {
   const std::string& geometry_field(int i) const;
   double shape_real(int i) const;
   double geometry_real(int i) const;
+  double material_depth(const std::string& material) const;
 
   // ---- data
   int lunits = 2, luprec = 0, load_case_count = 0, element_count = 0, node_count = 0;

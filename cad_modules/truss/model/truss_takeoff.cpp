@@ -9,6 +9,8 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -42,12 +44,31 @@ std::string fmt(double v, int decimals) { return format_real(v, 2, decimals); }
 // Rounded as the take-off rounds: 0.45 added, then truncated toward zero.
 double rounded(double v) { return std::trunc(v + 0.45); }
 
-bool xdata(const sds_name ent, const char* app, std::string& out) { return get_xdata_text(ent, out, 1000, app); }
+// A plan line's records by the kept records' rule: absent only where the line does not carry the
+// record; one given twice, held empty or (a number) that is no number is refused naming the line.
+std::string plan_line_name(const sds_name ent) { return describe_entity(ent, "the plan line"); }
 
-double xdata_real(const sds_name ent, const char* app, double fallback) {
-  std::string text;
-  return xdata(ent, app, text) ? text_to_real(text) : fallback;
+bool xdata(const sds_name ent, const char* app, std::string& out) {
+  const kept_record r = read_kept_record(ent, app, plan_line_name(ent), record_need::optional);
+  if (r.present) out = r.text;
+  return r.present;
 }
+
+double xdata_real(const sds_name ent, const char* app, double fallback, number_range range = {},
+                  bool* present = nullptr) {
+  return read_kept_number(ent, app, plan_line_name(ent), record_need::optional, range, present, fallback);
+}
+
+// The layouts keep a record the system's layout leaves out (a hip's or jack's decrease, the layout
+// record itself) as one empty text: that one reads as none.
+bool written_empty(const sds_name ent, const char* app) {
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  return texts.size() == 1 && trimmed(texts[0]).empty();
+}
+
+// A truss's spacing and pitch: a spacing under 1 mm, or a pitch outside 0 to 90 degrees, is no
+// roof's.
+constexpr number_range kSpacing{1, 1e5}, kPitch{0, 90};
 
 void scaled_ends(const sds_name ent, double factor, sds_point a, sds_point b) {
   get_member_end_points(ent, a, b);
@@ -92,12 +113,7 @@ bool any_entity(sds_resbuf* filter) {
   return found;
 }
 
-std::string layer_zero_record(const char* app) {
-  std::string text;
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
-  return text;
-}
+std::string layer_zero_record(const char* app) { return read_layer_zero_record(app).text; }
 
 }  // namespace
 
@@ -137,7 +153,13 @@ int truss_takeoff::take_off(truss_globals& t) {
   int answer = 1;
   if (support_line_count_ > 0) {
     t.build_mode = 1;
-    plan_take_off(t);
+    // A damaged plan line stops the take-off; its selections are let go first.
+    try {
+      plan_take_off(t);
+    } catch (const record_error&) {
+      free_sets();
+      throw;
+    }
     // A take-off that skips every line has found nothing.
     if (t.takeoff_records.empty()) t.build_mode = 9, answer = 0;
   } else if (any_entity(sds_buildlist(RTDXF0, "LWPOLYLINE", -3, 1001, "takeoff data", 0)) ||
@@ -215,7 +237,7 @@ void truss_takeoff::tally(const std::string& line) {
 bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, std::string& line) {
   const double factor = t.drawing_unit_factor;
   scaled_ends(ent, factor, line_start_, line_end_);
-  std::string system, label, loading, type, text;
+  std::string system, label, loading, type;
   if (!xdata(ent, "zt_sy", system)) return false;
   if (!xdata(ent, "zt_labeled", label) || label.empty()) return false;
   line = "\"" + system + "\" " + label + " ";
@@ -224,11 +246,12 @@ bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, st
   if (!xdata(ent, "zt_ty", type) || type == "VSUPPORT") return false;
   line += type + " ";
   line = type_letter(type) + label_key(label) + " " + line;
-  if (!xdata(ent, "zt_sp", text)) return false;
-  spacing_ = text_to_real(text);
+  bool present = false;
+  spacing_ = xdata_real(ent, "zt_sp", 0, kSpacing, &present);
+  if (!present) return false;
   line += fmt(spacing_, 0) + " ";
-  if (!xdata(ent, "zt_pi", text)) return false;
-  pitch_ = text_to_real(text);
+  pitch_ = xdata_real(ent, "zt_pi", 0, kPitch, &present);
+  if (!present) return false;
   const double ceiling = xdata_real(ent, "zt_ceiling", 0);
   line += "\"" + fmt(pitch_, 3) + " " + fmt(pitch_, 3) + "\" \"" + fmt(ceiling, 3) + " " + fmt(ceiling, 3) + "\" ";
 
@@ -238,7 +261,8 @@ bool truss_takeoff::take_off_line(const truss_globals& t, const sds_name ent, st
   if (get_xdata_point(ent, end, 1011, "tend"))
     for (double& v : end) v /= factor;
   toe_height_ = xdata_real(ent, "zt_toe", 0);
-  overall_length_ = sds_distance(start, end) - xdata_real(ent, "zt_decrease", 0);
+  overall_length_ =
+      sds_distance(start, end) - (written_empty(ent, "zt_decrease") ? 0 : xdata_real(ent, "zt_decrease", 0));
   start_offset_ = sds_distance(line_start_, start);
   end_offset_ = sds_distance(line_end_, end);
   const bool saddle = holds(type, "SADDLE"), half = holds(type, "HALF");
@@ -379,9 +403,16 @@ std::string truss_takeoff::girder_loads_of(const truss_globals& t, const sds_nam
     if (same_entity(carried, ent) || !has_xdata(carried, "zt_pi")) continue;
     sds_point a, b;
     scaled_ends(carried, t.drawing_unit_factor, a, b);
-    std::string prop;
-    xdata(carried, "zt_prop", prop);
-    const double offset = text_to_real(get_record_field(get_record_field(prop, 30), 2));
+    // The carried truss's offset from its line: word 2 of field 30 of its layout record, none
+    // where the record (a short layout) holds no such word.
+    const kept_record prop = written_empty(carried, "zt_prop")
+                                 ? kept_record{}
+                                 : read_kept_record(carried, "zt_prop", plan_line_name(carried), record_need::optional);
+    double offset = 0;
+    if (prop.present && prop.field_count() > 30) {
+      const kept_record offsets = prop.group(30, "layout offsets");
+      if (offsets.field_count() > 2) offset = offsets.number(2, "offset");
+    }
     const double along = angle_of(a, b), right = along - std::numbers::pi / 2;
     sds_point s1, s2, e1, e2, p1, p2, q1, q2, at;
     moved(a, along, -100, s1);
@@ -412,7 +443,7 @@ std::string truss_takeoff::girder_loads_of(const truss_globals& t, const sds_nam
       scaled_ends(support, t.drawing_unit_factor, c, d);
       if (segments_cross(a, b, c, d, x)) reach = std::min(reach, sds_distance(at, x));
     }
-    area += xdata_real(carried, "zt_sp", 0) * reach;
+    area += xdata_real(carried, "zt_sp", 0, kSpacing) * reach;
   }
   return fmt(overall_length_ > 0 ? area / overall_length_ : 0, 0) + " \"" + (positions.empty() ? "0" : positions) +
          "\" ";

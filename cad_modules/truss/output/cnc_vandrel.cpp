@@ -153,51 +153,56 @@ void cnc_vandrel::read_site_values() {
 }
 
 std::string cnc_vandrel::batten_spacings() const {
-  auto record = [](const std::string& app) {
-    std::string text;
-    sds_name layer;
-    if (sds_tblobjname("LAYER", "0", layer) == RTNORM && get_xdata_text(layer, text, 1000, app) && !text.empty())
-      return text;
-    if (read_setting("Zelttruss", app, text) && !text.empty()) return text;
-    return std::string(kDefaultBattens);
+  // The batten settings read whole: a spacing that is no number is refused naming the record.
+  auto spacing = [](const std::string& app) {
+    kept_record kept = read_layer_zero_record(app);
+    if (!kept.present) {
+      std::string text;
+      if (!read_setting("Zelttruss", app, text) || text.empty()) text = kDefaultBattens;
+      kept = kept_record_of(text, app, "the batten settings");
+    }
+    kept.number(7, "batten spacing", {1, 1e5});
+    return bare(kept.field(7, "batten spacing"));
   };
-  return bare(get_record_field(record("zt_batten_Ceiling Batten"), 7)) + "," +
-         bare(get_record_field(record("zt_batten_" + roof_kind), 7));
+  return spacing("zt_batten_Ceiling Batten") + "," + spacing("zt_batten_" + roof_kind);
 }
 
 void cnc_vandrel::write_job_header() {
   read_site_values();
   auto job = [&](int n) { return quoted(trimmed(get_record_field(job_details, n))); };
-  std::string j = joined({quoted("J"),
-                          job(1),
-                          quoted(state),
-                          job(0),
-                          quoted("NA"),
-                          quoted("NA"),
-                          quoted("Address1"),
-                          quoted("Address2"),
-                          quoted("Address3"),
-                          "#" + bare(trimmed(get_record_field(job_details, 4))) + "#",
-                          quoted("10X16Screw"),
-                          quoted("14X20Screw"),
-                          quoted(roof_kind),
-                          fixed(field_real(truss_settings, 7) * 0.001, 3),
-                          bare(settings_field_2),
-                          wind_speed,
-                          cyclonic,
-                          "600",
-                          quoted("Brick Veneer"),
-                          "85.700",
-                          "110",
-                          "3",
-                          "40",
-                          "54",
-                          "2000",
-                          batten_spacings(),
-                          plan_area,
-                          "#FALSE#",
-                          "0",
-                          "0"});
+  std::string j = joined(
+      {quoted("J"),
+       job(1),
+       quoted(state),
+       job(0),
+       quoted("NA"),
+       quoted("NA"),
+       quoted("Address1"),
+       quoted("Address2"),
+       quoted("Address3"),
+       "#" + bare(trimmed(get_record_field(job_details, 4))) + "#",
+       quoted("10X16Screw"),
+       quoted("14X20Screw"),
+       quoted(roof_kind),
+       fixed(
+           zelttruss::job_setting_number(truss_settings, zelttruss::kTrussSetApp, 7, "roof pitch", {0, 90000}) * 0.001,
+           3),
+       bare(settings_field_2),
+       wind_speed,
+       cyclonic,
+       "600",
+       quoted("Brick Veneer"),
+       "85.700",
+       "110",
+       "3",
+       "40",
+       "54",
+       "2000",
+       batten_spacings(),
+       plan_area,
+       "#FALSE#",
+       "0",
+       "0"});
   lines.push_back(j + ",");
   lines.push_back(joined({quoted("F"), quoted(state + "TRUSS")}) + ",");
   lines.push_back(joined({quoted("BF"), quoted("10X16Screw"), quoted("10X16Screw"), quoted("10X16Screw")}) + ",");

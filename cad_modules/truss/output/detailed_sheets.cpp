@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "engineering_gate.h"
 #include "truss/editing/truss_status_marks.h"
@@ -63,7 +64,11 @@ bool in_section_family(const std::string& code) {
 
 bool member_text(const sds_name ent, const char* app, std::string& out) {
   out.clear();
-  return get_xdata_text(ent, out, 1000, app) && !out.empty();
+  // (The sheets keep a text they have no value for as one empty text: that one reads as none.)
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.size() == 1 && texts.front().empty()) return false;
+  out = read_kept_record(ent, app, describe_entity(ent, "the truss member"), record_need::optional).text;
+  return !out.empty();
 }
 
 bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xdata(ent, "rail"); }

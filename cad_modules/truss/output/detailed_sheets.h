@@ -43,7 +43,8 @@ bool mark_crosses_member(const sds_name mark, const sds_name member, sds_point a
 // "S14", "CNC", "GWN" at the start.
 bool in_section_family(const std::string& section_code);
 
-// The first text of the application, true only when it is not empty.
+// The member's text of the application, true only when it is not empty; one given twice, as a
+// writer would take whichever copy it met first, is refused (record_error) naming the member.
 bool member_text(const sds_name ent, const char* app, std::string& out);
 // A web that is not a rail (a rail carries "web" too).
 bool is_plain_web(const sds_name ent);

@@ -14,6 +14,7 @@
 #include "common/output/position_helpers.h"
 #include "common/output/rolled_section.h"
 #include "common/output/xml_text.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
@@ -131,9 +132,11 @@ void zt_morvanta::place_copy(const std::string& frame_name) {
     return;
   const bool right_hand = starts_with(truss_type, "RH");
   const int base = right_hand ? 1 : 4;
+  // The frame's place on the sheet, read whole.
+  const kept_record place = kept_record_of(record, frame_name, "the sheet view " + std::to_string(sheet));
   for (int k = 0; k < 3; ++k) {
-    p1[k] = text_to_real(get_record_field(record, base + k));
-    p2[k] = text_to_real(get_record_field(record, base + 6 + k));
+    p1[k] = place.number(base + k, "start");
+    p2[k] = place.number(base + 6 + k, "end");
   }
   if (!right_hand) return;
   // A right-hand truss is drawn mirrored: its line runs the other way, moved across by 90.
@@ -247,13 +250,17 @@ void zt_morvanta::write_member(const sds_name member, int pass) {
   add_stick(mark, pass, sa, sb, is_flipped(c1, c2, c4));
   if (pass == 1) {
     const double length = sds_distance(a, b);
-    double notch = 0;
-    if (get_xdata_real(member, notch, 1000, "zt_lhnotch") == 1) {
+    // The notches' widths, read whole: a width that is no number is refused naming the member.
+    const std::string where = describe_entity(member, "the truss member");
+    bool present = false;
+    double notch = read_kept_number(member, "zt_lhnotch", where, record_need::optional, kNotNegative, &present);
+    if (present) {
       add_across("Notch", a, b, notch / 2);
       add_across("Lip", a, b, notch / 2);
       tool_lines.push_back("");
     }
-    if (get_xdata_real(member, notch, 1000, "zt_rhnotch") == 1) {
+    notch = read_kept_number(member, "zt_rhnotch", where, record_need::optional, kNotNegative, &present);
+    if (present) {
       add_across("Notch", a, b, length - notch / 2);
       add_across("Lip", a, b, length - notch / 2);
       tool_lines.push_back("");

@@ -13,6 +13,7 @@
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
@@ -133,8 +134,11 @@ void zt_pelmorn::collect_pieces(const owned_selection& all, const owned_selectio
     }
     member_text(e, "zt_tn", truss);
     member_text(e, "zt_ma", material);
-    double count = 0;
-    if (get_xdata_real(e, count, 1000, "zt_qty") != 1) continue;
+    // The member's quantity, read whole: one that is no number is refused naming the member.
+    bool present = false;
+    const double count = read_kept_number(e, "zt_qty", describe_entity(e, "the truss member"), record_need::optional,
+                                          {0, 1e6}, &present);
+    if (!present) continue;
     for (int k = 0; k < count; ++k) pieces.push_back({truss + " " + mark, section_of(material), left, right, length});
   }
 }

@@ -119,8 +119,10 @@ void zt_eaves::build_eaves(const sds_name trusses) {
 
 bool zt_eaves::eave_search(const sds_point a, const sds_point b, sds_point found) const {
   sds_point a0 = {a[0], a[1], 0}, b0 = {b[0], b[1], 0};
-  const int search = static_cast<int>(text_to_real(get_record_field(settings_, 5)));
-  const int shortest = static_cast<int>(text_to_real(get_record_field(settings_, 9)));
+  const int search = static_cast<int>(
+      zelttruss::job_setting_number(settings_, zelttruss::kTrussSetApp, 5, "eave search", kNotNegative));
+  const int shortest = static_cast<int>(
+      zelttruss::job_setting_number(settings_, zelttruss::kTrussSetApp, 9, "least eave", kNotNegative));
   sds_point s0, s1;
   move_along(a0, b0, a0, 2 * factor_, s0);
   move_along(a0, b0, a0, search * factor_, s1);

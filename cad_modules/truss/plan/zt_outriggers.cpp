@@ -5,10 +5,12 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/plan/zt_eaves.h"
 #include "truss/plan/zt_truss_colour.h"
+#include "truss/settings/truss_settings.h"
 #include "truss/support/support_routines.h"
 
 namespace {
@@ -22,7 +24,11 @@ int kind_of(const std::string& type) {
   return -1;
 }
 
-double field_number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A number of the job's truss settings, read whole (refused naming the settings record and the
+// field).
+double field_number(const std::string& record, int n) {
+  return zelttruss::job_setting_number(record, zelttruss::kTrussSetApp, n, ("field " + std::to_string(n)).c_str());
+}
 
 }  // namespace
 
@@ -48,17 +54,18 @@ void zt_outriggers::place_rows_of(const sds_name trusses, int kind) {
     sds_name truss;
     sds_point p, q;
     if (sds_ssname(trusses, i, truss) != RTNORM || !line_ends(truss, p, q)) continue;
-    std::string type, orientation, setback;
-    get_xdata_text(truss, type, 1000, "zt_ty");
+    // The truss line's records read whole: one given twice or (a number) that is no number is
+    // refused naming the line.
+    const std::string line = describe_entity(truss, "the truss line");
+    const std::string type = read_kept_record(truss, "zt_ty", line, record_need::optional).text;
     if (kind_of(type) != kind) continue;
-    get_xdata_text(truss, orientation, 1000, "zt_or");
-    const double o = text_to_real(orientation);
+    const double o = read_kept_number(truss, "zt_or", line, record_need::optional);
     sds_point from_p, from_q, middle;
     mid_point(p, q, middle);
     if (kind == dutch) {
-      get_xdata_text(truss, setback, 1000, "zt_ds");
-      move_along(p, p, q, text_to_real(setback) * factor_, from_p);
-      move_along(q, q, p, text_to_real(setback) * factor_, from_q);
+      const double setback = read_kept_number(truss, "zt_ds", line, record_need::optional, kNotNegative);
+      move_along(p, p, q, setback * factor_, from_p);
+      move_along(q, q, p, setback * factor_, from_q);
     } else {
       move_along(p, q, p, eave_length_at(p), from_p);
       move_along(q, p, q, eave_length_at(q), from_q);

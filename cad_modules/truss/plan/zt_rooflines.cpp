@@ -139,7 +139,8 @@ void zt_rooflines::load_settings() {
   dutch_distance = "1800";
   overhang = "200";
   const std::string settings = zelttruss::read_job_truss_settings();
-  main_pitch = format_real(text_to_real(get_record_field(settings, 7)) / 1000, 2, 3);
+  main_pitch = format_real(
+      zelttruss::job_setting_number(settings, zelttruss::kTrussSetApp, 7, "roof pitch", {0, 90000}) / 1000, 2, 3);
   end_pitch = main_pitch;
   dual_pitch = get_record_field(settings, 18);
   get_drawing_units(factor, lunits, luprec);

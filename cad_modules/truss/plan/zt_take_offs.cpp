@@ -14,6 +14,8 @@
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/views/reference_views.h"
@@ -51,12 +53,45 @@ constexpr const char* kBearingApps[] = {"zt_std", "zt_girder", "zt_trunc", "zt_h
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 std::string whole(double v) { return format_real(v, 2, 0); }
-double number(const std::string& text) { return text_to_real(text); }
-
+// A plan line's record by the kept records' rule: empty when the line does not carry it; one given
+// twice or held empty is refused naming the line. (The layouts keep a decrease or layout record
+// their system leaves out as one empty text: that one reads as none.)
 std::string xtext(const sds_name ent, const char* app) {
-  std::string out;
-  get_xdata_text(ent, out, 1000, app);
-  return out;
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.size() == 1 && trimmed(texts[0]).empty()) return {};
+  return read_kept_record(ent, app, describe_entity(ent, "the plan line"), record_need::optional).text;
+}
+
+// A plan line's number record (its spacing, pitch, height, toe, ceiling, roof heights), read
+// whole and kept as its text, as the take-off record carries it on; empty when the line does not
+// carry it, refused naming the line when it is no number of the range.
+std::string xnumber(const sds_name ent, const char* app, number_range range = {}) {
+  if (!has_xdata(ent, app)) return {};
+  const kept_record r = read_kept_record(ent, app, describe_entity(ent, "the plan line"), record_need::optional);
+  if (!r.present) return {};
+  if (r.field_count() != 1) r.refuse("(\"" + r.text + "\") is no number");
+  r.number(0, "its value", range);
+  return r.field(0, "its value");
+}
+
+// Word `word` of field `field` of a plan line's record (its layout record, its decrease), read
+// whole; `absent` where the record or the field holds no such word (a short layout).
+double record_word(const sds_name ent, const char* app, int field, int word, const char* name, double absent = 0) {
+  const std::string text = xtext(ent, app);
+  if (text.empty()) return absent;
+  const kept_record r = kept_record_of(text, app, describe_entity(ent, "the plan line"));
+  if (r.field_count() <= field) return absent;
+  if (word < 0) return r.number(field, name);
+  const kept_record g = r.group(field, name);
+  return g.field_count() > word ? g.number(word, name) : absent;
+}
+
+// A word of a record the take-off itself worked out or checked (a length, a drop-off, a pitch
+// code); 0 for none.
+double number(const std::string& text) {
+  double value = 0;
+  read_number_text(text, value);
+  return value;
 }
 
 bool xpoint(const sds_name ent, const char* app, sds_point p) { return get_xdata_point(ent, p, 1011, app); }
@@ -266,10 +301,9 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   r.system = xtext(ent, "zt_sy");
   r.type = upper(xtext(ent, "zt_ty"));
   r.loading = xtext(ent, "zt_wl");
-  r.spacing = xtext(ent, "zt_sp");
+  r.spacing = xnumber(ent, "zt_sp", {1, 1e5});
   r.label = xtext(ent, "zt_labeled");
-  const std::string properties = xtext(ent, "zt_prop");
-  if (has_xdata(ent, "zt_toe")) r.toe_height = xtext(ent, "zt_toe");
+  if (has_xdata(ent, "zt_toe")) r.toe_height = xnumber(ent, "zt_toe");
   if (mode_ == 2) get_entity_string(ent, r.label, 5);
   // 3. The sort letter: the word after the type's first place in the letter table.
   const std::string table = truss_takeoff::letter_table();
@@ -283,7 +317,7 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
       loadings.push_back(record);
   }
   // 5. The pitch code: thousandths of a degree; a gable frame's is the length of its outline side.
-  const double pitch = number(xtext(ent, "zt_pi"));
+  const double pitch = number(xnumber(ent, "zt_pi", {0, 90}));
   r.pitch_code = whole(pitch * 1000);
   if (r.type == "GABLE_FRAME") {
     sds_point a, b;
@@ -291,12 +325,12 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
       r.pitch_code = whole(sds_distance(a, b) * 1000 / u_);
   }
   // 6. Height.
-  if (has_xdata(ent, "zt_hi")) r.height = xtext(ent, "zt_hi");
+  if (has_xdata(ent, "zt_hi")) r.height = xnumber(ent, "zt_hi");
   if (r.type == "GABLE_FRAME") r.height = gable_frame_height(ent, r.height);
   // 7. The saddle attached to a truncated truss.
   if (holds(r.type, "TRUNC") && !holds(r.type, "SADDLE")) r.saddle_point = saddle_point_of(ent);
   // 8.
-  if (has_xdata(ent, "zt_ceiling")) r.ceiling = xtext(ent, "zt_ceiling");
+  if (has_xdata(ent, "zt_ceiling")) r.ceiling = xnumber(ent, "zt_ceiling");
   // 9. A girder or saddle with a height is truncated.
   if (r.height != "0" && r.type == "GIRDER") r.type = "TRUNCGIRDER";
   if (r.height != "0" && r.type == "SADDLE") r.type = "TRUNCSADDLE";
@@ -314,13 +348,14 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   double base = span;
   if (r.type == "GABLE_FRAME") {
     const double p = pitch * std::numbers::pi / 180;
-    base = span / std::cos(p) - std::tan(p) * (number(get_record_field(properties, 6)) * u_);
+    base = span / std::cos(p) - std::tan(p) * (record_word(ent, "zt_prop", 6, -1, "gable frame offset") * u_);
   } else if (!no_overhang) {
     r.overhang1 = whole(sds_distance(e1, p1) / u_);
     r.overhang2 = whole(sds_distance(e2, p2) / u_);
   }
+  // The decrease of a hip or jack: its length, then what its far drop-off loses (a length and a rise).
   const std::string decrease = xtext(ent, "zt_decrease");
-  if (has_xdata(ent, "zt_decrease")) base -= number(decrease) * u_;
+  if (!decrease.empty()) base -= record_word(ent, "zt_decrease", 0, -1, "decrease") * u_;
   r.length = whole(base / u_);
   // 12, 13. Drop-offs: the eave line at each end.
   if (r.type != "VER") {
@@ -328,11 +363,13 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
     drop_off_at(e2, sds_angle(e1, e2), r.drop_off2, r.drop_record2);
   }
   // 14. The decrease of a jack or hip shortens its far drop-off.
-  if (has_xdata(ent, "zt_decrease")) {
-    const std::string d1 = get_record_field(decrease, 1), d2 = get_record_field(decrease, 2);
-    if (!d1.empty() && number(r.drop_off2) > 0) r.drop_off2 = whole(number(r.drop_off2) - number(d1));
-    if (!d2.empty() && number(r.drop_off2) > 0)
-      r.drop_off2 = whole(number(r.drop_off2) - number(d2) * tan_degrees(number(r.pitch_code) / 1000));
+  if (!decrease.empty()) {
+    const bool has_d1 = record_field_count(decrease) > 1, has_d2 = record_field_count(decrease) > 2;
+    const double d1 = record_word(ent, "zt_decrease", 1, -1, "drop-off decrease"),
+                 d2 = record_word(ent, "zt_decrease", 2, -1, "drop-off rise");
+    if (has_d1 && number(r.drop_off2) > 0) r.drop_off2 = whole(number(r.drop_off2) - d1);
+    if (has_d2 && number(r.drop_off2) > 0)
+      r.drop_off2 = whole(number(r.drop_off2) - d2 * tan_degrees(number(r.pitch_code) / 1000));
   }
   // 15. A saddle sits back by its toe run at each end without an overhang.
   if (holds(r.type, "SADDLE")) {
@@ -359,8 +396,8 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   // 19. A radial truss carries half its length.
   if (holds(r.type, "RADIAL")) r.carried_span = whole(sds_distance(e1, e2) / 2 / u_);
   // 20.
-  if (has_xdata(ent, "zt_rheight1")) r.roof_height1 = xtext(ent, "zt_rheight1");
-  if (has_xdata(ent, "zt_rheight2")) r.roof_height2 = xtext(ent, "zt_rheight2");
+  if (has_xdata(ent, "zt_rheight1")) r.roof_height1 = xnumber(ent, "zt_rheight1");
+  if (has_xdata(ent, "zt_rheight2")) r.roof_height2 = xnumber(ent, "zt_rheight2");
   // 21.
   if (r.type != "OUTRIGGER") r.supports = supports_of(ent, r, e1, e2);
   // 22. Specification, plate and the half truss it belongs to.
@@ -457,9 +494,8 @@ void zt_take_offs::bearing_trusses(const sds_name ent, const std::string& label,
     const sds_name t = {a[0], a[1]};
     sds_point t1, t2;
     if (same_entity(t, ent) || !bears(t) || get_member_end_points(t, t1, t2) != RTNORM) continue;
-    const double d = number(get_record_field(get_record_field(xtext(t, "zt_prop"), 30), 2)) * u_;
-    double theta = 0;
-    get_xdata_real(t, theta, 1000, "zt_or");
+    const double d = record_word(t, "zt_prop", 30, 2, "layout offset") * u_;
+    const double theta = read_kept_number(t, "zt_or", describe_entity(t, "the plan line"), record_need::optional);
     const std::string name = xtext(t, "zt_labeled");
     sds_point s1, s2;
     sds_polar(t1, theta, d, s1);
@@ -546,7 +582,7 @@ std::string zt_take_offs::saddle_point_of(const sds_name ent) const {
     perpendicular_foot(q2, p1, p2, f2);
     const double n = std::min(sds_distance(p1, f1), sds_distance(p1, f2));
     const double s_len = sds_distance(q1, q2);
-    std::string h = xtext(s, "zt_hi");
+    std::string h = xnumber(s, "zt_hi");
     if (h.empty()) h = "0";
     return whole((n - 2) / u_) + " " + whole((s_len + 4) / u_) + " " + h;
   }
@@ -581,8 +617,7 @@ std::string zt_take_offs::points_line(const sds_name ent, long index, const take
   sds_point a2, c2;
   toward(a, c, a, number(r.drop_off1), a2);
   toward(c, a, c, number(r.drop_off2), c2);
-  double theta = 0;
-  get_xdata_real(ent, theta, 1000, "zt_or");
+  double theta = read_kept_number(ent, "zt_or", describe_entity(ent, "the plan line"), record_need::optional);
   if (holds(r.type, "RH")) theta += std::numbers::pi;
   if (has_xdata(ent, "HALFHIP") || has_xdata(ent, "HALFCROWN")) {
     sds_polar(a2, theta + std::numbers::pi, 45, a2);

@@ -67,8 +67,8 @@ bool zt_ver_detail::read_settings() {
   settings = zelttruss::read_job_verandah_settings();
   colour = zelttruss::read_layout_colour();
   get_drawing_units(u, lunits, luprec);
-  pitch = text_to_real(get_record_field(settings, 5)) / 1000;
-  s0 = text_to_real(get_record_field(settings, 4)) * u;
+  pitch = zelttruss::job_setting_number(settings, zelttruss::kVerandahSetApp, 5, "verandah pitch", {0, 90000}) / 1000;
+  s0 = zelttruss::job_setting_number(settings, zelttruss::kVerandahSetApp, 4, "verandah spacing", {1, 1e5}) * u;
   spacing = s0;
   toe = zelttruss::toe_height_text(pitch, 1, "");
   std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -98,11 +99,10 @@ std::vector<std::string> names_file_entries(const std::string& kind) {
 }
 
 bool layer_zero_text(const std::string& app, std::string& out) {
-  sds_name layer;
-  std::string text;
-  if (sds_tblobjname("LAYER", "0", layer) != RTNORM || !get_xdata_text(layer, text, 1000, app) || text.empty())
-    return false;
-  out = text;
+  // By the kept records' rule: a record given twice or held empty is refused naming it.
+  const kept_record kept = read_layer_zero_record(app);
+  if (!kept.present) return false;
+  out = kept.text;
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/reference_views.h"
 #include "host/sds.h"
@@ -215,16 +216,19 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
 }
 
 void zt_lc3d::read_numbers() {
-  auto number = [&](int n) { return text_to_real(get_record_field(settings, n)); };
-  length = number(4);
-  width = number(5);
-  floor_height = number(6);
-  ceiling_height = number(7);
-  gable_overhang = eave_overhang = number(8);
-  slope = number(9);
-  portal_spacing = number(10);
-  joist_spacing = number(11);
-  bearer_spacing = number(12);
+  // The building's settings read whole: a size, slope or spacing that is no number is refused
+  // naming the settings record and the field, never built at its leading digits.
+  const kept_record kept = kept_record_of(settings, lch::kSettingsApp, "the portal settings");
+  auto number = [&](int n, const char* name) { return kept.number(n, name); };
+  length = number(4, "length");
+  width = number(5, "width");
+  floor_height = number(6, "floor height");
+  ceiling_height = number(7, "ceiling height");
+  gable_overhang = eave_overhang = number(8, "overhang");
+  slope = number(9, "roof slope");
+  portal_spacing = number(10, "portal spacing");
+  joist_spacing = number(11, "joist spacing");
+  bearer_spacing = number(12, "bearer spacing");
   const std::string section = get_record_field(portal_record, 7);
   depth = text_to_real(get_record_field(section, 0));
   flange = text_to_real(get_record_field(section, 1));

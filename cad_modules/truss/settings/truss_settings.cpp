@@ -10,6 +10,7 @@
 #include "common/files/record_file.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -375,6 +376,10 @@ std::string read_job_layout_line() {
   truss_settings s;
   s.load_job_settings();
   return s.layout_line;
+}
+
+double job_setting_number(const std::string& record, const char* app, int n, const char* name, number_range range) {
+  return kept_record_of(record, app, "the job's settings").number(n, name, range);
 }
 
 std::string read_job_verandah_settings() {

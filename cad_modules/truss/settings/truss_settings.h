@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/text/number_text.h"
+
 namespace zelttruss {
 
 constexpr const char* kSettingsSection = "Zelttruss";
@@ -107,6 +109,10 @@ void store_verandah_settings(const std::string& record);
 std::string read_job_truss_settings();
 std::string read_job_layout_line();
 std::string read_job_verandah_settings();
+// Field n of the job's truss settings (app kTrussSetApp) or verandah settings (kVerandahSetApp)
+// as a number by the kept records' rule: a field missing or no number of the range is refused
+// (record_error) naming the settings record and the field, never read as its leading digits or 0.
+double job_setting_number(const std::string& record, const char* app, int n, const char* name, number_range range = {});
 
 // The field of `record` (blank-separated, quotes kept out), with fields appended as "0" up to `n`
 // when the record is shorter, then set to `value` (quoted when it holds a blank).

@@ -160,3 +160,62 @@ TEST_F(TrussBuilder, TanWithoutADrawnTruss) {
   EXPECT_NE(r.transcript.find("\nSorry...No existing truss details were found..."), std::string::npos) << r.transcript;
   EXPECT_EQ(python("read_drawing.py", "'" + r.saved + "'"), python("read_drawing.py", "'" + in + "'"));
 }
+
+// The builder reads the plan's truss lines and the drawn truss's sheet records whole: a spacing
+// "6OO" on the plan (once a truss designed at 6 mm, its loads a hundredth of the roof's), on the
+// drawn sheet's take-off record, a sheet's geometry field or its snow load after "@" that is no
+// number is refused naming where it was, and the run fails (status 1) without passing the truss
+// anew; the intact drawing rechecks as it did.
+TEST_F(TrussBuilder, ADamagedPlanOrSheetNumberIsRefusedNamingIt) {
+  const std::string in = plan("damage", "7000");
+  const std::string plan_damaged = dir() + "/damage-plan.dxf";
+  python("damage_record.py", "'" + in + "' '" + plan_damaged + "' zt_sp 6OO");
+  cadhost_run refused = run("damage-plan", "ttd\n<dialog truss_main 1>\n", plan_damaged);
+  EXPECT_EQ(refused.exit_code, 1) << refused.transcript;
+  EXPECT_TRUE(std::regex_search(refused.transcript,
+                                std::regex("the plan line \\(handle \\w+\\): the \"zt_sp\" record has a field 0 "
+                                           "\\(its value, \"6OO\"\\) that is no number")))
+      << refused.transcript;
+  EXPECT_EQ(details(refused.saved).find("border T1"), std::string::npos);
+
+  cadhost_run drawn = run("damage-draw", "ttd\n<dialog truss_main 1>\n", in);
+  ASSERT_EQ(drawn.exit_code, 0) << drawn.transcript;
+  const std::string intact = details(drawn.saved);
+  const cadhost_run checked = run("damage-intact", "tan\n", drawn.saved);
+  ASSERT_EQ(checked.exit_code, 0) << checked.transcript;
+  EXPECT_EQ(details(checked.saved), details(run("damage-intact-again", "tan\n", drawn.saved).saved));
+  const struct {
+    const char *app, *text, *field, *refused;
+  } cases[] = {
+      {"takeoff data", "6OO", "5",
+       "the take-off record of truss T1 has a field 5 (spacing, \"6OO\") that is no number"},
+      {"takeoff data", "N2-SHEET@1,5", "3",
+       "the loading \"N2-SHEET@1,5\" of truss T1 has a snow load after \"@\" (\"1,5\") that is no number"},
+      {"takeoff data", "7OOO", "8", "the take-off record of truss T1 has a field 8 (span, \"7OOO\") that is no number"},
+      {"geometry data", "1OO", "16", "of truss T1 has a field 16 (geometry field 16, \"1OO\") that is no number"},
+      {"takeoff data", "1O", "24",
+       "the take-off record of truss T1 has a field 24 (quantity, \"1O\") that is no number"},
+      {"load data", "0,5", "4", "has a field 4 (roof dead load, \"0,5\") that is no number"},
+      {"batten data", "9OO", "7", "has a field 7 (batten spacing, \"9OO\") that is no number"},
+      {"takeoff data", "AN0001", "--twice", "the \"takeoff data\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.app) + " " + c.text);
+    const std::string damaged = dir() + "/damage-sheet.dxf";
+    ASSERT_EQ(python("damage_record.py",
+                     "'" + drawn.saved + "' '" + damaged + "' '" + c.app + "' '" + c.text + "' " + c.field),
+              "");
+    cadhost_run r = run("damage-sheet", "tan\n", damaged);
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refused), std::string::npos) << r.transcript;
+    // The truss is not rechecked: a sheet whose records are read is marked unknown, one refused
+    // before (a record given twice) keeps the status it was drawn with.
+    const std::string after = details(r.saved);
+    const bool twice = std::string(c.field) == "--twice";
+    EXPECT_EQ(after.substr(after.find("status ")),
+              twice ? intact.substr(intact.find("status "))
+                    : "status 'Engineering Status = Unknown' colour 5 data 'Passed 45%'\nweb at " +
+                          intact.substr(intact.find("web at ") + 7))
+        << after;
+  }
+}

@@ -39,7 +39,7 @@ import sys
 import ezdxf
 from shapely.geometry import LineString, Point, Polygon
 
-from chain_files import fields, isql, xdata_text
+from chain_files import cut_depths, fields, isql, mitres, xdata_text
 
 TOUCH = 1.0  # mm2: a place shared by less is two faces touching
 MEETS = 0.5  # mm: a noggin that ends this near a stud's face meets it
@@ -171,10 +171,17 @@ def plan_walls(path):
                 windows.append((along[0], along[-1], float(f[2]) - float(f[3]), float(f[2])))
                 continue
             doors.append((along[0], along[-1]))
-        walls[c[5] + c[6]] = {"start": float(b[0]), "rows": rows, "system": fields(wall_trace)[0],
+        walls[c[5] + c[6]] = {"start": float(b[0]), "end": float(b[1]), "corners": v, "rows": rows, "system": fields(wall_trace)[0],
                               "holds": sorted(float(x) for x in (xdata_text(trace, "panel hdown") or "").split()),
                               "doors": doors, "windows": windows, "wind": fields(load)[2], "kind": fields(load)[1], "floor": c[8],
                               "stud spacing": float(fields(load)[6] or 300)}
+    # At an end cut at an angle the frame's sticks start where its shorter face ends, the cut's
+    # depth in from the panel's start: the database's frame is measured from there.
+    traces = {label: w["corners"] for label, w in walls.items()}
+    clearances = {label: {"start": w["start"], "end": w["end"]} for label, w in walls.items()}
+    depths = cut_depths(traces, mitres(traces, clearances))
+    for label, w in walls.items():
+        w["start"] += depths[label]["start"]
     return walls
 
 

@@ -16,6 +16,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/vd_section.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "testing/RunCommand.h"
 
@@ -508,6 +509,24 @@ TEST_F(Section, AnglesAndUnknownCodes) {
   // The rib profile keeps the record's D, B, d and r as its element values.
   const std::vector<double> rib = (section.calculate("RB 30 100 20 2 1.0"), section.values());
   EXPECT_EQ(std::vector<double>(rib.begin() + 21, rib.end()), (std::vector<double>{30, 100, 20, 2}));
+}
+
+// A dimension that is no number is refused naming the section, where "1OO" was a web of 1 mm and
+// "1,0" a thickness of 1: the properties the design takes are never worked from its leading digits.
+TEST_F(Section, ADimensionThatIsNoNumberIsRefused) {
+  vd_section section;
+  for (const auto& [record, refusal] :
+       {std::pair<const char*, const char*>{"LC 1OO 50 15 2 1.0", "has a word 1 (\"1OO\") that is no number"},
+        {"LC 100 50 15 2 1,0", "has a word 5 (\"1,0\") that is no number"},
+        {"SC 100 nan 15 2 1.0", "has a word 2 (\"nan\") that is no number"}}) {
+    std::string said;
+    try {
+      section.calculate(record);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_EQ(said, std::string("the section \"") + record + "\" " + refusal) << said;
+  }
 }
 
 // The truss module's callers pass no part records: "FA" is then the angle of its own record with

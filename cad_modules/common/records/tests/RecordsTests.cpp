@@ -44,6 +44,27 @@ TEST_F(JobRecords, StatusFlagsChangeOnlyTheListedFields) {
   }
 }
 
+// The steps' record given twice on the drawing is refused naming it, where the first copy was
+// changed and the second left to whichever reader took it.
+TEST_F(JobRecords, AStatusRecordGivenTwiceIsRefused) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  sds_regapp("panel Status");
+  sds_resbuf* list = sds_entget(layer);
+  sds_resbuf* end = list;
+  while (end->rbnext) end = end->rbnext;
+  end->rbnext = sds_buildlist(-3, 1001, "panel Status", 1000, "1 1 1 1 1 1 1 EOL", 1000, "0 0 0 0 0 0 0 EOL", 0);
+  sds_entmod(list);
+  sds_relrb(list);
+  std::string said;
+  try {
+    set_job_status_flags("2");
+  } catch (const record_error& e) {
+    said = e.what();
+  }
+  EXPECT_EQ(said, "the drawing's layer \"0\": the \"panel Status\" record is given twice");
+}
+
 TEST_F(JobRecords, LoadingSetsComeFromTheDrawingThenTheRegistryThenBuiltIn) {
   std::string set = "roof1";
   EXPECT_EQ(read_load_settings_field(set), "AS/NZS 4600:2005-S");

@@ -86,6 +86,24 @@ TEST_F(SettingsForm, ABuiltInRecordSaysSoAndCancelStoresNothing) {
   EXPECT_EQ(stored(), "");
 }
 
+// A damaged record is mended in the form: the refusal is told, the form opens on the built-in
+// settings, and Save writes them over the damaged record (the other floor commands refuse it).
+TEST_F(SettingsForm, ADamagedRecordOpensTheBuiltInSettingsToMendIt) {
+  write_setting(
+      "Zeltfloor", "Zf_main",
+      "Set \"Generic\" \"C20019\" \"C20019\" \"C20015\" \"C20015\" 45O 3300 1 1 1 1 0 2450 X 0.2 1.5 0.11 0 1.5  x x x "
+      "ENDDV");
+  driver_.OnModal("zj_jset", [](TFormDriver& u) {
+    EXPECT_EQ(u["1021"].Caption(), "Floor Settings Retrieved From Defaults...");
+    EXPECT_EQ(u["1006"].Text(), "450");
+    u.Click(1);
+  });
+  zj_jset::show_floor_settings();
+  EXPECT_NE(h().transcript.text().find("has a field 6 (joist spacing, \"45O\") that is no number"), std::string::npos)
+      << h().transcript.text();
+  EXPECT_EQ(get_record_field(stored(), 6), "450");
+}
+
 TEST_F(SettingsForm, ATypedSpacingTurnsBlueAndIsSaved) {
   driver_.OnModal("zj_jset", [](TFormDriver& u) {
     EXPECT_NE(form(u).coloured[zj_jset::kJoistSpacing].text_colour(), kBlue);

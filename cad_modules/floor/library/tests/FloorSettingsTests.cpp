@@ -5,6 +5,7 @@
 #include "FloorLibrarySession.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
@@ -100,7 +101,10 @@ TEST_F(FloorLibrary, LoadsShowInTheDrawingsUnits) {
 }
 
 TEST_F(FloorLibrary, TheSystemDefaultsAreReadAndWrittenInItsFile) {
-  install("Generic.da7", "Generic");
+  const std::string defaults_line =
+      "FLOOR_DEFAULT \"Generic\" C20019 C20019 C20015 C20015 600 3000 1 0 1 0 1 1800 1 0.300 2.000 0.150 0.500 2.500 0 "
+      "x x ENDDV\r\n";
+  write_file("Generic", "[MEMBER]\r\n" + defaults_line);
   floor_settings_values v;
   v.point_load = 9;
   ASSERT_TRUE(load_system_defaults("Generic", v));
@@ -120,6 +124,94 @@ TEST_F(FloorLibrary, TheSystemDefaultsAreReadAndWrittenInItsFile) {
   const std::string defaults = "FLOOR_DEFAULT" + floor_settings_text(v).substr(3);
   EXPECT_EQ(std::count(file.lines.begin(), file.lines.end(), defaults), 1);
   EXPECT_EQ(file.lines.size(), read_floor_system_file(settings_of("Generic")).lines.size());
+}
+
+// The defaults are numbers of the floor (spacings, datum, loads): one that is no number, or a file
+// that is damaged or gives a record twice, is refused naming the file and the line, where the
+// leading digits were taken ("6OO" as 6 mm).
+TEST_F(FloorLibrary, DamagedSystemDefaultsAreRefusedNamingTheFileAndLine) {
+  const std::string good =
+      "FLOOR_DEFAULT \"Generic\" C20019 C20019 C20015 C20015 600 3000 1 0 1 0 1 1800 1 0.300 2.000 0.150 0.500 2.500 0 "
+      "x x ENDDV\r\n";
+  struct row {
+    std::string bytes;
+    const char* refusal;
+  };
+  const row rows[] = {
+      {"[MEMBER]\r\n" + std::string(good).replace(good.find(" 600 "), 5, " 6OO "),
+       ".da7, line 2: the FLOOR_DEFAULT record has a field 6 (joist spacing, \"6OO\") that is no number"},
+      {"[MEMBER]\r\n" + std::string(good).replace(good.find(" 2.000 "), 7, " 2,000 "),
+       ".da7, line 2: the FLOOR_DEFAULT record has a field 16 (live load, \"2,000\") that is no number"},
+      {"[MEMBER]\r\n" + std::string(good).replace(good.find(" 0.300 "), 7, " -0.3 "),
+       ".da7, line 2: the FLOOR_DEFAULT record has a field 15 (dead load, \"-0.3\") that is less than 0"},
+      {good + good, ".da7, lines 1 and 2: the FLOOR_DEFAULT record is given twice"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.refusal);
+    write_file("Generic", r.bytes);
+    floor_settings_values v;
+    std::string refusal;
+    try {
+      load_system_defaults("Generic", v);
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(r.refusal), std::string::npos) << refusal;
+    EXPECT_EQ(v.joist_spacing, 450);  // nothing taken
+  }
+}
+
+// A drawing or registry settings record that is valid by its end word but holds a spacing, datum
+// or load that is no number is refused naming the record and the field, never read as its leading
+// digits nor replaced without a word; given twice on the drawing it is refused too. Nothing is
+// written over it.
+TEST_F(FloorLibrary, ADamagedSettingsRecordIsRefusedNamingIt) {
+  std::string damaged = kValid;
+  damaged.replace(damaged.find(" 600 "), 5, " 6OO ");
+  struct row {
+    const char* registry;
+    std::vector<std::string> on_drawing;
+    const char* refusal;
+  };
+  const row rows[] = {
+      {"",
+       {damaged},
+       "the drawing's layer \"0\": the \"zf_main\" record has a field 6 (joist spacing, \"6OO\") that is no number"},
+      {"", {kValid, kValid}, "the drawing's layer \"0\": the \"zf_main\" record is given twice"},
+      {damaged.c_str(),
+       {},
+       "the registry's floor settings (\"Zf_main\" of \"Zeltfloor\") has a field 6 (joist spacing"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.refusal);
+    host::Host::instance().new_drawing();
+    write_setting("Zeltfloor", "Zf_main", r.registry);
+    sds_name layer;
+    ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+    if (!r.on_drawing.empty()) {
+      sds_regapp("zf_main");
+      sds_resbuf* xdata = sds_buildlist(-3, 1001, "zf_main", 0);
+      sds_resbuf* tail = xdata;
+      while (tail->rbnext) tail = tail->rbnext;
+      for (const std::string& t : r.on_drawing) tail = tail->rbnext = sds_buildlist(1000, t.c_str(), 0);
+      sds_resbuf* list = sds_entget(layer);
+      sds_resbuf* end = list;
+      while (end->rbnext) end = end->rbnext;
+      end->rbnext = xdata;
+      sds_entmod(list);
+      sds_relrb(list);
+    }
+    std::string refusal;
+    try {
+      get_floor_settings();
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(r.refusal), std::string::npos) << refusal;
+    if (r.on_drawing.empty()) {
+      EXPECT_TRUE(layer_zero_text("zf_main").empty());  // the built-in not written over
+    }
+  }
 }
 
 TEST_F(FloorLibrary, NoDefaultsRestoredWhenNothingWasWritten) {

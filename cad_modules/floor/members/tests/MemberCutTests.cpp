@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/tests/FloorLibrarySession.h"
 #include "floor/library/tests/floor_test_entity.h"
@@ -45,8 +46,7 @@ class MemberCut : public FloorLibrary {
 }  // namespace
 
 // A 3000 joist cut 150 from its start: the 150 piece is shorter than the 200 default and goes;
-// the 2850 piece keeps the joist's data. With FLOOR_LAYOUT field 1 at 100 (the last such line)
-// the 150 piece stays.
+// the 2850 piece keeps the joist's data. With FLOOR_LAYOUT field 1 at 100 the 150 piece stays.
 TEST_F(MemberCut, APieceShorterThanTheMinimumGoes) {
   member(0, 0, 3000, 0);
   script("1000,37.5\n150,0\n");
@@ -59,11 +59,30 @@ TEST_F(MemberCut, APieceShorterThanTheMinimumGoes) {
   EXPECT_TRUE(get_xdata_text(kept.name, record, 1000, "zf_member"));
   EXPECT_EQ(record, kJoist + " zf_joist");
 
-  write_file("Cuts", "[MEMBER]\r\nFLOOR_LAYOUT 300 x\r\nFLOOR_LAYOUT 100 x\r\n");
+  write_file("Cuts", "[MEMBER]\r\nFLOOR_LAYOUT 100 x\r\n");
   member(0, 1000, 3000, 1000);
   script("1000,1037.5\n150,1000\n");
   zf_cut::run_jjc();
   EXPECT_EQ(lengths(), (std::vector<long>{150, 2850, 2850}));
+
+  // The least piece is read whole: a layout record given twice, or whose field 1 is no number
+  // ("1OO" was 1 mm), cuts nothing and names the file and line.
+  member(0, 2000, 3000, 2000);
+  for (const auto& [bytes, refusal] :
+       {std::pair<const char*, const char*>{"[MEMBER]\r\nFLOOR_LAYOUT 300 x\r\nFLOOR_LAYOUT 100 x\r\n",
+                                            "Cuts.da7, lines 2 and 3: the FLOOR_LAYOUT record is given twice"},
+        {"[MEMBER]\r\nFLOOR_LAYOUT 1OO x\r\n", "Cuts.da7, line 2: field 1 of the FLOOR_LAYOUT record"}}) {
+    write_file("Cuts", bytes);
+    script("1000,2037.5\n150,2000\n");
+    std::string said;
+    try {
+      zf_cut::run_jjc();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(refusal), std::string::npos) << said;
+  }
+  EXPECT_EQ(lengths(), (std::vector<long>{150, 2850, 2850, 3000}));
 }
 
 // A fence at 30.04 degrees counts as parallel to a member at 30.00 (both 30.0 to one decimal)

@@ -87,7 +87,8 @@ TEST_F(Exports, VandrelStateQuotesAndJobFileName) {
   // An empty client ("Client Name" is the default: set a blank one) names the job file "f.x1j";
   // a label holding a quote is doubled inside its quoted field.
   member(0, 0, 3000, 0, 75,
-         {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" x x x x x x x x x x x CNCS x 64 ENDMV"}, {"zf_label", "J\"1"}});
+         {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" 75 12000 0 0 0 0 0 255 150 J 0000 CNCS 3.2 64 ENDMV"},
+          {"zf_label", "J\"1"}});
   layer_zero({{"vd_client", " "}});
   run_writer("zj_vandrel", "");
   EXPECT_EQ(cnc_files(), (std::vector<std::string>{"Job7f.x1p", "f.x1j"})) << said();

@@ -2,6 +2,7 @@
 // refuse the run rather than keep only their last digits.
 #include "JoistTestSupport.h"
 #include "common/output/writer_registry.h"
+#include "common/record_error.h"
 #include "floor/output/zj_cnc.h"
 
 namespace {
@@ -83,10 +84,11 @@ TEST_F(WriterFailures, AValueTooWideForItsFieldRefusesTheRun) {
       {"cnc_dolv",
        [] {
          floor_member(0, 130000, "B1", "zf_ebearer", "200000");
-         member(123456, -500, 123456, 500, 75,
-                {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" x x x x x x x x x x x CNCS x x ENDMV"},
-                 {"zf_label", "J1"},
-                 {"zf_joist", "1"}});
+         member(
+             123456, -500, 123456, 500, 75,
+             {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" 75 12000 0 0 0 0 0 255 150 J 0000 CNCS 3.2 75 1 x ENDMV"},
+              {"zf_label", "J1"},
+              {"zf_joist", "1"}});
        },
        "Member B1: 123456 does not fit a 5-character field"},
       {"cnc_dmr",
@@ -207,3 +209,115 @@ TEST_F(WriterFailures, AJoistWriterWithAnEmptyViewSaysSoAndWritesNothing) {
 }
 
 }  // namespace
+
+// A number a writer takes from a member's record (a notch length, the joist quantity, a section's
+// thickness or depth, a member's width) is read whole: a damaged one, one the record is cut before,
+// or a record given twice refuses the run naming the member, the record and the field, and no file
+// is written, where it was read as its leading digits or 0 (a notch "45O" cut at 45, a quantity "2,5"
+// making 2 joists, a thickness "1.O0" written as 1.00).
+TEST_F(WriterFailures, ADamagedNumberOfAMembersRecordRefusesTheRunNamingIt) {
+  struct row {
+    const char* writer;
+    void (*draw)();
+    const char* refusal;
+  };
+  // B2 of part `part` with the extra records; an application named twice holds both texts.
+  static const auto chord = [](const char* part, std::vector<std::pair<std::string, std::string>> extra) {
+    view(1, -100, -100, 1100, 400);
+    bottom_chord(0, 1000, 0, 41,
+                 {{"zf_bchord", section("C15015", part)},
+                  {"zf_bdata", build_data("WENDO", "J1", "1")},
+                  {"zj_cnc_marker", "B2"}});
+    sds_name last;
+    sds_entlast(last);
+    sds_resbuf* list = sds_entget(last);
+    sds_resbuf* end = list;
+    while (end->rbnext) end = end->rbnext;
+    for (std::size_t i = 0; i < extra.size(); ++i) {
+      sds_regapp(extra[i].first.c_str());
+      if (i == 0 || extra[i].first != extra[i - 1].first) {
+        end = end->rbnext = sds_buildlist(-3, 1001, extra[i].first.c_str(), 0);
+        while (end->rbnext) end = end->rbnext;
+      }
+      end = end->rbnext = sds_buildlist(1000, extra[i].second.c_str(), 0);
+    }
+    sds_entmod(list);
+    sds_relrb(list);
+  };
+  const row rows[] = {
+      {"cnc_wendo",
+       [] {
+         chord("CNC", {{"zf_lhnotch", "45O"}});
+       },
+       ": the \"zf_lhnotch\" record has a field 0 (its value, \"45O\") that is no number"},
+      {"zj_brx",
+       [] {
+         chord("1023", {{"zf_rhnotch", "-45"}});
+       },
+       ": the \"zf_rhnotch\" record has a field 0 (its value, \"-45\") that is less than 0"},
+      {"cnc_wendo",
+       [] {
+         chord("CNC", {{"zf_lhnotch", "45"}, {"zf_lhnotch", "90"}});
+       },
+       ": the \"zf_lhnotch\" record is given twice"},
+      {"cnc_wendo",
+       [] {
+         view(1, -100, -100, 1100, 400);
+         bottom_chord(0, 1000, 0, 41,
+                      {{"zf_bchord", section("C15015", "CNC")},
+                       {"zf_bdata", build_data("WENDO", "J1", "2,5")},
+                       {"zj_cnc_marker", "B2"}});
+       },
+       ": the \"zf_bdata\" record has a field 20 (quantity, \"2,5\") that is no number"},
+      {"cnc_fintrow",
+       [] {
+         view(1, -100, -100, 1100, 400);
+         bottom_chord(0, 1000, 0, 41,
+                      {{"zf_bchord", section("P7510", "P7510")},
+                       {"zf_bdata", "ANY \"Webbed Joist\" RA2515 4000 J1"},
+                       {"zj_cnc_marker", "B2"}});
+       },
+       ": the \"zf_bdata\" record is cut short: its field 20 (quantity) is missing"},
+      {"cnc_wendo",
+       [] {
+         view(1, -100, -100, 1100, 400);
+         bottom_chord(0, 1000, 0, 41,
+                      {{"zf_bchord", section("C15015", "CNC", "1.O0")},
+                       {"zf_bdata", build_data("WENDO", "J1", "1")},
+                       {"zj_cnc_marker", "B2"}});
+       },
+       ": the \"zf_bchord\" record has a field 6 (thickness, \"1.O0\") that is no number"},
+      {"zj_morvanta",
+       [] {
+         view(1, -100, -100, 1100, 400);
+         std::string damaged = section("C7510", "CNC");
+         damaged.replace(damaged.find(" 75 "), 4, " 7S ");
+         bottom_chord(
+             0, 1000, 0, 41,
+             {{"zf_bchord", damaged}, {"zf_bdata", build_data("MORVANTA", "J1", "1")}, {"zj_cnc_marker", "B2"}});
+       },
+       ": the \"zf_bchord\" record has a field 3 (web depth, \"7S\") that is no number"},
+      {"zj_vandrel",
+       [] {
+         member(0, 0, 4000, 0, 75,
+                {{"zf_member",
+                  "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 255 200 ESIJ 0000 NA 5.62 7,5 1 x ENDMV"},
+                 {"zf_label", "E1"},
+                 {"zf_ebearer", "1"}});
+       },
+       ": the \"zf_member\" record has a field 16 (actual width, \"7,5\") that is no number"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.writer + std::string(" ") + r.refusal);
+    std::string refusal;
+    try {
+      run_on_fresh_drawing(r.writer, r.draw);
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find("the floor member "), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(r.refusal), std::string::npos) << refusal << "\n" << said();
+    EXPECT_TRUE(cnc_files().empty());
+    EXPECT_TRUE(launcher_.started.empty());
+  }
+}

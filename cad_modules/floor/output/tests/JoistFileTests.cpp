@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(JoistAndMember, WendoNumbers,
 
 TEST_F(JoistFiles, DolvCrossingsCloserThanTenAreWrittenOnce) {
   // A Channel bearer (kind BEAM) 4799.6 long crossed at 100, 108 and 115 by joists of another code.
-  const std::string bearer = "MEMBER \"C20015\" \"Channel\" x x x x x x x x x x x CNCP x x ENDMV";
+  const std::string bearer = "MEMBER \"C20015\" \"Channel\" 75 12000 0 0 0 0 0 255 200 J 0000 CNCP 4.4 75 ENDMV";
   member(0, 0, 4799.6, 0, 75, {{"zf_member", bearer}, {"zf_label", "B1"}, {"zf_ibearer", "1"}});
   for (double x : {100.0, 108.0, 115.0})
     member(x, -300, x, 300, 41,
-           {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" x x x x x x x x x x x NA x x ENDMV"},
+           {{"zf_member", "MEMBER \"C15012\" \"Open Cee\" 75 12000 0 0 0 0 0 255 150 J 0000 NA 3.2 75 ENDMV"},
             {"zf_label", "J"},
             {"zf_joist", "1"}});
   run_writer("cnc_dolv", "");

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "floor/sheeting/zf_edge.h"
 
@@ -84,4 +85,26 @@ TEST_F(EdgeFormers, RecordsThatLayNothing) {
   }
   EXPECT_NE(h().transcript.text().find("maximum length must be more than 0"), std::string::npos);
   sds_ssfree(boundary);
+}
+
+// A maximum length, lap or increase that is no number is refused naming the record and the field,
+// where "8OOO" laid pieces of 8 and "2,00" laps of 2.
+TEST_F(EdgeFormers, ADamagedLengthIsRefusedNamingTheRecord) {
+  for (const auto& [record, refusal] :
+       {std::pair<const char*, const char*>{"EDGE \"E1\" NA 8OOO 200 125 100 ENDEF", "field 3 (length, \"8OOO\")"},
+        {"EDGE \"E1\" NA 8000 2,00 125 100 ENDEF", "field 4 (length, \"2,00\")"},
+        {"EDGE \"E1\" NA 8000 200 125 nan ENDEF", "field 6 (length, \"nan\")"}}) {
+    edge_record(record);
+    std::string said;
+    try {
+      zf_edge edge;
+      edge.load();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(
+        said.find("the floor edge former: the \"EDGE\" record has a " + std::string(refusal) + " that is no number"),
+        std::string::npos)
+        << said;
+  }
 }

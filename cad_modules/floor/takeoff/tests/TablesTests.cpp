@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "floor/takeoff/zj_update_all.h"
@@ -151,6 +152,40 @@ TEST_F(Tables, TheWeightLineAndAnEmptyList) {
   cutting_list(1);
   EXPECT_EQ(texts_of("zj_member_list"), (std::vector<std::string>{"%%uJoist Cutting List", "Joist Weight = 0.0kg"}));
   EXPECT_EQ(entities_of_type<named>("LWPOLYLINE").size(), 1u);
+}
+
+// The weight and the parts are counted from numbers read whole: a section's area "3OO" (weighed as
+// 3) or a part's count "2O" (counted as 2) is refused naming the member or mark and the field.
+TEST_F(Tables, ADamagedAreaOrPartCountIsRefusedNamingIt) {
+  member("zf_bchord", section("C75", "3OO"), 0, 0, 4000);
+  std::string refusal;
+  try {
+    cutting_list(1);
+  } catch (const record_error& e) {
+    refusal = e.what();
+  }
+  EXPECT_NE(refusal.find("the joist member (handle "), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("has a field 7 (area, \"3OO\") that is no number"), std::string::npos) << refusal;
+
+  host::Host::reset();
+  set_sysvar_real("DIMTXT", 50);
+  sds_ssfree(set_);
+  set_[0] = set_[1] = 0;
+  circle("FIXING SCX \"Tek Screw\" \"P/N\" 2O \"ea\" 10 x x ENDPD", 0);
+  zj_update_parts p;
+  p.border_upper_right[1] = 7000;
+  p.table_entities[0] = set_[0];
+  p.table_entities[1] = set_[1];
+  p.joist_quantity = 3;
+  refusal.clear();
+  try {
+    p.run();
+  } catch (const record_error& e) {
+    refusal = e.what();
+  }
+  EXPECT_NE(refusal.find("the part mark (handle "), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("has a field 4 (quantity, \"2O\") that is no number"), std::string::npos) << refusal;
+  EXPECT_TRUE(texts_of("zj_part_list").empty());
 }
 
 // Parts are counted per record (without case): field 4 times the joists required, so a part with

@@ -13,6 +13,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
@@ -152,6 +153,44 @@ TEST_F(Takeoff, EndConditionsOfTheFloorLayoutMode) {
   EXPECT_EQ(get_record_field(off[2], 10) + get_record_field(off[2], 11) + get_record_field(off[2], 12) +
                 get_record_field(off[2], 13),
             "0000");
+}
+
+// A member's level or a bearer's depth that is no number refuses the take-off naming the member and
+// the record, and no exchange file is written: "245O" went into the files as it stood and a depth
+// "25O" read as 25 made the bearer a different end condition.
+TEST_F(Takeoff, ADamagedLevelOrDepthIsRefusedNamingTheMember) {
+  layout_mode("1");
+  struct row {
+    std::string level_text;  // B1's level as the drawing holds it
+    std::string depth_text;  // B1's height field
+    const char* refusal;
+  } rows[] = {
+      {"245O", "250", "): the \"zf_rl\" record (\"245O\") is no number"},
+      {"2450", "25O", "the \"zf_member\" record has a field 11 (height, \"25O\") that is no number"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.refusal);
+    sds_name all;
+    if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
+      sds_name e;
+      for (long i = 0; sds_ssname(all, i, e) == RTNORM; ++i) sds_entdel(e);
+      sds_ssfree(all);
+    }
+    std::filesystem::remove(temp_ + "/zeltfloor_data.txt");
+    member(-20, -200, -20, 1400, 40, "C20019", "B1", 250, 2450,
+           {{"zf_member", "MEMBER \"C20019\" \"Lipped Cee\" 75 12000 0 0 0 0 0 2 " + r.depth_text +
+                              " J 0000 \"NA\" 4.44 75 1 x ENDMV zf_joist"},
+            {"zf_rl", r.level_text}});
+    member(0, 0, 3000, 0, 75, "C20015", "J1", 200, 2450);
+    std::string refusal;
+    try {
+      take_off();
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(r.refusal), std::string::npos) << refusal;
+    EXPECT_FALSE(std::filesystem::exists(temp_ + "/zeltfloor_data.txt"));
+  }
 }
 
 // A drawing in inches writes millimetres: lengths, positions, widths and coordinates times 25.4.

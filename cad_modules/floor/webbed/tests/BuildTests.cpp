@@ -295,4 +295,20 @@ TEST_F(Build, ARefusedRecordDrawsNothingAndSaysWhy) {
     EXPECT_NE(b.refusal.find(c.reason), std::string::npos) << b.refusal;
   }
   EXPECT_EQ(count("*", ""), 1u);  // the border alone
+  // A number of the record that is no number is refused by name, where "1,5" built one joist's sheet,
+  // "4OOO" a joist 4 long and "40OO" a support at 40.
+  const struct {
+    joist j;
+    const char* reason;
+  } damaged[] = {
+      {{.quantity = "1,5"}, "field 20 (quantity, \"1,5\") that is no number"},
+      {{.length = "4OOO"}, "(length, \"4OOO\") that is no number"},
+      {{.supports = "0 40OO"}, "the supports of the webbed beam record has a field 1 (support position, \"40OO\")"},
+  };
+  for (const auto& d : damaged) {
+    zj_build b;
+    EXPECT_FALSE(b.build(record(d.j))) << d.reason;
+    EXPECT_NE(b.refusal.find(d.reason), std::string::npos) << b.refusal;
+  }
+  EXPECT_EQ(count("*", ""), 1u);
 }

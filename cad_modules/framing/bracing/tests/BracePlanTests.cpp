@@ -7,8 +7,10 @@
 #include <fstream>
 
 #include "BraceDrawingSupport.h"
+#include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
 #include "framing/bracing/zf_brace_plan.h"
@@ -360,3 +362,42 @@ TEST_F(BracePlan, InchDrawingWritesKip) {
 }
 
 }  // namespace
+
+// The plan's forces come from records read whole: a brace's rating "1,5" or an opening's load
+// group "1.5O" is refused naming the brace or the opening, the record and the field, and no plan
+// is drawn from it (the intact records give the labels above).
+TEST_F(BracePlan, ADamagedBraceRatingOrOpeningLoadIsRefusedNamingIt) {
+  for (const bool brace : {true, false}) {
+    TearDown();
+    SetUp();
+    sds_name p1, e;
+    ASSERT_EQ(sds_ssname(panels, 0, p1), RTNORM);
+    set_xdata_text(p1, "panel load", "0 L W41 0 \"0 0 0 1.5 0 4.0 \" X 600 X 600 (1200) X 0.5 0.3 0 EOL");
+    ASSERT_EQ(sds_ssname(brace ? braces : openings, 0, e), RTNORM);
+    if (brace) {
+      std::string bdata;
+      get_xdata_text(e, bdata, 1000, "panel bdata");
+      set_record_field(bdata, "1,5", 0);
+      set_xdata_text(e, "panel bdata", bdata);
+    } else {
+      std::string record;
+      get_xdata_text(e, record, 1000, "panel opening");
+      set_record_field(record, "1.5O 0 4 0 0 0", 8);
+      set_xdata_text(e, "panel opening", record);
+    }
+    script("25500,5000\n");
+    zf_brace_uplift plan;
+    fill(plan, "AS/NZS 4600:2005-S");
+    std::string said;
+    try {
+      plan.run();
+    } catch (const record_error& r) {
+      said = r.what();
+    }
+    EXPECT_NE(said.find(brace ? "the brace (handle " : "the opening (handle "), std::string::npos) << said;
+    EXPECT_NE(said.find(brace ? "the \"panel bdata\" record has a field 0 (count, \"1,5\") that is no number"
+                              : "the load group (field 8) of the \"panel opening\" record has a field 0 (G, \"1.5O\")"),
+              std::string::npos)
+        << said;
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_rack.h"
 #include "framing/engineering/wall_uplift.h"
@@ -251,5 +252,58 @@ TEST_F(BraceRack, RigidBraceJointAcrossTheNogginGap) {
     sds_ssfree(braces);
     sds_entdel(panel);
     sds_entdel(rigid);
+  }
+}
+
+// What a brace's rating is worked from is read whole: the sheet's lining value and hold-down value
+// of the brace record, the wall's heights and the HDOWN line's capacity. "6OOO" is never a lining of
+// 6 nor "1,0" a hold-down of 1: a damaged one is refused naming the brace, the wall or the file and
+// line with the record and the field, and the brace keeps the record it had; the intact brace is
+// rated as before (558, as above).
+TEST_F(BraceRack, ADamagedNumberOfTheBraceOrItsWallIsRefusedNamingIt) {
+  const struct {
+    const char* brace;
+    const char* code;
+    const char* hdown;
+    const char* said;
+  } cases[] = {
+      {"B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "0 2400 2400", "10000", nullptr},
+      {"B1 1 ABRACE 0 0 0 0 6OOO SC 1000 0 0 EOL", "0 2400 2400", "10000",
+       "the \"panel brace\" record has a field 7 (lining value, \"6OOO\") that is no number"},
+      {"B1 1 ABRACE 0 0 0 0 6000 SC 1,0 0 0 EOL", "0 2400 2400", "10000",
+       "the \"panel brace\" record has a field 9 (hold-down value, \"1,0\") that is no number"},
+      {"B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "0 24OO 2400", "10000",
+       "the \"panel code\" record has a field 1 (start height, \"24OO\") that is no number"},
+      {"B1 1 ABRACE 0 0 0 0 6000 SC 1000 0 0 EOL", "0 2400 2400", "1e4k",
+       "BR.wal, line 1: field 2 of the HDOWN record (\"1e4k\") is no number"},
+  };
+  for (const auto& c : cases) {
+    system_lines(std::string("HDOWN XXXX ") + c.hdown + " 1200 1200 1200 1200 1200 100 500 600 EOL\r\n");
+    sds_name panel, b, panels, braces;
+    wall(1000, 1000, 5000, 1000, panel);
+    std::string code = text_of(panel, "panel code");
+    code.replace(0, std::string("0 2400 2400").size(), c.code);
+    set_xdata_text(panel, "panel code", code);
+    set_xdata_text(panel, "panel hdown", " 100 400 1800 3900");
+    brace(1500, 1000, 2700, 1000, c.brace, "1 0 0 0 0 EOL", b);
+    make_set(panels, {panel});
+    make_set(braces, {b});
+    std::string said;
+    try {
+      zf_brace_rack().run(panels, braces);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(get_record_field(text_of(b, "panel bdata"), 4), "1058");
+    } else {
+      EXPECT_NE(said.find(c.said), std::string::npos) << said;
+      EXPECT_EQ(text_of(b, "panel bdata"), "1 0 0 0 0 EOL") << said;
+    }
+    sds_ssfree(panels);
+    sds_ssfree(braces);
+    sds_entdel(panel);
+    sds_entdel(b);
   }
 }

@@ -67,7 +67,7 @@ void BraceSession::wall(double x1, double y1, double x2, double y2, const std::s
   set_xdata_text(out, "panel load", load);
   set_xdata_text(out, "panel trace", "BR BR 90 90 6000 0 0 0 0 0 0 0 0 0 0 EOL");
   set_xdata_text(out, "panel material", "BP TP 0 0 NG 0 0 KB SB 0 0 0 0 0 EOL");
-  set_xdata_text(out, "panel material b", " ");
+  set_xdata_text(out, "panel material b", "     X");  // as the panel writers leave it
 }
 
 void BraceSession::brace(double x1, double y1, double x2, double y2, const std::string& record,

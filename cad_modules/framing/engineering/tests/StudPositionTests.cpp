@@ -11,6 +11,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/zf_draw_stud.h"
@@ -186,7 +187,7 @@ TEST_F(StudPositions, JambStudCountsByOpeningWidthAndHeavyWall) {
     stud_probe p;
     p.stud_spacing_ = 600;
     p.heavy_wall_ = r.heavy;
-    p.load_record_ = std::string("Sheet L W33 0 0 0 600 0 ") + r.jamb_distance + " EOL";
+    p.load_record_ = std::string("Sheet L W33 0 0 \"") + r.options + "\" 600 0 " + r.jamb_distance + " EOL";
     p.load_field5_ = r.options;
     EXPECT_EQ(p.jamb_stud_count(r.width), r.count) << r.width << " heavy " << r.heavy;
   }
@@ -407,7 +408,6 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
       {"HDOWN XXXX 0 2 2 2 2 2 100 500 600 EOL", 3000, " 100 2900 1033 1967", false},  // two stud spaces
       {"HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL", 200, " 100", false},   // a lone one
       {"HDOWN XXXX 0 0 0 0 0 0 100 500 600 EOL", 6000, " 100 5900", true},
-      {"HDOWN XXXX 0", 6000, " 0 6000", true},  // no spacing and no edge distance
   };
   for (const row& r : rows) {
     host::Host::reset();
@@ -423,6 +423,24 @@ TEST_F(StudPositions, HoldDownsAreWrittenWheneverOnePassesAndAZeroSpacingIsRefus
     EXPECT_EQ(text_of(panel_, "panel hdown"), r.record) << r.hdown;
     EXPECT_EQ(h().transcript.text().find("Hold Down Spacing Missing") != std::string::npos, r.alert) << r.hdown;
   }
+  // A line cut before its spacings and edge distance lays none from what is left: it is refused
+  // naming the file, the line and the field.
+  host::Host::reset();
+  write_file("Studs",
+             std::string(kSystem).replace(std::string(kSystem).find("HDOWN"), std::string::npos, "HDOWN XXXX 0\r\n"));
+  panel_spec spec;
+  spec.length = 6000;
+  add_panel(spec, panel_);
+  stud_probe p;
+  ASSERT_TRUE(p.load_first_panel());
+  try {
+    p.place_hold_downs();
+    ADD_FAILURE() << "the cut line was read";
+  } catch (const record_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Studs.wal, line "), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(" of the HDOWN record is missing"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(text_of(panel_, "panel hdown"), "");
 }
 
 // A brace ending 50 from the panel's end: its hold-down goes inside it (5850), where the panel
@@ -885,5 +903,64 @@ TEST_F(StudPositions, TrussesBetweenTheSameStudsLoadTheTopPlateTogether) {
         said.find("Top Plate Failed for Panel W1: the top plate under " + std::string(truss)) != std::string::npos,
         fails)
         << said;
+  }
+}
+
+// Every number the stud layout takes from the wall's records and its openings' is read whole: a
+// stud spacing "6OO" would stand studs 6 apart, a head "21OO" would size the jambs of an opening
+// 21 high. A damaged number, or a record given twice, is refused naming the wall or the opening,
+// the record and the field, and lays no stud; the intact wall lays the studs it laid before.
+TEST_F(StudPositions, ADamagedNumberOfTheWallOrAnOpeningIsRefusedNamingIt) {
+  const struct {
+    const char* spacing_type;   // field 7 of "panel load"
+    const char* jamb_distance;  // field 8
+    const char* head;           // the opening's field 2
+    bool load_twice;
+    const char* said;  // null: laid as the intact wall
+  } cases[] = {
+      {"1", "600", "2100", false, nullptr},
+      {"1", "600", "21OO", false, "\"panel opening\" record has a field 2 (head height, \"21OO\") that is no number"},
+      {"1", "6,0", "2100", false,
+       "\"panel load\" record has a field 8 (nominal stud spacing, \"6,0\") that is no number"},
+      {"1x", "600", "2100", false, "\"panel load\" record has a field 7 (stud layout, \"1x\") that is no number"},
+      {"1", "600", "2100", true, "\"panel load\" record is given twice"},
+      {"1", "600", "2100", false, "\"panel load\" record has a field 6 (stud spacing, \"6OO\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    write_file("Studs", kSystem);
+    panel_spec spec;
+    spec.spacing_type = c.spacing_type;
+    spec.jamb_distance = c.jamb_distance;
+    add_panel(spec, panel_);
+    add_opening(1000, 1900, c.head, "1200");
+    if (std::string(c.said ? c.said : "").find("6OO") != std::string::npos) {
+      std::string load = text_of(panel_, "panel load");
+      set_record_field(load, "6OO", 6);
+      set_xdata_text(panel_, "panel load", load);
+    }
+    if (c.load_twice)
+      set_xdata_texts(panel_, "panel load", {text_of(panel_, "panel load"), text_of(panel_, "panel load")});
+    std::string said;
+    try {
+      zf_draw_stud update;
+      update.update_drawing();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    const std::vector<std::string> laid = studs();
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      // The end studs, the jambs of the 900 opening and the trimmers beside them, a stud below it
+      // and the common studs either side.
+      EXPECT_EQ(laid, (std::vector<std::string>{"E 0-90", "E 2910-3000", "J 910-1000", "J 1900-1990", "C 820-910",
+                                                "C 1990-2080", "C 410-500", "S 1405-1495", "C 2450-2540"}));
+      continue;
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string(c.head) == "21OO" ? "the opening (handle " : "the wall panel W1 (handle "),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(laid.empty()) << said;
   }
 }

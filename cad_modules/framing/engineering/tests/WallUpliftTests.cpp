@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/record_error.h"
 #include "framing/engineering/wall_uplift.h"
 
 TEST(TieDownForces, EachCarriesHalfwayToItsNeighboursAndTogetherTheWholeWall) {
@@ -77,4 +78,46 @@ TEST(TieDownForces, EachCarriesTheTrussesOverTheLengthItHolds) {
   }
   // Held down along its length, the frame's tie-downs still carry the trusses that pull on it.
   EXPECT_EQ(frame_tie_down_forces({100, 2900}, 0, 3000, 0, {{800, 2800}}), (std::vector<double>{2100, 700}));
+}
+
+// The wall's dead load, cladding mass and wind uplift, and the HDOWN line's spacing and capacity,
+// are numbers by the one rule: "2O" is never a dead load of 2 nor "12OO" a spacing of 12. A damaged
+// one is refused naming the wall, the record and the field; the intact records give what they
+// gave: 0.9 x (2 + (0.2 + 0.06) x 2.4) - 0.5 = 1.8616 kN/m, and a 1200 spacing that a 2000 N
+// tie-down under a 2 N/mm uplift shortens to 1000.
+TEST(TieDownForces, ADamagedLoadOrHoldDownNumberIsRefusedNamingIt) {
+  const auto load = [](const std::string& group, const std::string& mass, const std::string& spacing) {
+    return "SHEET L N2 0 \"" + group + "\" X " + spacing + " X 600 NONE X " + mass + " 0.3 0 EOL";
+  };
+  const std::string code = "0 2400 2400 2400 0 L 1 E C X X 0 0 1 X X 20 EOL";
+  const std::string intact = load("0 0 0 2 0 0.5 0 0 0 0 0", "0.2", "600");
+  const std::string hdown = "HDOWN XXXX 2000 1200 1200 1200 1200 1200 100 500 600 EOL";
+  EXPECT_NEAR(net_hold_down_load(code, intact, 2400, "AS", "the wall panel L1"), 1.8616, 1e-9);
+  EXPECT_DOUBLE_EQ(tie_down_spacing(hdown, code, intact, 2, "the wall panel L1"), 1000);
+  const struct {
+    std::string load, hdown, said;
+  } cases[] = {
+      {load("0 0 0 2O 0 0.5", "0.2", "600"), hdown,
+       "the wall panel L1: the load group (field 4) of the \"panel load\" record has a field 3 (dead load, \"2O\")"},
+      {load("0 0 0 2 0 nan", "0.2", "600"), hdown, "field 5 (wind uplift, \"nan\") that is no number"},
+      {load("0 0 0 2 0 0.5", "0,2", "600"), hdown,
+       "the \"panel load\" record has a field 11 (external cladding mass, \"0,2\") that is no number"},
+      {intact, "HDOWN XXXX 2000 12OO 1200 1200 1200 1200 100 500 600 EOL",
+       "the \"HDOWN\" record has a field 3 (spacing, \"12OO\") that is no number"},
+      {intact, "HDOWN XXXX 2k 1200 1200 1200 1200 1200 100 500 600 EOL",
+       "field 2 (capacity, \"2k\") that is no number"},
+      {load("0 0 0 2 0 0.5", "0.2", "6OO"), "HDOWN XXXX 2000 2 2 2 2 2 100 500 600 EOL",
+       "the \"panel load\" record has a field 6 (stud spacing, \"6OO\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    std::string said;
+    try {
+      net_hold_down_load(code, c.load, 2400, "AS", "the wall panel L1");
+      tie_down_spacing(c.hdown, code, c.load, 2, "the wall panel L1");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_NE(said.find("the wall panel L1"), std::string::npos) << said;
+  }
 }

@@ -127,9 +127,12 @@ TEST_F(Brackmoore, JambStudsAndTopHolesOnATopPlate) {
   // The jamb studs cross the plate's line 34 inside and its first side at 200 and 1000 (0001,
   // 0005). The jamb at 1000 meets the plate's second side (y = 2359) with its first side
   // (x = 955) 955 from c2, moved 200 across it toward its second side: 1155 (0003); the one at
-  // 200 meets it 155 from c2, too near the end. The top hole at 20 is too near the start.
-  EXPECT_NE(run().find("0001 02400.0 00006 P7510 Job7           W3-T2\r\n"
-                       "0001 00200.0\r\n0001 01000.0\r\n0005 00200.0\r\n0005 01000.0\r\n0003 01155.0\r\n"
+  // 200 meets it 155 from c2, too near the end for that rule; the roll-former's frame has its hole
+  // 125 past that jamb's side (x = 245), 370, and the other's 1170, near enough the file's 1155
+  // to be it. The top hole at 20 is too near the start.
+  EXPECT_NE(run().find("0001 02400.0 00007 P7510 Job7           W3-T2\r\n"
+                       "0001 00200.0\r\n0001 01000.0\r\n0005 00200.0\r\n0005 01000.0\r\n0003 00370.0\r\n"
+                       "0003 01155.0\r\n"
                        "0006 01500.0\r\n"),
             std::string::npos)
       << run();

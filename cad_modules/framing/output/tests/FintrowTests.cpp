@@ -178,6 +178,59 @@ TEST_F(Fintrow, ATopPlateDrawnAboveTheStudsEndsTakesTheBottomPlatesOperations) {
   }
 }
 
+// The file has no operation code for a bolt hole. A frame whose system machines the hold-down holes
+// of its wall kind (bdata field 22, "1" at the kind's place) is refused, naming the member and its
+// holes, in both families and with one hole or two, and no file is written; with the kind's holes
+// off the same frame is written without them.
+TEST_F(Fintrow, HoldDownHolesTheFileCannotPlaceRefuseTheRun) {
+  const struct {
+    const char *plate, *stud, *flags;
+    std::vector<double> holes;
+    const char* told;  // none: written
+  } cases[] = {
+      // The bottom plate (first side y = 41, from x = 0) is member 1 of the S family's plates.
+      {"P7510",
+       "S7510",
+       "100000",
+       {250, 750},
+       "Frame W3, member W3-1 (Bottom Plate, P7510): its 2 bolt holes (the first at 250.0) have no operation code"},
+      // In the C family the stud comes first: the plate is member 2.
+      {"CNCP",
+       "CNCS",
+       "100000",
+       {750},
+       "Frame W3, member W3-2 (Bottom Plate, CNCP): its bolt hole at 750.0 has no operation code"},
+      // A hole 25 or less from the plate's end is not one a writer places.
+      {"P7510", "S7510", "100000", {20}, nullptr},
+      {"P7510", "S7510", "010000", {250, 750}, nullptr},
+      {"CNCP", "CNCS", "000000", {750}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.plate) + " " + c.flags);
+    h().new_drawing().path = folder_ + "ab.dwg";
+    view(1, -100, -100, 1100, 2600, 40);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", fmat("B_PLATE", "41", "41", c.plate)}});
+    trace(500, 0, 500, 2400, 41, {{"detail material", fmat("STUD", "41", "41", c.stud)}});
+    for (double x : c.holes) hole_mark(x, 41, "detail hhole");
+    panel_text(100, 1500, "3", "0", c.flags, "FINTROW");
+    const std::size_t before = said().size();
+    zf_fintrow writer;
+    writer.write_output();
+    const std::string run = said().substr(before);
+    if (c.told) {
+      EXPECT_NE(run.find(c.told), std::string::npos) << run;
+      EXPECT_NE(run.find("put 0 at the wall kind's place in field 22 of the system's BUILD_SETTINGS line"),
+                std::string::npos);
+      EXPECT_NE(run.find("\nCNC Generation NOT Complete..."), std::string::npos);
+      for (const char* file : {"ab-W.mas", "ab1-W.mas", "ab.csv"}) EXPECT_EQ(bytes(cnc(file)), "<missing>") << file;
+    } else {
+      EXPECT_EQ(run.find("bolt hole"), std::string::npos) << run;
+      EXPECT_NE(bytes(cnc("ab-W.mas")).rfind("2\r\n0001 ", 0), std::string::npos) << bytes(cnc("ab-W.mas"));
+    }
+    for (const char* file : {"ab-W.mas", "ab1-W.mas", "ab.csv"}) std::filesystem::remove(cnc(file));
+  }
+}
+
 TEST_F(Fintrow, AValueTooLongForItsFieldWritesNoFile) {
   view(1, -100, -100, 124000, 2600, 40);
   trace(0, 20.5, 123456.7, 20.5, 41, {{"detail material", fmat("B_PLATE", "41", "41", "P7510")}});

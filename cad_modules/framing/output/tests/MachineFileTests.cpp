@@ -125,4 +125,70 @@ TEST_F(MachineFile, AFieldThatDoesNotFitFourDigitsWritesNoFile) {
   }
 }
 
+// A doorway the system notches (BUILD_SETTINGS field 18, the frame's bdata field 18, "1"): a door
+// between jambs 41 wide at x = 600..641 and 1359..1400 under a head, the bottom plate 0..2000
+// (40 deep, no inset set) notched 24 inside each side, 665 and 1335 along it. The coded-line files
+// write the notches with the plate's notch code; the .cnc family's codes have none, so its run is
+// refused naming the plate and no file is written. With the notches off every file is written,
+// none with a notch there, and the .cnc file joins each stud on the plates' centre lines (20 and
+// 2380 up: with no inset, a plate's edge would lie along the studs' ends).
+TEST_F(MachineFile, ADoorwayIsNotchedByTheCodedFilesAndRefusedByTheCncFamily) {
+  const struct {
+    const char *system, *file, *notched;  // none: refused
+  } writers[] = {
+      {"BRACKMOORE", "Job7-W.mas", "0005 00665.0\r\n0005 01335.0\r\n"},
+      {"OSTERMAY", "Job7.mas", "0005 00665.0\r\n0005 01335.0\r\n"},
+      {"FINTROW", "Job7-W.mas", "0005 00665.0\r\n0005 01335.0\r\n"},
+      {"LRVANE", "Job7.cnc", nullptr},
+      {"TAVISH", "Job7.out", nullptr},
+      {"GORS", "JOB7-W.job", nullptr},
+  };
+  for (const auto& w : writers) {
+    for (const char* notches : {"1", "0"}) {
+      SCOPED_TRACE(std::string(w.system) + " " + notches);
+      h().new_drawing().path = folder_ + "Job7.dwg";
+      std::filesystem::remove(cnc(w.file));
+      view(1, -100, -100, 2100, 2600, 40);
+      trace(0, 20, 2000, 20, 40, {{"detail material", material("B_PLATE", "40", "0", "P7510", "C8910")}});
+      trace(0, 2380, 2000, 2380, 40, {{"detail material", material("T_PLATE", "40", "0", "P7510", "C8910")}});
+      for (double x : {20.5, 1979.5})
+        trace(x, 0, x, 2400, 41, {{"detail material", material("ESTUD", "41", "0", "S7510", "C8912")}});
+      for (double x : {620.5, 1379.5})
+        trace(x, 0, x, 2400, 41, {{"detail material", material("JSTUD", "41", "0", "S7510", "C8912")}});
+      trace(641, 2100, 1359, 2100, 41, {{"detail material", material("HEAD", "41", "0", "P7510", "C8910")}});
+      std::string c = "0 2400 0 x x W 12 x C x x \"0\"", b;
+      for (int i = 12; i <= 24; ++i) c += " x";
+      for (int i = 0; i < 22; ++i) b += i == 18 ? std::string(notches) + " " : "x ";
+      text(100, 1500,
+           {{"detail label", "1"},
+            {"detail cdata", c + " EOL"},
+            {"detail ldata", "x Y EOL"},
+            {"detail bdata", b + "000000 EOL"},
+            {"detail tdata", std::string(w.system) + " x EOL"}});
+      const std::size_t before = said().size();
+      wall_cnc::run_pcnc();
+      const std::string run = said().substr(before), file = bytes(cnc(w.file));
+      if (*notches == '1' && !w.notched) {
+        EXPECT_NE(run.find("Frame W12, member W12-1 (bottom plate, P7510): its 2 doorway notches (the first at "
+                           "665.0) have no operation code in this machine's file; to write the frames without them, "
+                           "put 0 in field 18 of the system's BUILD_SETTINGS line"),
+                  std::string::npos)
+            << run;
+        EXPECT_EQ(file, "<missing>");
+        continue;
+      }
+      ASSERT_NE(file, "<missing>") << run;
+      const bool asked = *notches == '1';
+      if (asked) {
+        EXPECT_NE(file.find(w.notched), std::string::npos) << file;
+      } else {
+        EXPECT_EQ(file.find(w.notched ? "0005 00665.0" : "   0665 "), std::string::npos) << file;
+      }
+      if (std::string(w.system) == "LRVANE" && !asked) {
+        EXPECT_NE(file.find("  W12-4 Stud\r\n   2380 2\r\n   0020 2\r\n"), std::string::npos) << file;
+      }
+    }
+  }
+}
+
 }  // namespace

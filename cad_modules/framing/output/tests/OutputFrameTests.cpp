@@ -1,9 +1,11 @@
 // The writer frame: position helpers, member orientation, drawing names, the keyword table and
 // the dispatcher, the view walk and the marks of a second run.
 #include <cmath>
+#include <filesystem>
 
 #include "OutputTestSupport.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "framing/output/cnc_kmsh.h"
 #include "framing/output/position_helpers.h"
 #include "framing/output/wall_cnc.h"
@@ -201,6 +203,44 @@ TEST_F(OutputFrame, AFileThatCannotBeWrittenIsReported) {
   EXPECT_NE(said().find("Could not write " + folder_ + "gone/deeper/Job7.cnc"), std::string::npos) << said();
   EXPECT_NE(said().find("\nCNC NOT Complete...\n"), std::string::npos);
   EXPECT_EQ(said().find("Now Complete"), std::string::npos);
+}
+
+// The bottom plate's offset places every punch along it, so the machine file takes it whole: "2O"
+// is refused naming the plate, the record and the field, as is a member record given twice, and
+// no file is written (the intact frame's file is the earlier tests').
+class DamagedOutputFrame : public OutputFrame {
+ protected:
+  std::string refusal(bool twice) {
+    view(1, -100, -100, 1100, 2600, 40);
+    const std::string plate = material("B_PLATE", "41", twice ? "20" : "2O", "P7510", "C8910");
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", plate}});
+    sds_name bottom;
+    sds_entlast(bottom);
+    if (twice) set_xdata_texts(bottom, "detail material", {plate, plate});
+    trace(500, -5, 500, 2405, 89, {{"detail material", material("STUD", "89", "0", "S7510", "C8912")}});
+    panel_text(100, 1500, "1", "0", "000000", "LRVANE");
+    try {
+      cnc_kmsh writer;
+      writer.write_output();
+    } catch (const record_error& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(DamagedOutputFrame, APlateOffsetThatIsNoNumberWritesNoFile) {
+  const std::string said = refusal(false);
+  EXPECT_NE(said.find("the \"detail material\" record has a field 4 (plate offset, \"2O\") that is no number"),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7.cnc")));
+}
+
+TEST_F(DamagedOutputFrame, AMemberRecordGivenTwiceWritesNoFile) {
+  const std::string said = refusal(true);
+  EXPECT_NE(said.find("the \"detail material\" record is given twice"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(cnc("Job7.cnc")));
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ TEST_F(Tavish, StudAndCrossingPositionsKeepClearOfTheEndsAndOfTheLastOneWritten)
 TEST_F(Tavish, OnlyMembersOfTheirKindProfileAndLengthGetABlock) {
   bottom_plate(1000);
   member("T_PLATE", "P7510", 0, 2379.5, 1000, 2379.5, 41);
-  member("JSTUD", "S7510", 200, 50, 200, 2405, 90);  // 200 from the top plate's start: no service hole
+  // 200 from the top plate's start: too near it for the file's jamb hole; the roll-former's frame
+  // has one 125 past the jamb's side (x = 245), 370 along the plate.
+  member("JSTUD", "S7510", 200, 50, 200, 2405, 90);
   sds_name no_kind, no_profile;
   member("ASTUDX", "S7510", 400, 50, 400, 2000, 90, no_kind);   // not a stud word
   member("STUDY", "S7510", 600, 50, 600, 2000, 90);             // begins with STUD
@@ -149,7 +151,7 @@ TEST_F(Tavish, OnlyMembersOfTheirKindProfileAndLengthGetABlock) {
     if (l.compare(0, 2, "  ") == 0 && l[2] != ' ') headers.push_back(l.substr(0, l.size() - 1));
   EXPECT_EQ(headers,
             (std::vector<std::string>{"  W3-1 BPlate", "  W3-2 TPlate", "  W3-3 Sill", "  W3-4 STUD", "  W3-5 STUD"}));
-  EXPECT_TRUE(lines_with_code('3').empty());
+  EXPECT_EQ(lines_with_code('3'), std::vector<std::string>{"   0370 3"});
   EXPECT_NE(bytes(cnc("Job7.out")).find("  W3-3 Sill\r\n   0051 1\r\n   0061 1\r\n"), std::string::npos);
 }
 

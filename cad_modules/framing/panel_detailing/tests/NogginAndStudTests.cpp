@@ -190,7 +190,7 @@ class Studs : public DetailSession {
       panel.frame_outline.p[i][1] = corners[i][1];
     }
     panel.u = 1;
-    panel.load_record = "5 L X EOL";
+    panel.load_record = "5 L X 0 \"0\" X 0 X 0 NONE X 0 0 0 EOL";  // no spacing laid: 600
   }
   void TearDown() override {
     if (have_selection_) sds_ssfree(panel.selection);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "framing/panel_detailing/detail_records.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/panel_detailing/zf_panel_create.h"
@@ -928,5 +930,65 @@ TEST_F(PanelCreate, AFrameLongerThanItsWallSystemAllowsIsRefused) {
           << r.trace << ": " << b.p.not_built;
     }
     sds_entdel(w);
+  }
+}
+
+// What sets the detailed frame's members, and so the machine's sticks, is read whole from the wall
+// and its openings: the heights, the stud spacing, an opening's head and the steps the stud layout
+// kept. "24OO" is never a height of 24: a damaged number, or a record given twice, is refused
+// naming the wall (or the opening), the record and the field, and no member is made; the intact
+// wall builds as before.
+TEST_F(PanelCreate, ADamagedNumberOfTheWallOrAnOpeningIsRefusedNamingIt) {
+  const struct {
+    const char* code;     // fields 0 to 2 of "panel code"
+    const char* spacing;  // "panel load" field 6
+    const char* head;     // the opening's field 2
+    const char* build;
+    bool code_twice;
+    const char* said;
+  } cases[] = {
+      {"0 2400 2400", "600", "2100", "0 0 X X X X L R X EOL", false, nullptr},
+      {"0 24OO 2400", "600", "2100", "0 0 X X X X L R X EOL", false,
+       "the wall panel K7 (handle @): the \"panel code\" record has a field 1 (start height, \"24OO\") that is no "
+       "number"},
+      {"0 2400 2400", "6,0", "2100", "0 0 X X X X L R X EOL", false,
+       "the \"panel load\" record has a field 6 (stud spacing, \"6,0\") that is no number"},
+      {"0 2400 2400", "600", "21OO", "0 0 X X X X L R X EOL", false,
+       "the opening (handle #): the \"panel opening\" record has a field 2 (head height, \"21OO\") that is no number"},
+      {"0 2400 2400", "600", "2100", "0 0 \"1O00\" \"2000\" \"2200\" X L R X EOL", false,
+       "the step starts (field 2) of the \"panel build\" record has a field 0 (step start, \"1O00\") that is no "
+       "number"},
+      {"0 2400 2400", "600", "2100", "0 0 X X X X L R X EOL", true, "the \"panel code\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    write_file("Frame", kFrame);
+    sds_name w, o;
+    make_trace(0, 0, 3000, 90, w);
+    wall(w, "K", "7", "Frame", c.build);
+    set_xdata_text(w, "panel code", std::string(c.code) + " 2400 0 K 7 E C X X 0 0 1 X X 20 EOL");
+    set_xdata_text(w, "panel load",
+                   std::string("Sheet L N2 0 \"0 0 23\" 0 ") + c.spacing + " 0 900 None 1 0.11 0.22 0 EOL");
+    if (c.code_twice) set_xdata_texts(w, "panel code", {text_of(w, "panel code"), text_of(w, "panel code")});
+    make_trace(1000, 0, 1900, 90, o);
+    set_xdata_text(o, "panel opening", std::string("Window \"W\" ") + c.head + " 1200 10 0 X X X X X X X X EOL");
+    built b;
+    std::string said;
+    try {
+      b.run("K7");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(b.p.members.count(), 4u);  // as without the check: no stud drawn to detail
+      continue;
+    }
+    std::string expected = c.said, handle, opening;
+    get_entity_string(w, handle, 5);
+    get_entity_string(o, opening, 5);
+    if (expected.find('@') != std::string::npos) expected.replace(expected.find('@'), 1, handle);
+    if (expected.find('#') != std::string::npos) expected.replace(expected.find('#'), 1, opening);
+    EXPECT_NE(said.find(expected), std::string::npos) << c.code << c.spacing << c.head << " said: " << said;
   }
 }

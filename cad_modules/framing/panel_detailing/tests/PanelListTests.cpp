@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/panel_detailing/zf_panel_build.h"
 
@@ -116,4 +117,21 @@ TEST_F(PanelList, CurrentViewOnly) {
   EXPECT_EQ(texts(view_only), (std::vector<std::string>{"W2   Load Bearing"}));
   sds_command(RTSTR, "view", RTSTR, "r", RTSTR, "A", 0);
   EXPECT_EQ(texts(view_only), (std::vector<std::string>{"W1   Load Bearing"}));
+}
+
+// Which frames the build lists, and under which name, comes from their records read whole: a
+// record given twice is refused naming the frame, never listed under its first copy's name.
+TEST_F(PanelList, AFrameRecordGivenTwiceIsRefusedNamingIt) {
+  panel(0, 0, {{"panel code", code("W", "12")}, {"panel load", load("N")}});
+  sds_name e;
+  sds_entlast(e);
+  set_xdata_texts(e, "panel code", {code("W", "12"), code("W", "13")});
+  std::string handle, said;
+  get_entity_string(e, handle, 5);
+  try {
+    texts(kDefault);
+  } catch (const record_error& r) {
+    said = r.what();
+  }
+  EXPECT_EQ(said, "the frame (handle " + handle + "): the \"panel code\" record is given twice");
 }

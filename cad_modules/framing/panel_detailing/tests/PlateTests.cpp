@@ -2,6 +2,10 @@
 // top plate and the plate noggin, and the joint, join and hold-down records.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "DetailTestSupport.h"
 #include "common/data_records.h"
 
@@ -173,7 +177,9 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
        {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 "
         "mm from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing "
         "the tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from "
-        "the other holes: the studs and doorways cover 0 to 1071 mm; move the opening 2100x820UD (185 to 1005 mm) "
+        "the other holes: the studs and doorways cover 0 to 1071 mm; a tie-down at 1071 mm, the nearest clear place to "
+        "the frame's start, would stand 1071 mm from it, farther than the 900 mm spacing; move the opening 2100x820UD "
+        "(185 to 1005 mm) "
         "or the hold-down"},
        900,
        true},
@@ -185,7 +191,7 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
     panel.openings.clear();
     panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
     if (c.door) add_opening(185, 1005, "X 2100x820UD 2100 2100 EOL");
-    panel.load_record = "5 L N2 EOL";
+    panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
     const std::string g = number(c.spacing);
     panel.hold_down_lines = {
         "HDOWN N3 0 1200 1200 1200 1200 1200 10 500 600 EOL",
@@ -216,7 +222,8 @@ TEST_F(Plates, ABoltHoleUnderAStudMovesToTheNearestClearPlaceOrRefusesThePanel) 
 // 2776, past the frame: no hole can go near its place. The row is laid again: the hole at 100
 // dropped, the one at 1051 takes the frame's start (1051 from it, within the 1200 spacing), the
 // gaps 600 and 649. With the tie-downs checked at 900 no hole clear of the door stands within 900
-// of the frame's start: no row exists, and the refusal names the door.
+// of the frame's start: no row exists, and the refusal names the door and the nearest clear
+// place, 976 from the frame's start.
 TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheOpenings) {
   shape(2400, 2400, 2400);
   panel.top_outline.clear();
@@ -229,7 +236,10 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
        {"the bolt hole 1 at 100 mm along the bottom plate lies under a stud, and no place clear of the studs (25 mm "
         "from their faces) and out of the doorways lies within 100 mm of it, nor within 900 mm, the spacing the "
         "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the "
-        "other holes: the studs and doorways cover 0 to 976 mm; move the opening 2100x820UD (90 to 910 mm) or the "
+        "other holes: the studs and doorways cover 0 to 976 mm; a tie-down at 976 mm, the nearest clear place to the "
+        "frame's start, would stand 976 mm from it, farther than the 900 mm spacing; move the opening 2100x820UD (90 "
+        "to "
+        "910 mm) or the "
         "hold-down"}},
   };
   for (const auto& c : cases) {
@@ -239,7 +249,7 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
     panel.openings.clear();
     panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
     add_opening(90, 910, "X 2100x820UD 2100 2100 EOL");
-    panel.load_record = "5 L N2 EOL";
+    panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
     const std::string g = number(c.spacing);
     panel.hold_down_lines = {"HDOWN XXXX 0 " + g + " " + g + " " + g + " " + g + " " + g + " 100 500 600 EOL"};
     panel.members.add_member(0, 0, 2400, 0, panel.materials[kBottomPlate], "X");
@@ -257,6 +267,100 @@ TEST_F(Plates, AHoleWithNoPlaceNearItsOwnHasTheRowLaidAgainOrTheRefusalNamesTheO
       got = {e.what()};
     }
     EXPECT_EQ(got, c.want);
+  }
+}
+
+// A frame of a wall butting in at 45 degrees at both ends (3646 long, each end cut 75 deep, its
+// end studs 75 to 116 and 3530 to 3571) with a door 105 mm from each end stud (820 wide, its
+// jambs 139 to 180, 1000 to 1041, 2605 to 2646 and 3466 to 3507) and common studs at 1535 and
+// 2070: the studs and the doorways leave the plate clear from 1066 to 1510, 1601 to 2045 and 2136
+// to 2580, and the end hold-downs (101 and 3546) have no place near their own. Laid again from
+// the frame's start, each hole as far on as it may stand, the row reaches 2400 and leaves the
+// frame's end 1246 from it, beyond the 1200 spacing, with the next hole, the least spacing on,
+// in the doorway's room: the row is spaced over the whole stretch instead, 1066, 1666 and 2580
+// (1066 from the frame's start, 600, 914 and 1066 to its end, each 25 clear of the studs).
+TEST_F(Plates, ARowWhoseFarthestPlacesLeaveAnEndOutOfReachIsSpacedOverTheWholeStretch) {
+  shape(3646, 2400, 2400);
+  panel.top_outline.clear();
+  panel.end_cuts[0] = panel.end_cuts[1] = 75;
+  panel.build_setting = setting_line("BUILD_SETTING", {{4, "1"}, {10, "100"}});
+  add_opening(180, 1000, "X 2100x820UD 2100 2100 EOL");
+  add_opening(2646, 3466, "X 2100x820UD 2100 2100 EOL");
+  panel.load_record = "5 L N2 0 \"0 0 0 0 0 0\" X 0 X 0 NONE X 0 0 0 EOL";  // no loads, no masses
+  panel.hold_down_lines = {"HDOWN XXXX 0 1200 1200 1200 1200 1200 100 500 600 EOL"};
+  panel.members.add_member(75, 0, 3571, 0, panel.materials[kBottomPlate], "X");
+  for (double x : {116.0, 180.0, 1041.0, 1576.0, 2111.0, 2646.0, 3507.0, 3571.0})
+    panel.members.add_member(x, 0, x, 2400, panel.materials[kStud], "X");
+  for (double h : {101.0, 1101.0, 1823.0, 2546.0, 3546.0}) panel.notes.push_back(number(h) + " 0 C 0 H");
+  panel.clear_hold_downs_of_studs();
+  std::vector<std::string> got;
+  for (const std::string& n : panel.notes)
+    if (get_record_field(n, 4) == "H") got.push_back(n);
+  EXPECT_EQ(got, (std::vector<std::string>{"1066 0 C 0 H", "1666 0 C 0 H", "2580 0 C 0 H"}));
+}
+
+// Frames of walls butting in at 45 degrees at both ends (each end cut 75 deep) under a sheet roof
+// in N3, 6.131 kN/m of uplift on tie-downs of 10 kN, checked at 1200, a door 125 mm from each end
+// stud (200 to 1020 from the frame's start and as far from its end):
+// - 4494 long, the end hole (4395) with no place near its own: as far apart as they may stand
+//   past the hole at 1687 the last would stand at 3408 and the one before at 2287, leaving the
+//   last 4494 - (2287 + 3408) / 2 = 1647 of wall, 10.1 kN; laid as near as they may, 2808 and
+//   3408: the tie-downs carry 1387, 860.5, 860.5 and 1386 of wall, at most 8.50 kN;
+// - 3363 long: the clear plate from 1086 to 2277 takes two holes 600 apart at most, and the frame's
+//   3363 of wall, 20.6 kN, is more than two tie-downs carry: no row exists.
+TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
+  const struct {
+    double length;
+    std::vector<std::pair<double, double>> blocked, openings;
+    std::vector<double> set, others;
+    double failing;
+    std::optional<std::vector<double>> want;
+  } cases[] = {
+      {4494,
+       {{50, 141},
+        {134, 225},
+        {175, 1045},
+        {995, 1086},
+        {1478, 1569},
+        {1960, 2051},
+        {2443, 2534},
+        {2926, 3017},
+        {3408, 3499},
+        {3449, 4319},
+        {4269, 4360},
+        {4353, 4444}},
+       {{200, 1020}, {3474, 4294}},
+       {101, 1121, 2248, 3375, 4395},
+       {1087, 1687, 2287, 3375},
+       4395,
+       std::vector<double>{1087, 1687, 2808, 3408}},
+      {3363,
+       {{50, 141},
+        {134, 225},
+        {175, 1045},
+        {995, 1086},
+        {1422, 1513},
+        {1850, 1941},
+        {2277, 2368},
+        {2318, 3188},
+        {3138, 3229},
+        {3222, 3313}},
+       {{200, 1020}, {2343, 3163}},
+       {101, 1121, 2244, 3264},
+       {1121, 2244, 3264},
+       101,
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    shape(c.length, 2400, 2400);
+    panel.end_cuts[0] = panel.end_cuts[1] = 75;
+    zf_panel_create::tie_down_row check;
+    check.spacing = 1200;
+    check.capacity = 10000;
+    check.uplift = 6.131;
+    check.openings = c.openings;
+    EXPECT_EQ(panel.relaid_tie_downs(c.others, c.failing, c.set, c.blocked, 600, 1200, check), c.want);
   }
 }
 

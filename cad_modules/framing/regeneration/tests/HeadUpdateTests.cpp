@@ -261,6 +261,61 @@ TEST_F(HeadUpdate, ADamagedLoadOfAnOpeningIsRefusedNamingIt) {
   }
 }
 
+// What sets a head's room and which openings take one is read whole from the wall and the opening:
+// the opening's head height, the wall's start height, rake and stud spacing. A damaged number is
+// refused naming the entity, the record and the field; a record given twice is refused; the
+// intact records give the head they gave before.
+TEST_F(HeadUpdate, ADamagedHeightOrSpacingIsRefusedNamingItsRecordAndField) {
+  const struct {
+    const char* head;     // the opening's field 2
+    const char* code;     // the wall's "panel code"
+    const char* spacing;  // the wall's stud spacing (its load's field 6)
+    bool opening_twice;
+    const char* said;
+  } cases[] = {
+      {"2100", "0 2400 2400 2400 0 L 1", "600", false, nullptr},
+      {"21OO", "0 2400 2400 2400 0 L 1", "600", false,
+       "the opening (handle #): the \"panel opening\" record has a field 2 (head height, \"21OO\") that is no number"},
+      {"2100", "0 24OO 2400 2400 0 L 1", "600", false,
+       "the wall panel L1 (handle @): the \"panel code\" record has a field 1 (start height, \"24OO\")"},
+      {"2100", "0 2400 2400 2400 nan L 1", "600", false, "field 4 (rake angle, \"nan\") that is no number"},
+      {"2100", "0 2400 2400 2400 0 L 1", "6OO", false,
+       "the wall panel L1 (handle @): the \"panel load\" record has a field 6 (stud spacing, \"6OO\")"},
+      {"2100", "0 2400 2400 2400 0 L 1", "600", true,
+       "the opening (handle #): the \"panel opening\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    const std::string panel = add_panel("Lintel Head");
+    sds_name wall;
+    entity(panel, wall);
+    set_xdata_text(wall, pr::kCode, std::string(c.code) + " E C X X 0 0 1 X X 20 EOL");
+    set_xdata_text(wall, pr::kLoad, std::string("SHEET L N2 0 \"0\" X ") + c.spacing + " 1 600 NONE X 0.11 0.22 0 EOL");
+    const std::string h = add_opening(100, 800, opening_record(c.head));
+    sds_name ent;
+    entity(h, ent);
+    if (c.opening_twice) set_xdata_texts(ent, "panel opening", {opening(h), opening(h)});
+    std::string said;
+    try {
+      run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(head_of(h), "Plate Lintel|1|Lintel Type 1|SC12|70|");
+      continue;
+    }
+    std::string expected = c.said;
+    if (expected.find('#') != std::string::npos) expected.replace(expected.find('#'), 1, h);
+    if (expected.find('@') != std::string::npos) expected.replace(expected.find('@'), 1, panel);
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    // No head was given from the damage.
+    EXPECT_EQ(get_record_field(text_of(ent, "panel opening"), 9), "X") << said;
+  }
+}
+
 TEST_F(HeadUpdate, ARecordThatCannotBeWrittenKeepsItsColourAndMarkAndIsNamed) {
   add_panel("Lintel Head");
   const std::string record = opening_record("2300", "X Y EOL");  // 16 fields

@@ -408,6 +408,39 @@ TEST_F(LoadUpdateSteps, AGableTrussIsCarriedAlongItsWallOrSpansItsSupportsWherev
     // The side walls hold their own supports; the gable wall has none to give them.
     for (std::size_t side : {0u, 1u}) EXPECT_TRUE(d.corner_points[side].empty()) << at << side;
   }
+  // Coded on the gable wall too, the truss analysed on the side walls alone (G 1.0, Q 0.5, Wu 3.0
+  // kN at each): the gable wall carries it as its line load, and each kept support pulls on the
+  // frames it stands over at the corner, the side wall's end (6000 along the left, 0 along the
+  // right) and the gable frame's (37.5 and 8962.5 whole, 37.5 and 2212.5 broken).
+  for (const bool broken : {false, true}) {
+    load_update_data d;
+    add_wall(d, left, "L");
+    add_wall(d, right, "L");
+    for (const load_segment& s : broken ? std::vector<load_segment>{{0, 37.5, 6750, 37.5}, {6750, 37.5, 9000, 37.5}}
+                                        : std::vector<load_segment>{{0, 37.5, 9000, 37.5}})
+      add_wall(d, s, "L");
+    d.support_lines = {{37.5, 0, 37.5, 12000}, {8962.5, 0, 8962.5, 12000}, {0, 37.5, 9000, 37.5}};
+    mark_truss_supports(d);
+    add_truss(d, {9000, 0, 0, 0}, "GABLE");
+    d.truss_labels = {"G1"};
+    d.truss_analysed = {{{8962.5, 0, {1.0, 0.5, 3.0, 0, 0}}, {37.5, 0, {1.0, 0.5, 3.0, 0, 0}}}};
+    prepare_truss_lines(d);
+    transfer_roof_loads(d);
+    const std::vector<std::vector<double>> want = broken
+                                                      ? std::vector<std::vector<double>>{{6000}, {0}, {37.5}, {2212.5}}
+                                                      : std::vector<std::vector<double>>{{6000}, {0}, {8962.5, 37.5}};
+    ASSERT_EQ(d.corner_points.size(), want.size()) << broken;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+      ASSERT_EQ(d.corner_points[k].size(), want[k].size()) << broken << k;
+      for (std::size_t n = 0; n < want[k].size(); ++n) {
+        EXPECT_NEAR(d.corner_points[k][n].loads[0], want[k][n], 1e-9) << broken << k;
+        EXPECT_NEAR(d.corner_points[k][n].loads[3], 3.0, 1e-9) << broken << k;
+        EXPECT_EQ(d.corner_points[k][n].source, "G1") << broken << k;
+      }
+      EXPECT_TRUE(d.wall_points[k].empty()) << broken << k;
+      EXPECT_NEAR(g(d, k, 3), k < 2 ? 0 : 1.0, 1e-9) << broken << k;
+    }
+  }
 }
 
 // A truss continuous over a middle wall: two equal spans L = 3 m under w = 1.0 kN/m dead and
@@ -560,6 +593,10 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
     for (std::size_t j = 0; j < d.walls.size(); ++j)
       for (const load_update_data::point_load& p : d.wall_points[j]) g += p.loads[1];
     EXPECT_NEAR(g, 20.5, 1e-9) << at;
+    // So do their line loads (kN/m over the walls' 6 and 1 m): the girder's walls GI1's kept
+    // reactions, not the commons' shares of the girder with its own.
+    const double lines[] = {3 * 1.0 / 6, 3 * 1.5 / 6, 6.5, 6.5};
+    for (std::size_t j = 0; j < 4; ++j) EXPECT_NEAR(::g(d, j, 3), lines[j], 1e-5) << at << j;
     if (on_opening) {
       ASSERT_EQ(d.opening_points[0].size(), 1u);
       EXPECT_EQ(d.opening_points[0][0].source, "GI1");

@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/settings/panel_records.h"
@@ -150,4 +151,28 @@ TEST_F(Materials, ALongRecordIsSplitAfter200CharactersAndJoinsBack) {
   EXPECT_EQ(first, expected.substr(0, 200));
   EXPECT_EQ(rest, expected.substr(200) + "     X");
   for (int k = 0; k < 16; ++k) EXPECT_EQ(get_record_field(first + rest, k), get_record_field(expected, k)) << k;
+}
+
+// A wall's record given twice would choose its members from whichever copy the reader took: the
+// material update refuses it naming the wall and the record, and changes neither copy.
+TEST_F(Materials, ARecordGivenTwiceIsRefusedNamingTheWall) {
+  for (const char* app : {pr::kTrace, pr::kLoad, pr::kMaterial}) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    const std::string h = add_wall("Mat", "L", kAuto);
+    sds_name ent;
+    sds_handent(h.c_str(), ent);
+    const std::string text = text_of(ent, app);
+    set_xdata_texts(ent, app, {text, text});
+    std::string said;
+    try {
+      zf_update_mat().update_materials(set_);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find("the wall panel L1 (handle " + h + "): the \"" + app + "\" record is given twice"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(get_xdata_texts(ent, app), (std::vector<std::string>{text, text})) << app;
+  }
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
@@ -111,4 +112,70 @@ TEST_F(NogginRows, PickedPanelsGetTheirRowsEachFromItsOwnSystem) {
   }
   sds_ssfree(all);
   EXPECT_NE(h().transcript.text().find("Error in Panel Loading Data..."), std::string::npos);
+}
+
+// The rows are set out from numbers read whole: the NOGGIN_SETTING line's offset, tolerance and
+// snap table, the wall's heights and a height a caller gives. "2O" is never an offset of 2 nor
+// "27OO" a height of 27: each is refused naming the file and line (or the wall, or the height)
+// and the field; the intact line sets out the rows it set out (above: 980 1980 at 3000).
+TEST_F(NogginRows, ADamagedNumberOfTheSettingOrTheWallIsRefusedNamingIt) {
+  const struct {
+    std::string line;
+    const char* height;
+    const char* said;  // null: the rows
+  } cases[] = {
+      {setting("1400", "1", "X", "X", "20"), "3000", nullptr},
+      {setting("1400", "1", "X", "X", "2O"), "3000",
+       "Sys.wal, line 2: field 10 of the NOGGIN_SETTING record (\"2O\") is no number"},
+      {setting("1200", "0", "\"2400 23S0\"", "100"), "2700",
+       "Sys.wal, line 2: the snap table (field 8) of the NOGGIN_SETTING record: its value 1 (\"23S0\") is no number"},
+      {setting("1200", "0", "\"2400 2350\"", "1OO"), "2700",
+       "field 9 of the NOGGIN_SETTING record (\"1OO\") is no number"},
+      {setting("1400", "1"), "27OO", "the wall height \"27OO\" is no number"},
+  };
+  for (const auto& c : cases) {
+    write_file("Sys", "BUILD_SETTINGS x\r\n" + c.line + "\r\n");
+    std::string rows, said;
+    try {
+      rows = zf_update_noggin().compute_noggins("Sys", c.height, "L");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(rows, " 980 1980");
+      continue;
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
+  // A wall whose height is no number, or whose code is given twice, is refused naming it and keeps
+  // its rows.
+  write_file("Sys", "BUILD_SETTINGS x\r\n" + setting("1200", "0") + "\r\n");
+  for (const bool twice : {false, true}) {
+    sds_point a = {0, 0, 0}, b = {10, 0, 0};
+    sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0);
+    sds_name ent;
+    sds_entlast(ent);
+    const std::string code = std::string("0 ") + (twice ? "2700" : "2,7") + " 2700 2700 0 L 4 E C X X 0 0 1 X X 20 EOL";
+    set_xdata_text(ent, pr::kTrace, "Sys X 75 75 7500 0 1 1 1 1 1 10 None 100 100 EOL");
+    set_xdata_text(ent, pr::kCode, code);
+    if (twice) set_xdata_texts(ent, pr::kCode, {code, code});
+    set_xdata_text(ent, pr::kLoad, pr::kDefaultLoad);
+    sds_name one;
+    sds_ssadd(ent, nullptr, one);
+    std::string said;
+    try {
+      zf_update_noggin().update_picked(one);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    sds_ssfree(one);
+    EXPECT_NE(said.find("the wall panel L4 (handle "), std::string::npos) << said;
+    EXPECT_NE(said.find(twice ? "the \"panel code\" record is given twice"
+                              : "the \"panel code\" record has a field 1 (start height, \"2,7\") that is no number"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(text_of(ent, pr::kLoad), pr::kDefaultLoad);
+    sds_entdel(ent);
+  }
 }

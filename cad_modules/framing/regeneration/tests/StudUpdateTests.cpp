@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/zf_update_stud.h"
@@ -316,4 +319,74 @@ TEST_F(StudUpdate, ALoadingSetOfACodeTheCalculatorDoesNotHoldFailsTheWallByName)
   EXPECT_NE(h().transcript.text().find("\nStud Design Failed for Panel L3: the loading set SHEET names"),
             std::string::npos);
   EXPECT_EQ(status(), "1 1 0 1 1 1 1 EOL");
+}
+
+// Every number the stud design takes from a wall's records and its system's STUD_DATA line is read
+// whole: a damaged one fails the run naming the wall (or the file and line), the record and the
+// field, never designs the studs for its leading digits or for none; a record given twice is
+// refused. Each damaged wall alone beside an intact one: the intact wall's design is as before.
+TEST_F(StudUpdate, ADamagedNumberOfTheWallOrItsSystemIsRefusedNamingWhereItIs) {
+  const struct {
+    const char* height;
+    const char* cap;
+    const char* noggins;
+    const char* min_spacing;  // field 10 of the SHEET N2 line
+    bool code_twice;
+    const char* said;
+  } cases[] = {
+      {"2400", "0", "NONE", "0", false, nullptr},
+      {"2400", "X", "NONE", "0", false, nullptr},  // no restraint below the top
+      {"24OO", "0", "NONE", "0", false,
+       "\"panel code\" record has a field 1 (start height, \"24OO\") that is no number"},
+      {"2400", "1,2", "NONE", "0", false,
+       "\"panel code\" record has a field 12 (stud restraint height, \"1,2\") that is no number"},
+      {"2400", "0", "12OO", "0", false,
+       "the noggin rows (field 9) of the \"panel load\" record has a field 0 (row 1 height, \"12OO\") that is no "
+       "number"},
+      {"2400", "0", "800 nan", "0", false, "field 1 (row 2 height, \"nan\") that is no number"},
+      {"2400", "0", "NONE", "3OO", false, "Stud.wal, line 6: field 10 of the STUD_DATA record (\"3OO\") is no number"},
+      {"2400", "0", "NONE", "0", true, "\"panel code\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    std::string wal;
+    {
+      std::ifstream in(MV_TEST_DATA_DIR "/Stud.wal");
+      wal.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string intact = "STUD_DATA SHEET N2 X 600 1 450 3 A B 0 ";
+    wal.replace(wal.find(intact), intact.size(),
+                "STUD_DATA SHEET N2 X 600 1 450 3 A B " + std::string(c.min_spacing) + " ");
+    std::ofstream(library_ + "Stud.wal", std::ios::trunc) << wal;
+    wall good, damaged;
+    good.number = "1";
+    damaged.height = c.height;
+    damaged.cap = c.cap;
+    damaged.noggins = c.noggins;
+    const std::string g = add_wall(good), d = add_wall(damaged);
+    sds_name ent;
+    sds_handent(d.c_str(), ent);
+    if (c.code_twice) set_xdata_texts(ent, pr::kCode, {text_of(ent, pr::kCode), text_of(ent, pr::kCode)});
+    std::string said;
+    try {
+      run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    const bool in_file = c.said && std::string(c.said).find("Stud.wal") != std::string::npos;
+    // (The system's line is both walls': a damage there designs neither; nor does a record given
+    // twice, refused as the walls are put in order.)
+    EXPECT_EQ(stud_fields(g), in_file || c.code_twice ? "X|450|X|450" : "1 2 3 4 5 6 7 8 A B|600|1|725")
+        << c.height << c.cap << c.noggins;
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(stud_fields(d), "1 2 3 4 5 6 7 8 A B|600|1|725");
+      continue;
+    }
+    EXPECT_NE(said.find(in_file ? library_ : "the wall panel L3 (handle " + d + "): "), std::string::npos) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    // Nothing of the damaged wall was designed from it.
+    EXPECT_EQ(stud_fields(d), "X|450|X|450");
+  }
 }

@@ -7,6 +7,8 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
+#include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "framing/regeneration/opening_load_records.h"
 #include "framing/regeneration/tests/wall_strip.h"
@@ -210,4 +212,30 @@ TEST_F(WallLoadGroups, EachOpeningTakesTheFirstWallHoldingItsCentre) {
   EXPECT_EQ(records, (std::vector<std::string>{a, a, "0 0 0 0 0 0 N", "0 0 0 0 0 0 N", "0 0 0 0 0 0 N"}));
   EXPECT_EQ(opening_levels,
             (std::vector<std::pair<double, double>>{{0, 2400}, {0, 2400}, {2700, 5100}, {0, 0}, {0, 0}}));
+}
+
+// The eave every wall's roof is widened by is read whole from the roof settings: one that is no
+// number is refused naming the setting, never read as its leading digits; none kept is 600.
+TEST_F(WallLoadGroups, TheEaveWidthSettingIsANumberOrRefusedNamingIt) {
+  EXPECT_EQ(job_eave_width(), 600);
+  const struct {
+    const char* stored;
+    double width;  // -1: refused
+  } cases[] = {{"450", 450}, {"0", 0}, {"6OO", -1}, {"6,5", -1}, {"nan", -1}, {"-300", -1}};
+  for (const auto& c : cases) {
+    write_setting("Zeltroof", "zr_eave_width", c.stored);
+    if (c.width >= 0) {
+      EXPECT_EQ(job_eave_width(), c.width) << c.stored;
+      continue;
+    }
+    try {
+      job_eave_width();
+      ADD_FAILURE() << c.stored << " was read";
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()).find("the roof settings (registry value \"zr_eave_width\"): the eave width \"" +
+                                           std::string(c.stored) + "\""),
+                0u)
+          << e.what();
+    }
+  }
 }

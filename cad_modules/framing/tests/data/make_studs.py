@@ -48,7 +48,7 @@ b = m.add_trace([(100, 22.5), (100, 67.5), (-3000, 22.5), (-3000, 67.5)], dxfatt
 b.set_xdata("panel beam", [(1000, 'B1 B1 300 45 0 "Lipped Cee" X 0 Sys X 2700 256 200 0 0 X X X X X X X EOL')])
 
 brace = m.add_trace([(4500, 30), (4500, 60), (5400, 30), (5400, 60)], dxfattribs={"layer": "brace"})
-brace.set_xdata("panel brace", [(1000, "BRACE_MATERIAL Strap 30 1 EOL")])
+brace.set_xdata("panel brace", [(1000, "BRACE_MATERIAL XXXX STRAP 0 X 30 60 1000 SJ10-4 0 0 0 X X 1")])
 
 
 truss(4000, "Girder")

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -88,6 +89,44 @@ TEST_F(RoofSettings, TheSystemFallsBackToGenericAndIsWrittenToTheDrawing) {
   set_layer_zero_text("zr_system", "Third");
   r.read_roof_system();
   EXPECT_EQ(r.system, "Third");
+}
+
+// The main record's pitches, radii and spacings on the drawing or in the registry are read whole,
+// as the file's SDD record is: "22,5" was a pitch of 22 degrees, "9OO" a truss spacing of 9 mm.
+// The value given twice on the drawing is refused too.
+TEST_F(RoofSettings, ADamagedMainRecordIsRefusedNamingWhereItWas) {
+  const std::string good = "\"22.5\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Steel\" \"0\" \"Soffit 4.5\"";
+  auto damaged = [&](int n, const std::string& value) {
+    std::string r = good;
+    set_record_field(r, value, n);
+    return r;
+  };
+  const struct {
+    std::string on_drawing, in_registry;
+    const char* refusal;
+  } cases[] = {
+      {damaged(0, "22,5"), "",
+       "the drawing's layer \"0\": the \"zr_main_d\" record has a field 0 (main pitch, \"22,5\") that is no number"},
+      {damaged(4, "9OO"), "", "the \"zr_main_d\" record has a field 4 (truss spacing, \"9OO\") that is no number"},
+      {damaged(1, "90"), "", "has a field 1 (verandah pitch, \"90\") that is more than 89.99"},
+      {"", damaged(5, "nan"),
+       "the registry's roof settings (\"zr_main_d\" of \"Zeltroof\") has a field 5 (rafter spacing, \"nan\") that is "
+       "no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    host::Host::instance().new_drawing();
+    write_setting("Zeltroof", "zr_main_d", c.in_registry);
+    if (!c.on_drawing.empty()) set_layer_zero_text("zr_main_d", c.on_drawing);
+    zr_roof_settings s;
+    std::string refusal;
+    try {
+      s.load_settings();
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+  }
 }
 
 TEST_F(RoofSettings, FileLinesKeepTheirEmptyEntriesAndADamagedFileIsRefusedByName) {

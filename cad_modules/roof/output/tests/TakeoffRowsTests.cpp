@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Headless.h"
@@ -297,6 +298,42 @@ TEST_F(Builders, GuttersAndDownpipes) {
   EXPECT_EQ(built(add_gutter_length_rows, c, three) + built(add_gutter_end_rows, c, three) +
                 built(add_gutter_joint_rows, c, three),
             "Rivet 8.000;Joiner 2.000;");
+}
+
+// The numbers an order is counted from are read whole: a component's quantity or size, its truss
+// spacing and a parts list's quantity per unit that are no number are refused naming where they
+// were, where "2,5" gutters ordered 2 lengths' brackets and a spacing "9OO" counted trusses at 9 mm.
+TEST_F(Builders, ADamagedNumberOfTheTakeOffIsRefusedNamingIt) {
+  const struct {
+    void (*builder)(const takeoff_component&, const std::string&, std::vector<std::string>&);
+    std::string record, basics_spacing, parts_line;
+    const char* refusal;
+  } cases[] = {
+      {add_gutter_length_rows, "|zr_gutter|Quad|Q| |mm|2,5|6000|GU|", "900", "",
+       "the gutter G1: the \"zr_gutter\" record has a field 5 (quantity, \"2,5\") that is no number"},
+      {add_gutter_length_rows, "|zr_gutter|Quad|Q| |mm|2|6OOO|GU|", "900", "",
+       "the gutter G1: the \"zr_gutter\" record has a field 6 (size, \"6OOO\") that is no number"},
+      {add_gutter_joint_rows, "|zr_gutter|Quad|Q| |mm|nan|6000|GU|", "900", "",
+       "the gutter G1: the \"zr_gutter\" record has a field 5 (quantity, \"nan\") that is no number"},
+      {add_fascia_per_truss_rows, "|zr_fascia|Quad|Q| |mm|2|6000|FA|", "9OO", "",
+       "the gutter G1: the \"zr_basics\" record has a field 4 (truss spacing, \"9OO\") that is no number"},
+      {add_gutter_length_rows, "|zr_gutter|Quad|Q| |mm|2|6000|GU|", "900", "GLS Bracket 0 1.O ea C x \"\"",
+       ": the \"GLS Bracket\" record has a field 3 (quantity, \"1.O\") that is no number"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.refusal);
+    if (!k.parts_line.empty()) roof_settings_lines()[1] = k.parts_line;
+    takeoff_component c = component();
+    c.entity = "the gutter G1";
+    set_record_field(c.basics, k.basics_spacing, 4);
+    std::string refusal;
+    try {
+      built(k.builder, c, k.record);
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(k.refusal), std::string::npos) << refusal;
+  }
 }
 
 TEST_F(Builders, GutterCornersByAngleClassAndConstruction) {
@@ -618,6 +655,12 @@ TEST(OrderFiles, GutterAndFasciaItems) {
   EXPECT_EQ(rof_lines("a.dwg", fascias, {}),
             (std::vector<std::string>{"Job Name a.dwg", " Fascia", "  Pine  ", "   4500 1"}));
   EXPECT_EQ(rof_lines("a.dwg", {}, {}), (std::vector<std::string>{"Job Name a.dwg"}));
+  // A quantity that is no number is refused, where "2,5" ordered 2 lengths and "x" none.
+  for (const char* damaged : {"|zr_gutter|Quad|Q| |mm|2,5|10000|GU|", "|zr_gutter|Quad|Q| |mm|x|10000|GU|"}) {
+    std::vector<std::string> none;
+    EXPECT_THROW(add_order_entries(damaged, "Red", none), record_error) << damaged;
+    EXPECT_TRUE(none.empty());
+  }
 }
 
 TEST(ItemProperties, LabelAndRecordKeepTheComponentCode) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "tools/calculators/connection_capacity.h"
 #include "tools/calculators/conversions.h"
@@ -287,7 +288,8 @@ TEST_F(Calculators, LoadRecordsByTabAndName) {
   EXPECT_EQ(dead_loads::listed_names(records, dead_loads::walls), (V{"Roof tiles", "Twice", "Odd"}));
   EXPECT_EQ(dead_loads::listed_names(records, dead_loads::roof), (V{"Roof tiles", "Twice"}));
   EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "Twice"), 0.2);  // the first of the name
-  EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "Odd"), 0);
+  // A load that is no number (which `refusal` keeps from being offered) is refused, never 0.
+  EXPECT_THROW(dead_loads::load_of(records, "Odd"), record_error);
   EXPECT_DOUBLE_EQ(dead_loads::load_of(records, "roof tiles"), 0);  // names match exactly
   EXPECT_TRUE(dead_loads::read_records(path + ".none").empty());
   std::remove(path.c_str());

@@ -3,6 +3,7 @@
 // copies of a multiple offset record.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -113,6 +114,18 @@ TEST_F(Drafting, MarkCountersContinueFromTheDrawing) {
   EXPECT_EQ(marks::next_number("item_mark"), "2");
   set_layer_zero_text("bubble_mark", "7");
   EXPECT_EQ(marks::next_number("bubble_mark"), "8");
+  // The last number is read whole: "7O" was taken as 7 and "x" as 0, giving a number twice.
+  for (const char* damaged : {"7O", "x", "7 8"}) {
+    set_layer_zero_text("bubble_mark", damaged);
+    std::string refusal;
+    try {
+      marks::next_number("bubble_mark");
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find("the drawing's layer \"0\": the \"bubble_mark\" record"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("is no number"), std::string::npos) << refusal;
+  }
   const sds_point p1 = {0, 0, 0}, close_by = {-1, 0, 0};
   const marks::leader l = marks::leader_towards(p1, close_by, 2.5);
   EXPECT_DOUBLE_EQ(l.p2[0], -10);  // lengthened to 4 h
@@ -160,13 +173,34 @@ TEST(MultipleOffset, EachCopyStandsOnItsOwnSpacing) {
   } cases[] = {
       {"2 110 255 40 255 75 255", "110/255 150/255 225/255"},
       {"1 100 3 0 4 50 5", "100/3 0/4 150/5"},  // a zero spacing skips its line alone
-      {"2 110", "110/0 0/0 0/0"},               // missing fields read as 0
   };
   for (const auto& c : cases) {
     std::string got;
     for (const offsets::copy_plan& p : offsets::plan_of(c.record))
       got += (got.empty() ? "" : " ") + std::to_string(static_cast<int>(p.distance)) + "/" + std::to_string(p.colour);
     EXPECT_EQ(got, c.copies) << c.record;
+  }
+  // A record cut short or holding a distance or colour that is no number is refused naming the
+  // field, where "11O" offset the line by 11 and a missing field by nothing.
+  const struct {
+    const char* record;
+    const char* refusal;
+  } damaged[] = {
+      {"2 110",
+       "the multiple offset settings: the \"multiple offset\" record is cut short: its field 2 (colour of copy 1) is "
+       "missing"},
+      {"2 11O 255 40 255 75 255", "has a field 1 (distance of copy 1, \"11O\") that is no number"},
+      {"2 110 255 4,0 255 75 255", "has a field 3 (distance of copy 2, \"4,0\") that is no number"},
+      {"2 110 255 40 255 75 nan", "has a field 6 (colour of copy 3, \"nan\") that is no number"},
+  };
+  for (const auto& d : damaged) {
+    std::string refusal;
+    try {
+      offsets::plan_of(d.record);
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_NE(refusal.find(d.refusal), std::string::npos) << refusal;
   }
 }
 

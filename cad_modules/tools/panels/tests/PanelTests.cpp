@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "tools/panels/panel_trace.h"
 
@@ -34,6 +35,33 @@ TEST_F(Panels, RakedHeightsFollowTheNewLength) {
   panels::raked_split("P 2400 2400 0 5 W 12 a b c d e f g h i j EOL", 3000, 2000, first, second);
   EXPECT_EQ(get_record_field(first, 1) + " " + get_record_field(first, 2), "2400 2662");    // 2400 + 262.47
   EXPECT_EQ(get_record_field(second, 1) + " " + get_record_field(second, 2), "2662 2837");  // + 174.98 unrounded
+}
+
+// A height or rake that is no number is refused naming the panel and the field, where "1O" was
+// read as a rake of 1 degree and "2,400" as a height of 2 mm.
+TEST_F(Panels, ADamagedHeightOrRakeIsRefusedNamingTheField) {
+  const struct {
+    std::string record;
+    bool start;
+    const char* refusal;
+  } cases[] = {
+      {"P 2400 2400 0 1O W 12 a b c d e f g h i j EOL", false, "has a field 4 (rake, \"1O\") that is no number"},
+      {"P 2,400 2400 0 10 W 12 a b c d e f g h i j EOL", false,
+       "has a field 1 (start height, \"2,400\") that is no number"},
+      {"P 2400 nan 0 10 W 12 a b c d e f g h i j EOL", true,
+       "has a field 2 (finish height, \"nan\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    std::string refusal;
+    try {
+      c.start ? panels::raked_start(c.record, 1000, "the panel P7")
+              : panels::raked_finish(c.record, 1000, "the panel P7");
+    } catch (const record_error& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal.find("the panel P7: the \"panel code\" record "), 0u) << refusal;
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+  }
 }
 
 TEST_F(Panels, LineIntersectionsAndFeet) {

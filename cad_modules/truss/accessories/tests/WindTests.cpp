@@ -1,6 +1,7 @@
 // The wind force and racking sums and the uplift line loads against hand-worked values.
 #include <gtest/gtest.h>
 
+#include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/qt/QtBackend.h"
@@ -108,6 +109,47 @@ TEST_F(WindSums, UpliftOnADamagedLoadingSetIsRefused) {
       said = e.what();
     }
     EXPECT_EQ(said.rfind("the drawing's layer \"0\": the \"zt_load_SHEET\" record ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
+  }
+}
+
+// The uplift of a truss line whose spacing or pitch is damaged is refused naming the line and the
+// record: a spacing "12OO" once gave a hundredth of the uplift, a pitch "2O" the uplift of 2
+// degrees; the intact line gives the load of the first case above.
+TEST_F(WindSums, UpliftOfADamagedTrussLineIsRefused) {
+  set_layer_zero_text("zt_load_SHEET", "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.1 0 0.05 2000 20 20 0.9 1");
+  const struct {
+    const char *spacing, *pitch, *refused;
+  } cases[] = {
+      {"1200", "20", ""},
+      {"12OO", "20", "\"zt_sp\" record has a field 0 (its value, \"12OO\") that is no number"},
+      {"0", "20", "\"zt_sp\" record has a field 0 (its value, \"0\") that is less than 1"},
+      {"1200", "2O", "\"zt_pi\" record has a field 0 (its value, \"2O\") that is no number"},
+      {"1200", "", "\"zt_pi\" record is missing"},
+  };
+  for (const auto& c : cases) {
+    sds_point a = {0, 0, 0}, b = {6000, 0, 0};
+    for (const char* app : {"zt_wl", "zt_sp", "zt_pi"}) sds_regapp(app);
+    sds_resbuf* list = sds_buildlist(RTDXF0, "LINE", 10, a, 11, b, -3, 1001, "zt_wl", 1000, "W41N-SHEET", 1001, "zt_sp",
+                                     1000, c.spacing, 0);
+    ASSERT_EQ(sds_entmake(list), RTNORM);
+    sds_relrb(list);
+    zt_uplift::line truss;
+    sds_entlast(truss.name);
+    if (*c.pitch) set_xdata_text(truss.name, "zt_pi", c.pitch);
+    zt_uplift plan;
+    std::string said;
+    try {
+      plan.net_line_load(truss, 0);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_NEAR(plan.load, 1200 * (0.189 - 1.0086 * (0.2 + 0.9 / 0.9396926)) * 0.001, 1e-6);
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the truss line (handle ", 0), 0u) << said;
     EXPECT_NE(said.find(c.refused), std::string::npos) << c.refused << "\n" << said;
   }
 }

@@ -530,6 +530,14 @@ TEST_F(AnalysisCommands, AYRollerIsNamedAndCarriesNoVerticalLoad) {
 // Two support markers 20 apart, both snapped onto the heel: the truss turns about it. c:tan says
 // the truss is unstable and fails, the label shows "Internal Error" marked failed, and the check
 // report says so with no results.
+// A sheet in view whose truss has no label to read its loads and spacing from is told and fails
+// the run, where it ended with status 0 and nothing analysed.
+TEST_F(AnalysisCommands, TanOnASheetWithoutAUsableLabelFailsTheRun) {
+  const cadhost_run r = run("no-label", "tan\n", truss("no-label", "older", "2000,8000 0"));
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.log.find("alert Sorry..Wind Load or Truss Spacing Invalid"), std::string::npos) << r.log;
+}
+
 TEST_F(AnalysisCommands, TanOnAnUnstableTrussSaysSo) {
   const cadhost_run r = run("unstable", "tan\n", truss("unstable", "older", "2000,2020"));
   ASSERT_EQ(r.exit_code, 1) << r.transcript;
@@ -614,4 +622,56 @@ TEST_F(AnalysisCommands, TalShowsTheDiagramsOfTheRunItStarts) {
   EXPECT_FALSE(holds(r.log, "Non Engineered")) << r.log;
   EXPECT_TRUE(holds(r.transcript, "[dialog zj_line_dwg")) << r.transcript;
   EXPECT_TRUE(holds(r.transcript, "Analysis Status = Passed 67%")) << r.transcript;
+}
+
+// The design-code path reads the label's design record whole: a standard count of fixings "1,0"
+// (once read as 1, so that no joint's count differing from it was drawn) is refused naming the
+// record and the field; the run fails (status 1) before the label is marked, where the intact
+// drawing is analysed and marked.
+TEST_F(AnalysisCommands, TarRefusesADamagedDesignRecord) {
+  const std::string in = truss("tar-damage", "2007", "2000,8000");
+  const cadhost_run intact = run("tar-intact", "tar\n", in);
+  ASSERT_EQ(intact.exit_code, 1) << intact.transcript;  // the truss fails its design (above)
+  ASSERT_TRUE(holds(read(intact), "TEXT 1 Analysis Status = Failed ")) << read(intact);
+  const std::string damaged = folder_ + "/tar-damaged.dxf";
+  ASSERT_EQ(
+      testing_support::CommandOutput("/usr/bin/python3 " MV_TEST_DATA_DIR "/../../../tests/data/damage_record.py '" +
+                                     in + "' '" + damaged + "' zt_design 1,0 16 2>&1"),
+      "");
+  const cadhost_run r = run("tar-damaged", "tar\n", damaged);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_TRUE(holds(r.transcript,
+                    "the \"zt_design\" record has a field 16 (standard fixings count, \"1,0\") that is "
+                    "no number"))
+      << r.transcript;
+  const std::string drawing = read(r);
+  EXPECT_FALSE(holds(drawing, "Analysis Status = Failed")) << drawing;
+  EXPECT_FALSE(holds(drawing, "m_joint 1\n")) << drawing;
+}
+
+// The toe code the heel height is limited by (field 34 of the system's layout record) is read
+// whole: "1O" (once 1, the 115 toe) is refused naming the layout record and the field, and c:tan
+// fails before the label is marked; the layout's intact code runs as before.
+TEST_F(AnalysisCommands, TanRefusesADamagedToeCode) {
+  const std::string in = truss("toe", "older", "2000,8000");
+  std::filesystem::create_directories(folder_ + "/c/zeltwall/library");
+  for (const char* code : {"1", "1O"}) {
+    SCOPED_TRACE(code);
+    std::string layout = "SYS_LAYOUT_DEFAULT";
+    for (int k = 0; k < 42; ++k) layout += k == 34 ? std::string(" ") + code : " 0";
+    std::ofstream(folder_ + "/c/zeltwall/library/Generic.da6", std::ios::binary) << layout << "\n";
+    const cadhost_run r = run(std::string("toe-") + code, "tan\n", in);
+    const std::string drawing = read(r);
+    if (std::string(code) == "1") {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_TRUE(holds(drawing, "Analysis Status = Passed")) << drawing;
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_TRUE(holds(r.transcript,
+                        "the system's truss layout: the \"zt_prop\" record has a field 34 (toe code, "
+                        "\"1O\") that is no number"))
+          << r.transcript;
+      EXPECT_FALSE(holds(drawing, "Analysis Status = Passed")) << drawing;
+    }
+  }
 }

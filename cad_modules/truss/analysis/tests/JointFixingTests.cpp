@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "truss/analysis/joint_listing.h"
 
@@ -129,4 +131,76 @@ TEST_F(JointFixings, TextsOfJointsAboveTheJobMinimum) {
       EXPECT_TRUE(value == "F4" && std::abs(x - 3000) < 1e-6) << value << " " << x;
   }
   sds_ssfree(texts);
+}
+
+// The joints' records are read whole when the "F" texts are written: a count of fixings or a job
+// minimum that is no number, or a record given twice, is refused naming the text and the record,
+// never read as its leading digits (a count "5,0" read as 5, a minimum "3O" as 3); the intact
+// records give the two texts of the test above.
+TEST_F(JointFixings, ADamagedCountOrJobMinimumIsRefusedNamingIt) {
+  const struct {
+    std::vector<std::string> count, minimum;
+    const char* refused;  // empty: the texts are written
+  } cases[] = {
+      {{"50.000 5.000 5"}, {"3"}, ""},
+      {{"50.000 5.000 5,0"},
+       {"3"},
+       "\"zt_capacity\" record has a field 2 (number of fixings, \"5,0\") that is no number"},
+      {{"50.000 5.000 5"}, {"3O"}, "\"zt_min_screw\" record has a field 0 (its value, \"3O\") that is no number"},
+      {{"50.000 5.000 5", "50.000 5.000 9"}, {"3"}, "\"zt_capacity\" record is given twice"},
+      {{"50.000 5.000"}, {"3"}, "\"zt_capacity\" record is cut short: its field 2 (number of fixings) is missing"},
+      {{"50.000 5.000 5"}, {"3", "9"}, "\"zt_min_screw\" record is given twice"},
+  };
+  set_sysvar_real("dimtxt", 50);
+  for (const auto& c : cases) {
+    sds_resbuf* all = sds_buildlist(RTDXF0, "*", 0);
+    sds_name everything;
+    if (sds_ssget("X", nullptr, nullptr, all, everything) == RTNORM) {
+      long n = 0;
+      sds_sslength(everything, &n);
+      for (long i = 0; i < n; ++i) {
+        sds_name e;
+        if (sds_ssname(everything, i, e) == RTNORM) sds_entdel(e);
+      }
+      sds_ssfree(everything);
+    }
+    sds_relrb(all);
+    sds_point at = {5000, 5000, 0};
+    sds_resbuf* minimum = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 50.0, 1, "min", 0);
+    ASSERT_EQ(sds_entmake(minimum), RTNORM);
+    sds_relrb(minimum);
+    sds_name made;
+    sds_entlast(made);
+    set_xdata_texts(made, "zt_min_screw", c.minimum);
+    sds_name joint;
+    sds_handent(fixing(1000, 1000, "1").c_str(), joint);
+    set_xdata_texts(joint, "zt_capacity", c.count);
+    zf_update_joint_text updater;
+    updater.window[0][0] = -100, updater.window[0][1] = -100;
+    updater.window[1][0] = 6000, updater.window[1][1] = 6000;
+    sds_resbuf* filter = sds_buildlist(RTDXF0, "CIRCLE", 0);
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, updater.selection), RTNORM);
+    sds_relrb(filter);
+    std::string said;
+    try {
+      updater.run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    sds_resbuf* apps = sds_buildlist(RTDXF0, "TEXT", -3, 1001, "m_joint", 0);
+    sds_name texts;
+    long written = 0;
+    if (sds_ssget("X", nullptr, nullptr, apps, texts) == RTNORM) {
+      sds_sslength(texts, &written);
+      sds_ssfree(texts);
+    }
+    sds_relrb(apps);
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(written, 1);  // "F5": 5 fixings above the job minimum 3
+    } else {
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+      EXPECT_EQ(written, 0) << c.refused;
+    }
+  }
 }

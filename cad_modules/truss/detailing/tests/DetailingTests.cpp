@@ -191,3 +191,48 @@ TEST_F(SystemLines, ADamagedSystemFileIsRefusedNamingFileAndLine) {
   }
   std::filesystem::remove_all(library);
 }
+
+// The job minimum of fixings the detailed joints take is the sheet's zt_min_screw text, read
+// whole: "3O" (once 3) or a copy given twice is refused naming the text; the intact text gives 3,
+// and a sheet without one the caller's default.
+TEST_F(SystemLines, TheSheetsMinimumFixingsAreReadWhole) {
+  sds_resbuf centre;
+  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
+  const double x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
+  sds_point c[4] = {{x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
+  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
+  ASSERT_EQ(sds_entmake(outline), RTNORM);
+  sds_relrb(outline);
+  sds_name border;
+  sds_entlast(border);
+  set_xdata_real(border, "bor7_size", 10000);
+  EXPECT_EQ(detailing::minimum_screws(1), 1);
+  sds_point at = {x, y, 0};
+  sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 100.0, 1, "min", 0);
+  ASSERT_EQ(sds_entmake(text), RTNORM);
+  sds_relrb(text);
+  sds_name minimum;
+  sds_entlast(minimum);
+  const struct {
+    std::vector<std::string> texts;
+    const char* refused;
+  } cases[] = {{{"3"}, ""},
+               {{"3O"}, "\"zt_min_screw\" record has a field 0 (its value, \"3O\") that is no number"},
+               {{"3", "5"}, "\"zt_min_screw\" record is given twice"}};
+  for (const auto& cs : cases) {
+    set_xdata_texts(minimum, "zt_min_screw", cs.texts);
+    std::string said;
+    double read = 0;
+    try {
+      read = detailing::minimum_screws(1);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*cs.refused) {
+      EXPECT_EQ(read, 3);
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(cs.refused), std::string::npos) << said;
+    }
+  }
+}

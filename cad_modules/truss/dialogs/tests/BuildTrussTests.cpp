@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -148,4 +150,58 @@ TEST_F(BuildTruss, RenderEachLayout) {
     ASSERT_TRUE(
         gui::qt::SaveFormImage(*dialog, std::string(MV_BINARY_DIR) + "/zelttruss_build_truss_" + name + ".png"));
   }
+}
+
+// Inherit takes the sheet label's truss record, read whole: its pitches "20000 2OOOO" (once the
+// right pitch 2 degrees) or the record given twice are refused naming the label, said, and the
+// dialog keeps what it showed; the intact record's span and pitches are shown.
+TEST_F(BuildTruss, InheritRefusesADamagedLabelRecord) {
+  sds_resbuf centre;
+  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
+  const double x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
+  sds_point c[4] = {{x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
+  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
+  ASSERT_EQ(sds_entmake(outline), RTNORM);
+  sds_relrb(outline);
+  sds_name border;
+  sds_entlast(border);
+  set_xdata_real(border, "bor7_size", 10000);
+  sds_point at = {x, y + 2000, 0};  // wholly inside the sheet's window (up to y + 3070)
+  sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 100.0, 1, "T1", 0);
+  ASSERT_EQ(sds_entmake(text), RTNORM);
+  sds_relrb(text);
+  sds_name label;
+  sds_entlast(label);
+  const auto record = [](const char* pitches) {
+    std::string r = std::string("(Generic N2-SHEET 600 \"") + pitches + "\" STD 6400 0 T1";
+    for (int f = 8; f < 28; ++f) r += " 0";
+    return r + ")";
+  };
+  const struct {
+    std::vector<std::string> texts;
+    const char *span, *right_pitch, *refused;
+  } cases[] = {
+      {{record("20000 25000")}, "6400", "25", ""},
+      {{record("20000 2OOOO")}, "7500", "", "field 1 (right pitch, \"2OOOO\") that is no number"},
+      {{record("20000 25000"), record("20000 20000")}, "7500", "", "the \"zt_data\" record is given twice"},
+  };
+  for (const auto& cs : cases) {
+    set_xdata_texts(label, "zt_data", cs.texts);
+    std::string span, right_pitch;
+    h().transcript.clear();
+    open([&](gui::TFormDriver& u) {
+      u.Click(zt_build_truss::kInherit);
+      span = u["1002"].Text();
+      right_pitch = u["1005"].Text();
+    });
+    EXPECT_EQ(span, cs.span) << cs.texts[0];
+    if (!*cs.refused) {
+      EXPECT_EQ(right_pitch.rfind(cs.right_pitch, 0), 0u) << right_pitch;
+      EXPECT_EQ(h().transcript.text().find("zt_data"), std::string::npos) << h().transcript.text();
+    } else {
+      EXPECT_NE(h().transcript.text().find("the truss label (handle "), std::string::npos) << h().transcript.text();
+      EXPECT_NE(h().transcript.text().find(cs.refused), std::string::npos) << h().transcript.text();
+    }
+  }
+  EXPECT_EQ(driver_.Report(), "");
 }

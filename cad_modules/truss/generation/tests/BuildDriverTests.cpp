@@ -156,3 +156,34 @@ TEST_F(GenerationSession, ASpanTooShortToBuildIsNamedSo) {
   EXPECT_GT(t.bottom_chord_members.count(), 0);
   EXPECT_NE(t.status_text, truss_globals::kSpanTooShort);
 }
+
+// The take-off's drop-offs and a girder's carried positions are read whole: a drop "15O" (once
+// 15) or a position "25OO" is refused naming the record, never built at its leading digits; the
+// intact records build.
+TEST_F(GenerationSession, ADamagedDropOffOrGirderPositionIsRefused) {
+  const struct {
+    int field;
+    const char *text, *refused;
+  } cases[] = {
+      {14, "\"150 0 0 0\"", ""},
+      {14, "\"15O 0 0 0\"", "the eave drop-off record \"15O 0 0 0\" has a word 0 (\"15O\") that is no number"},
+      {20, "\"1000 25OO\"", "has a girder load position (\"25OO\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> f = standard_takeoff();
+    f[c.field] = c.text;
+    std::string said;
+    int built = 0;
+    try {
+      built = build(f);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(built, 1);
+    } else {
+      EXPECT_NE(said.find(c.refused), std::string::npos) << c.text << "\n" << said;
+    }
+  }
+}

@@ -293,3 +293,33 @@ TEST_F(LayoutCommand, HalfRoofEndPromptsAndBoomerang) {
     EXPECT_TRUE(read_lines(cancelled.saved).empty()) << script;
   }
 }
+
+// The job's settings and the system's layout are read whole: a truss spacing "15OO" (once laid at
+// 15 mm) or a layout field that is no number is refused naming the record and the field, and tdt
+// fails (status 1) laying no truss; the intact settings lay the gable end of the first test.
+TEST_F(LayoutCommand, ADamagedSpacingOrLayoutFieldLaysNoTruss) {
+  const struct {
+    const char *name, *spacing, *layout, *refused;
+  } cases[] = {
+      {"intact", "1500", "0", ""},
+      {"spacing", "15OO", "0",
+       "the job's settings: the \"zt_main\" record has a field 2 (field 2, \"15OO\") that is no number"},
+      {"layout", "1500", "3O",
+       "the system's truss layout: the \"zt_prop\" record has a field 2 (field 2, \"3O\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    library(layout_record({{2, c.layout}}));
+    const std::string name = std::string("damaged-") + c.name;
+    cadhost_run r = run(name, "tdt\n0,0\n8000,0\n8000,10000\nG\nG\n", plan(name, job({{2, c.spacing}})));
+    const auto lines = read_lines(r.saved);
+    if (!*c.refused) {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_EQ(of_type(lines, "GABLE").size(), 2u) << r.transcript;
+      continue;
+    }
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refused), std::string::npos) << r.transcript;
+    EXPECT_EQ(lines.size(), 0u) << r.transcript;
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "testing/RunCommand.h"
@@ -151,4 +152,54 @@ TEST_F(Takeoff, LastTrussDefaultAndNothingFound) {
   EXPECT_EQ(take_off({kWalls, plain_line(0, 0, 7000, 0, "\"zt_ty\": \"STD\"")}), 0);
   EXPECT_EQ(t.build_mode, 9);
   EXPECT_TRUE(t.takeoff_records.empty());
+}
+
+// A truss line's numbers are read whole: a spacing "9OO" (once taken as 9 mm, the roof's loads cut
+// to a hundredth), a pitch, toe, ceiling, height, rail height or girder-carried spacing that is no
+// number, or a spacing under 1 mm, is refused naming the plan line and its record; the intact line
+// gives its record as before.
+TEST_F(Takeoff, ADamagedTrussLineNumberIsRefusedNamingItsRecord) {
+  const struct {
+    const char *app, *value;  // the damaged record (none: the intact line)
+    const char* refused;
+  } cases[] = {
+      {"", "", ""},
+      {"zt_sp", "9OO", "\"zt_sp\" record has a field 0 (its value, \"9OO\") that is no number"},
+      {"zt_sp", "0", "\"zt_sp\" record has a field 0 (its value, \"0\") that is less than 1"},
+      {"zt_sp", "600 900", "\"zt_sp\" record (\"600 900\") is no number"},
+      {"zt_pi", "2O", "\"zt_pi\" record has a field 0 (its value, \"2O\") that is no number"},
+      {"zt_toe", "1,5", "\"zt_toe\" record has a field 0 (its value, \"1,5\") that is no number"},
+      {"zt_ceiling", "nan", "\"zt_ceiling\" record has a field 0 (its value, \"nan\") that is no number"},
+      {"zt_hi", "12OO", "\"zt_hi\" record has a field 0 (its value, \"12OO\") that is no number"},
+      {"zt_rheight1", "x", "\"zt_rheight1\" record has a field 0 (its value, \"x\") that is no number"},
+      {"zt_decrease", "5mm", "\"zt_decrease\" record has a field 0 (its value, \"5mm\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    std::string line = truss_line("A1", 0, 0, 7000, 0);
+    const std::string app = c.app, record = "\"" + app + "\": \"" + c.value + "\"";
+    if (app == "zt_sp" || app == "zt_pi") {
+      // The damaged record replaces the one the line carries.
+      const std::string intact = app == "zt_sp" ? "\"zt_sp\": \"600\"" : "\"zt_pi\": \"20\"";
+      line.replace(line.find(intact), intact.size(), record);
+    } else if (!app.empty()) {
+      line.insert(line.find("}, \"points\""), ", " + record);
+    }
+    std::string said;
+    int answer = -1;
+    try {
+      answer = take_off({kWalls, line});
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(answer, 1);
+      ASSERT_EQ(t.takeoff_records.size(), 1u);
+      EXPECT_EQ(field(0, 5), "600");
+      EXPECT_EQ(field(0, 6), "20.000 20.000");
+    } else {
+      EXPECT_EQ(said.rfind("the plan line (handle ", 0), 0u) << said;
+      EXPECT_NE(said.find(c.refused), std::string::npos) << record << "\n" << said;
+    }
+  }
 }

@@ -191,6 +191,47 @@ TEST_F(XmlImport, AMemberWithoutASectionWritesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
 }
 
+// A notch width that is no number (once "3OO" notched at 3 mm), or a member's mark given twice
+// (once whichever copy came first), is refused naming the member and the record, and no file is
+// written; the intact chord's notch is the one of the first test (150 from the start).
+TEST_F(XmlImport, ADamagedNotchOrMarkWritesNoFile) {
+  const struct {
+    const char* app;
+    std::vector<std::string> texts;
+    const char* refused;
+  } cases[] = {
+      {"zt_lhnotch", {"300"}, ""},
+      {"zt_lhnotch", {"3OO"}, "\"zt_lhnotch\" record has a field 0 (its value, \"3OO\") that is no number"},
+      {"zt_cnc_mark", {"B1", "B7"}, "\"zt_cnc_mark\" record is given twice"},
+  };
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.app);
+    std::filesystem::remove(cnc("job12-T.xml"));
+    sds_name chord;
+    trace(0, 0, 4500, 0, 90, member("bottom_chord", "C7510", "B1"), chord);
+    set_xdata_texts(chord, c.app, c.texts);
+    zt_morvanta writer;
+    std::string refused;
+    try {
+      writer.run();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      const std::vector<std::string> lines = crlf_lines(bytes(cnc("job12-T.xml")));
+      EXPECT_EQ(holding(lines, "<TOOL_ACTION Name=\"Notch\">").size(), 1u);
+    } else {
+      EXPECT_EQ(refused.rfind("the truss member (handle ", 0), 0u) << refused;
+      EXPECT_NE(refused.find(c.refused), std::string::npos) << refused;
+      EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
+    }
+    sds_entdel(chord);  // the next case's chord in its place
+  }
+}
+
 TEST_F(XmlImport, AFileThatCannotBeWrittenIsReportedNotCompleted) {
   write_setting("Zeltseries", "cnc path", folder_ + "missing/");
   view(1, -500, -500, 5000, 3000);

@@ -412,3 +412,34 @@ TEST_F(PlanCommands, T3dBuildsTheModelAndRemovesIt) {
   EXPECT_EQ(lines_holding(read(sized.saved), {" 0,0,2530 8000,0,2530 8000,-41,2530 0,-41,2530 "}).size(), 1u);
   std::filesystem::remove(dir() + "/c/zeltwall/library/Generic.da6");
 }
+
+// The job's settings are read whole: an eave search "15OO" (once 15, so that no eave was found)
+// is refused naming the settings record and the field, and c:tce fails (status 1) drawing no eave;
+// the same settings intact give the eaves of the first test.
+TEST_F(PlanCommands, TceRefusesADamagedJobSetting) {
+  for (const char* search : {"1500", "15OO"}) {
+    SCOPED_TRACE(search);
+    const std::string name = std::string("tce-settings-") + search;
+    const std::string in = plan(name, "outline");
+    const std::string settings =
+        std::string("TRUSS_SET Generic 1500 1500 1500 ") + search + " W35N-SHEET 25000 000 200 3 200 1600 1 0 2440";
+    ASSERT_EQ(testing_support::CommandOutput(
+                  "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); d.appids.new('zt_main'); "
+                  "d.layers.get('0').set_xdata('zt_main', [(1000, sys.argv[2])]); d.saveas(sys.argv[1])\" '" +
+                  in + "' '" + settings + "' 2>&1"),
+              "");
+    cadhost_run r = run(name, "tce\n\n", in);
+    const std::vector<std::string> eaves = lines_holding(read(r.saved), {"zt_eave=1"});
+    if (std::string(search) == "1500") {
+      EXPECT_EQ(r.exit_code, 0) << r.transcript;
+      EXPECT_EQ(eaves.size(), 2u) << r.transcript;
+    } else {
+      EXPECT_EQ(r.exit_code, 1) << r.transcript;
+      EXPECT_NE(r.transcript.find("the job's settings: the \"zt_main\" record has a field 5 (eave search, \"15OO\") "
+                                  "that is no number"),
+                std::string::npos)
+          << r.transcript;
+      EXPECT_EQ(eaves.size(), 0u);
+    }
+  }
+}

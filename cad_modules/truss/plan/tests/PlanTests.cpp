@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "plan_test_support.h"
@@ -487,4 +488,36 @@ TEST_F(Plan, T3dOverhangsFromTheEaveLines) {
   // The saddle: its ends and span points trimmed 236.6 in, its rafters 236.6 out from there, back at
   // the line's start: 2540 - 236.6 tan 25 - 82.75.
   EXPECT_EQ(made[36].corners.substr(0, 20), "0.00,0.00,2346.91 20");
+}
+
+// The gables' records and the job's settings are read whole: an orientation "4.7l" or a setback
+// that is no number is refused naming the truss line, and a settings spacing "15OO" naming the
+// settings record's field; the intact gable gets its outriggers.
+TEST_F(Plan, OutriggersOfADamagedGableOrSettingAreRefused) {
+  const struct {
+    const char *orientation, *spacing, *refused;
+  } cases[] = {{"4.712389", "1600", ""},
+               {"4.7l", "1600", "\"zt_or\" record has a field 0 (its value, \"4.7l\") that is no number"},
+               {"4.712389", "16OO", "the job's settings: the \"zt_main\" record has a field 12 (field 12, \"16OO\")"}};
+  for (const auto& c : cases) {
+    sds_name gable, trusses = {0, 0};
+    line(0, 0, 8000, 0, {{"zt_ty", "GABLE"}, {"zt_or", c.orientation}}, gable);
+    sds_ssadd(gable, nullptr, trusses);
+    std::string settings = zelttruss::kDefaultTrussSet;
+    set_record_field(settings, c.spacing, 12);
+    std::string said;
+    try {
+      zt_outriggers().place_outriggers(trusses, settings, "");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    sds_ssfree(trusses);
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_FALSE(lines_with("zt_outrigger").empty());
+    } else {
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    }
+    sds_entdel(gable);
+  }
 }

@@ -233,6 +233,61 @@ TEST_F(Takeoff, TheLoadingSetIsTakenWholeOrRefused) {
   }
 }
 
+// The plan take-off reads a truss line's numbers whole: a spacing, pitch, height, toe, ceiling or
+// decrease that is no number (once its leading digits, a spacing "12OO" written on as the truss's
+// 12 mm), or a spacing under 1 mm, is refused naming the plan line and its record; the intact
+// line's record is the same with every record given.
+TEST_F(Takeoff, ADamagedTrussLineNumberIsRefusedNamingIt) {
+  const struct {
+    const char *app, *text, *refused;
+  } cases[] = {
+      {"", "", ""},
+      {"zt_sp", "12OO", "\"zt_sp\" record has a field 0 (its value, \"12OO\") that is no number"},
+      {"zt_sp", "0.5", "\"zt_sp\" record has a field 0 (its value, \"0.5\") that is less than 1"},
+      {"zt_pi", "22,5", "\"zt_pi\" record has a field 0 (its value, \"22,5\") that is no number"},
+      {"zt_hi", "nan", "\"zt_hi\" record has a field 0 (its value, \"nan\") that is no number"},
+      {"zt_toe", "1OO", "\"zt_toe\" record has a field 0 (its value, \"1OO\") that is no number"},
+      {"zt_ceiling", "0 0", "\"zt_ceiling\" record (\"0 0\") is no number"},
+      {"zt_decrease", "3OO 0 0", "\"zt_decrease\" record has a field 0 (decrease, \"3OO\") that is no number"},
+  };
+  std::string intact;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.app);
+    // Each case on a truss line of its own: the one before is erased.
+    sds_name before;
+    if (set_.at(0, before)) sds_entdel(before);
+    set_.release();
+    apps more = {{"zt_labeled", "T1"}, {"zt_toe", "100"}, {"zt_hi", "0"}, {"zt_ceiling", "0"}};
+    for (auto& [app, text] : more)
+      if (app == c.app) text = c.text;
+    if (std::string(c.app) == "zt_decrease") more.push_back({c.app, c.text});
+    truss(0, 0, 6000, 0, "STD", more);
+    if (std::string(c.app) == "zt_sp" || std::string(c.app) == "zt_pi") {
+      sds_name e;
+      set_.at(0, e);
+      set_xdata_text(e, c.app, c.text);
+    }
+    zt_take_offs t;
+    std::string said;
+    try {
+      t.run_silent(set_.name());
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      ASSERT_EQ(t.records.size(), 1u);
+      takeoff_record r;
+      ASSERT_TRUE(takeoff_record::parse(t.records[0], r));
+      EXPECT_EQ(r.spacing, "1200");
+      EXPECT_EQ(r.pitch_code, "22500");
+      continue;
+    }
+    EXPECT_EQ(said.rfind("the plan line (handle ", 0), 0u) << said;
+    EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+  }
+}
+
 // A girder's label with the trusses bearing on its right (near) side, measured from 60 inside its
 // start plus 50; the left side has none, so the far list stays empty. (The silent take-off names
 // the girder by its handle.)

@@ -11,6 +11,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/tests/HelperTestSupport.h"
@@ -154,6 +155,39 @@ TEST_F(Portal, UnbuildableSettingsAreRefusedBeforeTheDrawingIsErased) {
   sds_resbuf* still = sds_entget(line);
   ASSERT_NE(still, nullptr);
   sds_relrb(still);
+}
+
+// The building's settings are read whole: a portal spacing "2OOO" (once 2 mm, thousands of
+// portals) or a slope "1O" is refused naming the settings record and the field; the same settings
+// intact fit their grid.
+TEST_F(Portal, ADamagedSettingIsRefusedNamingItsField) {
+  const struct {
+    int field;
+    const char *text, *refused;
+  } cases[] = {{10, "2000", ""},
+               {10, "2OOO", "field 10 (portal spacing, \"2OOO\") that is no number"},
+               {9, "1O", "field 9 (roof slope, \"1O\") that is no number"}};
+  for (const auto& c : cases) {
+    zt_lc3d d;
+    d.settings = record_with({{4, "15000"}});
+    set_record_field(d.settings, c.text, c.field);
+    d.portal_record = "LCH_PORTAL x x x x 1 6 \"75 40 10 0 0.75\"";
+    d.roof_record = kRoof;
+    d.ridge_record = "LCH_RIDGE \"Ridge Capping\" 2400";
+    std::string said, why;
+    try {
+      why = d.fit_grid();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(why, "");
+    } else {
+      EXPECT_EQ(said.rfind("the portal settings: the \"lch_set\" record has a ", 0), 0u) << said;
+      EXPECT_NE(said.find(c.refused), std::string::npos) << said;
+    }
+  }
 }
 
 // The system file is read under the library files' rule: a copy cut 3 bytes short (the ridge
