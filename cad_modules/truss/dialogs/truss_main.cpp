@@ -327,6 +327,15 @@ int truss_main::build(int i) {
   return drawable_ ? 1 : 0;
 }
 
+void truss_main::ask_the_plan(truss_engineering& engineering) {
+  engineering.standing_loads_of = [&engineering](const std::vector<double>& supports) {
+    return loads_standing_on(engineering.building_label, supports).loads;
+  };
+  engineering.roof_widths_of = [&engineering](const std::vector<double>& supports) {
+    return roof_widths_of(engineering.building_label, supports);
+  };
+}
+
 std::string truss_main::truss_label(int i) const {
   return get_record_field(string_list_get(record.takeoff_records, i), 2);
 }
@@ -602,6 +611,9 @@ void truss_main::print() {
   if (truss_poptions::choose(options) != kOk) return;
   // What is printed is each truss with what stands on it and the roof beside it as they settle.
   settle_standing_loads();
+  for (truss_build* b :
+       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder})
+    ask_the_plan(b->engineering);
   int sheets = 0;
   try {
     sheets = count_print_sheets(options);

@@ -99,6 +99,9 @@ class truss_main : public module_dialog {
   void refresh_list_entry(int i);
   int build(int i);
   void settle_standing_loads();
+  // The print's own builds ask the plan about each truss they build, as the dialog's builds do,
+  // so that what is printed is what the trusses keep.
+  static void ask_the_plan(truss_engineering& engineering);
   std::string truss_label(int i) const;
   void start_status_pass();
   void begin_status_pass();
