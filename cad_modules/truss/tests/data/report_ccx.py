@@ -88,11 +88,17 @@ def fixity(text):
     return {"Pinned": (1, 2), "X Roller": (2,), "Y Roller": (1,), "Fixed": (1, 2, 6)}.get(text, ())
 
 
+def inp(v):
+    """A number as ccx reads it: it takes at most 20 characters of a field and drops the rest, so
+    that 9.689039495413075e-05 (21) would be read as 9.689039495413075e-0."""
+    return f"{v:.12g}"
+
+
 # ---- the ccx model: joints keep their numbers; beam nodes from 100001 on
 os.makedirs(work, exist_ok=True)
 out = ["*NODE, NSET=NALL"]
 for i, (x, y, _) in nodes.items():
-    out.append(f"{i}, {x!r}, {y!r}, 0.0")
+    out.append(f"{i}, {inp(x)}, {inp(y)}, 0.0")
 # A joint that no rigid end reaches would hold its loads on nothing: the first pinned end there
 # takes the joint itself, which is still a pin, as nothing else turns with it.
 attached = {i: 0 for i in nodes}
@@ -119,7 +125,7 @@ for i, m in members.items():
             ids.append(m["a"] if end == 0 else m["b"])
             continue
         t = k / sub
-        out.append(f"{next_node}, {xa + t * (xb - xa)!r}, {ya + t * (yb - ya)!r}, 0.0")
+        out.append(f"{next_node}, {inp(xa + t * (xb - xa))}, {inp(ya + t * (yb - ya))}, 0.0")
         if end is not None:
             equations.append((next_node, m["a"] if end == 0 else m["b"]))
         ids.append(next_node)
@@ -137,7 +143,7 @@ out += ["*MATERIAL, NAME=STEEL", "*ELASTIC, TYPE=ENGINEERING CONSTANTS",
 for i, m in members.items():
     # A rectangle of the section's area and second moment, deep in the truss plane.
     h = math.sqrt(12 * m["inertia"] / m["area"])
-    out.append(f"*BEAM SECTION, ELSET=M{i}, MATERIAL=STEEL, SECTION=RECT\n{m['area'] / h!r}, {h!r}\n0, 0, 1")
+    out.append(f"*BEAM SECTION, ELSET=M{i}, MATERIAL=STEEL, SECTION=RECT\n{inp(m['area'] / h)}, {inp(h)}\n0, 0, 1")
 if equations:
     out.append("*EQUATION")
     for own, joint in equations:
@@ -159,14 +165,14 @@ for c in cases:
         total_y += wy * m["length"]
         if wx or wy:
             w = math.hypot(wx, wy)
-            dloads.append(f"M{i}, GRAV, {w / m['area']!r}, {wx / w!r}, {wy / w!r}, 0")
+            dloads.append(f"M{i}, GRAV, {inp(w / m['area'])}, {inp(wx / w)}, {inp(wy / w)}, 0")
     applied[c] = total_y
     out += ["*STEP", "*STATIC", "*CLOAD, OP=NEW"]
     for i, fx, fy in node_loads:
         if fx:
-            out.append(f"{i}, 1, {fx!r}")
+            out.append(f"{i}, 1, {inp(fx)}")
         if fy:
-            out.append(f"{i}, 2, {fy!r}")
+            out.append(f"{i}, 2, {inp(fy)}")
     out.append("*DLOAD, OP=NEW")
     out += dloads
     out += ["*EL FILE, SECTION FORCES, OUTPUT=2D", "S", "*END STEP"]

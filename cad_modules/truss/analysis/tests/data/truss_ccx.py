@@ -21,17 +21,24 @@ for line in open(source):
     elif f:
         members.append((int(f[1]), int(f[2]), float(f[3]), float(f[4])))
 
+
+
+def inp(v):
+    """A number as ccx reads it: it takes at most 20 characters of a field and drops the rest."""
+    return f"{v:.12g}"
+
+
 os.makedirs(work, exist_ok=True)
 with open(os.path.join(work, "truss.inp"), "w") as out:
     out.write("*NODE, NSET=NALL\n")
     for i, n in enumerate(nodes, 1):
-        out.write(f"{i}, {n[0]!r}, {n[1]!r}, 0.0\n")
+        out.write(f"{i}, {inp(n[0])}, {inp(n[1])}, 0.0\n")
     # One element set, material and section per member: each keeps its own E and A.
     for i, m in enumerate(members, 1):
         out.write(f"*ELEMENT, TYPE=T3D2, ELSET=E{i}\n{i}, {m[0]}, {m[1]}\n")
     for i, m in enumerate(members, 1):
-        out.write(f"*MATERIAL, NAME=M{i}\n*ELASTIC\n{m[2]!r}, 0.3\n")
-        out.write(f"*SOLID SECTION, ELSET=E{i}, MATERIAL=M{i}\n{m[3]!r}\n")
+        out.write(f"*MATERIAL, NAME=M{i}\n*ELASTIC\n{inp(m[2])}, 0.3\n")
+        out.write(f"*SOLID SECTION, ELSET=E{i}, MATERIAL=M{i}\n{inp(m[3])}\n")
     out.write("*BOUNDARY\nNALL, 3, 3\n")
     for i, n in enumerate(nodes, 1):
         if n[2]:
@@ -41,9 +48,9 @@ with open(os.path.join(work, "truss.inp"), "w") as out:
     out.write("*STEP\n*STATIC\n*CLOAD\n")
     for i, n in enumerate(nodes, 1):
         if n[4]:
-            out.write(f"{i}, 1, {n[4]!r}\n")
+            out.write(f"{i}, 1, {inp(n[4])}\n")
         if n[5]:
-            out.write(f"{i}, 2, {n[5]!r}\n")
+            out.write(f"{i}, 2, {inp(n[5])}\n")
     out.write("*NODE PRINT, NSET=NALL\nU\n*END STEP\n")
 
 subprocess.run(["ccx", "-i", "truss"], cwd=work, check=True, stdout=subprocess.DEVNULL)
