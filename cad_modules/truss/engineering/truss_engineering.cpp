@@ -889,7 +889,10 @@ std::string truss_engineering::status_of(const truss_pframe& frame) {
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   solved = false;
   pframe.load_record = string_list_get(t.load_records, index);
-  building_label = get_record_field(string_list_get(t.takeoff_records, index), 2);
+  // A truss analysed on its own, taken off from no plan, has no label to ask the plan about.
+  building_label = index >= 0 && index < static_cast<int>(t.takeoff_records.size())
+                       ? get_record_field(string_list_get(t.takeoff_records, index), 2)
+                       : std::string();
   base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
   if (t.snow_load > 0) ++base_case_count;
   split_members(t);
