@@ -588,7 +588,7 @@ int truss_main::count_print_sheets(const std::string& options) {
   gui::SetBackend(session);
   int pages = 0;
   if (paper) {
-    pages = count_print_pages(record, *paper, selected, options, load_case);
+    pages = count_print_pages(record, *paper, selected, options, load_case, &truss_main::ask_the_plan);
   } else {
     // Without a surface to measure on, a page for each table.
     const std::string flags = get_record_field(options, 0);
