@@ -214,7 +214,7 @@ function(mv_test name)
   endif()
   cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  # mv_test_temp_folder (cmake/TestTempFolder.cpp): each test program's own TMPDIR.
+  # mv_test_temp_folder (cmake/TestTempFolder.cpp): each test program's own TMPDIR and per-user folders.
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main mv_test_temp_folder)
   # Test programs compile without optimisation: they are most of the build and run briefly; the
   # libraries under test keep theirs. GoogleTest's headers come precompiled.

@@ -3,6 +3,8 @@
 // ::testing::TempDir() or TMPDIR by a fixed name (and the TEMP of a cadhost session it starts, which
 // cadhost keeps under TMPDIR) must never be another process's. The program's TMPDIR becomes a new
 // folder below the one it was given, made before any test runs and removed when the program ends.
+// The per-user folders move into it too: Qt's file dialogs keep their history, and the programs a
+// test starts keep their registry, under XDG_CONFIG_HOME, which would otherwise be the user's own.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -18,6 +20,9 @@ struct test_temp_folder {
     if (!::mkdtemp(name.data())) return;  // the tests then share the given folder, as before
     path = name;
     ::setenv("TMPDIR", path.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
   }
   ~test_temp_folder() {
     std::error_code ignored;

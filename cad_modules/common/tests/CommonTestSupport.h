@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/data_records.h"
 #include "host/Host.h"
 #include "host/Input.h"
 #include "host/sds.h"
@@ -81,4 +82,19 @@ std::vector<std::string> entities_with_app(const char* type, const char* app, De
     sds_relrb(list);
   });
   return out;
+}
+
+// A drawn sheet's border, 10,000 wide and 8,000 high around the view centre, with its size kept as
+// a sheet keeps it (its window reaches up to y + 3070); x and y are the centre.
+inline void draw_sheet_border(double& x, double& y) {
+  sds_resbuf centre;
+  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
+  x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
+  sds_point c[4] = {{x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
+  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
+  ASSERT_EQ(sds_entmake(outline), RTNORM);
+  sds_relrb(outline);
+  sds_name border;
+  sds_entlast(border);
+  set_xdata_real(border, "bor7_size", 10000);
 }

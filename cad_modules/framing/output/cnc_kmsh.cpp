@@ -225,10 +225,7 @@ void cnc_kmsh::collect_member_crossings(const sds_name member) {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   const double length = sds_distance(c1, c3);
-  const std::string heights = field_of(cdata, 11);
-  for (int k = 0;; ++k) {
-    const double t = text_to_real(field_of(heights, k));
-    if (!(t > 0)) break;
+  for (const double t : service_heights()) {
     sds_point a = {plate_start[0], plate_start[1] + t, 0}, b = {plate_end[0], plate_end[1] + t, 0}, at;
     if (!segments_cross(c1, c3, a, b, at)) continue;
     const double d = sds_distance(c1, at);

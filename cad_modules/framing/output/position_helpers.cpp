@@ -97,10 +97,7 @@ void plate_spans(const output_writer& w, const sds_name member, std::vector<cove
 void service_height_crossings(const output_writer& w, const sds_name member, std::vector<double>& out) {
   member_corners m;
   if (!m.read(member)) return;
-  const std::string heights = field_of(w.cdata, 11);
-  for (int k = 0;; ++k) {
-    const double h = text_to_real(field_of(heights, k));
-    if (!(h > 0)) break;
+  for (const double h : w.service_heights()) {
     sds_point a = {w.plate_start[0], w.plate_start[1] + h, 0}, b = {w.plate_end[0], w.plate_end[1] + h, 0}, at;
     if (segments_cross(a, b, m.c1, m.c3, at)) out.push_back(sds_distance(m.c1, at));
   }

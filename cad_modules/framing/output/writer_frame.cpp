@@ -17,10 +17,6 @@
 
 namespace machine_output {
 
-namespace {
-
-// A record of a detailed frame's entity read by the one rule: one given twice or empty is refused
-// naming the entity, never taken as its first copy; false when the entity has none.
 bool read_detail_record(const sds_name ent, const char* app, std::string& record) {
   const kept_record kept =
       read_kept_record(ent, app, describe_entity(ent, "the detailed member"), record_need::optional);
@@ -28,7 +24,12 @@ bool read_detail_record(const sds_name ent, const char* app, std::string& record
   return kept.present;
 }
 
-}  // namespace
+std::string frame_entity_of(const sds_name ent, const std::string& cdata) {
+  std::string name = field_of(cdata, 5) + field_of(cdata, 6);
+  if (field_of(cdata, 0) == "Webbed Beam") name = field_of(cdata, 14) + field_of(cdata, 7);
+  if (field_of(cdata, 24) == "Ceiling Panel") name = field_of(cdata, 7) + field_of(cdata, 13);
+  return describe_entity(ent, "the panel data text of frame", name);
+}
 
 bool read_material(const sds_name ent, std::string& record) {
   return read_detail_record(ent, "detail material", record);
@@ -63,6 +64,27 @@ bool member_corners::read(const sds_name ent) { return get_entity_corners(ent, c
 }  // namespace machine_output
 
 using namespace machine_output;
+
+kept_record output_writer::frame_record(const char* app) const {
+  const std::string& text = std::string(app) == "detail bdata"   ? bdata
+                            : std::string(app) == "detail ldata" ? ldata
+                                                                 : cdata;
+  return kept_record_of(text, app, frame_entity);
+}
+
+std::vector<double> output_writer::service_heights() const {
+  const kept_record record = frame_record("detail cdata");
+  std::vector<double> heights;
+  // "X" is a frame coded without service holes (the panel code's mark of a field not set).
+  if (record.field(11, "service heights") == "X") return heights;
+  const kept_record list = record.group(11, "service heights");
+  for (int k = 0; k < list.field_count(); ++k) {
+    const double h = list.number(k, "service height", kNotNegative);
+    if (!(h > 0)) break;
+    heights.push_back(h);
+  }
+  return heights;
+}
 
 namespace {
 
@@ -237,7 +259,7 @@ int output_writer::read_frame_records() {
     std::string c, l, b;
     found = read_detail_record(ent, "detail cdata", c) && read_detail_record(ent, "detail ldata", l) &&
             read_detail_record(ent, "detail bdata", b);
-    if (found) cdata = c, ldata = l, bdata = b;
+    if (found) cdata = c, ldata = l, bdata = b, frame_entity = frame_entity_of(ent, c);
   }
   looked = true;
   if (!found) return RTCAN;
@@ -261,7 +283,7 @@ bool output_writer::read_all_frame_texts(std::string& tdata) {
     if (!read_detail_record(ent, "detail tdata", t) || !read_detail_record(ent, "detail ldata", l) ||
         !read_detail_record(ent, "detail cdata", c) || !read_detail_record(ent, "detail bdata", b))
       continue;
-    tdata = t, ldata = l, cdata = c, bdata = b;
+    tdata = t, ldata = l, cdata = c, bdata = b, frame_entity = frame_entity_of(ent, c);
     looked = true;
     ++frames_found;
     return true;

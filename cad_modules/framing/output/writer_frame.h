@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/output/machine_file.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 class output_writer : public machine_file {
@@ -56,6 +57,13 @@ class output_writer : public machine_file {
   // cdata" and "detail bdata": the last three records and `tdata`; false when none does (the
   // fields stay as they were).
   bool read_all_frame_texts(std::string& tdata);
+  // The frame's panel data record of `app` ("detail cdata", "detail bdata") as the one rule reads
+  // it, its refusals naming the frame's panel data text.
+  kept_record frame_record(const char* app) const;
+  // The frame's service heights above its bottom plate (the list of cdata field 11, ended by its
+  // first 0 or its end; "X" for none), each a number by the rule: one that is none refuses the run
+  // naming the frame, the record and the field, never ending the list early.
+  std::vector<double> service_heights() const;
   // Calls `visit` with every member of `members` other than `member` that carries a material
   // record, and with that record.
   void for_each_other_member(const sds_name member,
@@ -108,6 +116,8 @@ class output_writer : public machine_file {
   std::string drawing_name;
   int frame_type = 0;
   std::string frame_name, cdata, ldata, bdata;
+  // The panel data text the frame records were read from, as a refusal names it.
+  std::string frame_entity;
   sds_point plate_start = {0, 0, 0}, plate_end = {0, 0, 0};
   double plate_offset = 0;
   std::string material;
@@ -157,6 +167,11 @@ void mark_number_above(output_writer& w, const sds_name member, const std::strin
 
 // A member's "detail material" record; false when it has none.
 bool read_material(const sds_name ent, std::string& record);
+// A frame record of `app` on a detailed frame's entity, read by the one rule: one given twice or
+// empty is refused naming the entity; false when the entity has none.
+bool read_detail_record(const sds_name ent, const char* app, std::string& record);
+// The panel data text `ent` as a refusal names it, with its frame's name from `cdata`.
+std::string frame_entity_of(const sds_name ent, const std::string& cdata);
 // Field n of a record as text.
 std::string field_of(const std::string& record, int n);
 void copy_xyz(const sds_point from, sds_point to);

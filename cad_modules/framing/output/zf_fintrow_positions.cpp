@@ -134,7 +134,8 @@ void zf_fintrow::collect_s_notches(const sds_name m, std::vector<double>& out) {
     if (same_entity(o, m) || !read_material(o, record) || !s_family(field_of(record, 5))) continue;
     if (get_member_end_points(o, s2, t2) != RTNORM || !segments_cross(c.c1, c.c3, s2, t2, at)) continue;
     const double p = sds_distance(c.c1, at);
-    const double f1 = text_to_real(field_of(record, 1)), f2 = text_to_real(field_of(record, 2));
+    const kept_record r = kept_record_of(record, "detail material", describe_entity(o, "the detailed member"));
+    const double f1 = r.number(1, "member size"), f2 = r.number(2, "member size");
     const double w = f2 > f1 ? f1 : f2;
     const double a = sds_angle(s2, t2), b = sds_angle(c.c1, c.c2);
     // The notch grows with the crossing member's slope across the plate and the plate's own.

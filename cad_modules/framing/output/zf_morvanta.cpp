@@ -77,14 +77,14 @@ bool zf_morvanta::find_panel_text() {
     sds_point b, d;
     std::string c, bd;
     if (!get_xdata_point(ent, b, 1011, "corner_b") || !get_xdata_point(ent, d, 1011, "corner_d")) continue;
-    if (!get_xdata_text(ent, c, 1000, "detail cdata") || !get_xdata_text(ent, bd, 1000, "detail bdata")) continue;
+    if (!read_detail_record(ent, "detail cdata", c) || !read_detail_record(ent, "detail bdata", bd)) continue;
     copy_xyz(b, corner_b_);
     copy_xyz(d, corner_d_);
     cdata = c;
     bdata = bd;
-    if (!get_xdata_text(ent, ldata, 1000, "detail ldata")) ldata.clear();
+    if (!read_detail_record(ent, "detail ldata", ldata)) ldata.clear();
+    frame_entity = frame_entity_of(ent, cdata);
     frame_type = wall_kind_of(cdata, ldata);
-    service_heights_ = field_of(cdata, 11);
     door_notch_flag_ = field_of(bdata, 18);
     return true;
   }
@@ -123,14 +123,16 @@ std::string zf_morvanta::model(const sds_point p, int decimals) const {
 void zf_morvanta::write_frame() {
   const std::string c0 = field_of(cdata, 0);
   const bool beam = c0 == "Webbed Beam", ceiling = field_of(cdata, 24) == "Ceiling Panel";
-  base_ = text_to_real(c0);
-  height_ = text_to_real(field_of(cdata, 1));
-  if (beam) {
-    height_ = text_to_real(field_of(cdata, 10));
-    base_ = height_ - text_to_real(field_of(cdata, 2));
-    height_ = text_to_real(field_of(cdata, 2));
+  // The envelope's base and height, each read whole from the fields the frame's kind keeps them in.
+  const kept_record c = frame_record("detail cdata");
+  if (ceiling) {
+    base_ = c.number(5, "base height"), height_ = 90 * f_;  // a ceiling panel is 90 mm deep
+  } else if (beam) {
+    height_ = c.number(2, "beam height", kNotNegative);
+    base_ = c.number(10, "top height") - height_;
+  } else {
+    base_ = c.number(0, "base height"), height_ = c.number(1, "height", kNotNegative);
   }
-  if (ceiling) base_ = text_to_real(field_of(cdata, 5)), height_ = 90 * f_;  // a ceiling panel is 90 mm deep
   corner_b_[2] = corner_d_[2] = base_;
   std::string type = field_of(cdata, 7) == "I" ? "InternalWall" : "ExternalWall";
   if (beam) type = "WebbedBeam";
@@ -166,10 +168,16 @@ std::string zf_morvanta::frame_section() {
     std::string record;
     if (!read_material(ent, record) || !stick_kind_of(record)) continue;
     // The section field holds the section's depth (its web) and its flange, then the rest.
-    const std::string dims = field_of(record, 11);
-    if (!section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)),
-                     field_of(record, 0), field_of(record, 7)))
-      break;
+    // A member without its section (no field 11, an empty one, or the material line's "X" for its
+    // web) is refused by the section itself; a section given is read whole.
+    const kept_record m = kept_record_of(record, "detail material", describe_entity(ent, "the detailed member"));
+    double web = 0, flange = 0;
+    if (!field_of(record, 11).empty()) {
+      const kept_record dims = m.group(11, "section");
+      if (dims.field(0, "web") != "X")
+        web = dims.number(0, "web", kNotNegative), flange = dims.number(1, "flange", kNotNegative);
+    }
+    if (!section.add(web, flange, field_of(record, 0), field_of(record, 7))) break;
   }
   if (refusal.empty()) refusal = section.refusal();
   return section.text();

@@ -50,6 +50,6 @@ class zf_morvanta : public output_writer {
   // Taken off every point of the member being written (drawing units).
   double member_shift_[2] = {0, 0};
   double plates_right_ = 0;
-  std::string service_heights_, door_notch_flag_;
+  std::string door_notch_flag_;
   std::vector<std::string> lines_, pending_actions_;
 };

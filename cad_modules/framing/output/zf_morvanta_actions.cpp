@@ -57,10 +57,12 @@ void zf_morvanta::write_tool_action(const sds_name member, const char* app, cons
 void zf_morvanta::add_stud_services(const sds_name member) {
   sds_point c1, c2, c3, c4;
   if (!read_corners(member, c1, c2, c3, c4)) return;
-  for (int i = 0;; ++i) {
-    const std::string h = field_of(service_heights_, i);
-    if (h.size() < 3) break;
-    const double up = text_to_real(h) * f_;
+  // The list ends at its first height of fewer than three characters ("0", "12"); each before it
+  // is a number by the rule.
+  const kept_record list = frame_record("detail cdata").group(11, "service heights");
+  for (int i = 0; i < list.field_count(); ++i) {
+    if (list.field(i, "service height").size() < 3) break;
+    const double up = list.number(i, "service height", kNotNegative) * f_;
     sds_point l1 = {origin_[0], origin_[1] + up, 0}, l2 = {plates_right_, origin_[1] + up, 0}, x;
     if (!segments_cross(c1, c3, l1, l2, x)) continue;
     if (!(sds_distance(c1, x) > 150 * f_ && sds_distance(c3, x) > 150 * f_)) continue;

@@ -122,9 +122,9 @@ bool zf_wendo::write_frame_header() {
   bool found = false;
   for (long i = 0; !found && member_at(i, ent); ++i) {
     std::string t, l, c, b;
-    found = get_xdata_text(ent, t, 1000, "detail tdata") && get_xdata_text(ent, l, 1000, "detail ldata") &&
-            get_xdata_text(ent, c, 1000, "detail cdata") && get_xdata_text(ent, b, 1000, "detail bdata");
-    if (found) tdata = t, ldata = l, cdata = c, bdata = b;
+    found = read_detail_record(ent, "detail tdata", t) && read_detail_record(ent, "detail ldata", l) &&
+            read_detail_record(ent, "detail cdata", c) && read_detail_record(ent, "detail bdata", b);
+    if (found) tdata = t, ldata = l, cdata = c, bdata = b, frame_entity = frame_entity_of(ent, c);
   }
   if (!found) return false;
   // The one rule every writer reads a frame's wall kind by (the index of its build flags).
@@ -314,7 +314,19 @@ bool zf_wendo::box_found(const sds_point at) const {
 bool zf_wendo::run_converter() {
   release_members();
   lines.push_back("[END]");
-  lines.push_back(format_real(text_to_real(field_of(bdata, 15)) * text_to_real(field_of(bdata, 16)), 2, 3));
+  // The last frame's quantities, read whole; a run that found no frame writes no file.
+  double quantity = 0;
+  if (!frame_entity.empty()) {
+    // "X" is the system's mark of a quantity it does not set (the shipped systems' BUILD_SETTINGS),
+    // written as 0; anything else is a number or refused.
+    const kept_record b = frame_record("detail bdata");
+    const auto field = [&b](int n) {
+      const std::string text = b.field(n, "quantity");
+      return text == "X" || text == "x" ? 0.0 : b.number(n, "quantity", kNotNegative);
+    };
+    quantity = field(15) * field(16);
+  }
+  lines.push_back(format_real(quantity, 2, 3));
   if (!write_lines(file_name, lines)) return false;
   return start_converter(get_main_path() + "exe/Wendo_Utility.exe", file_name);
 }

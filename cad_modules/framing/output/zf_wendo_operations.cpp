@@ -112,10 +112,7 @@ void zf_wendo::service_holes_at_heights(const sds_name member) {
   member_corners m;
   if (!m.read(member)) return;
   const double side = sds_distance(m.c1, m.c3);
-  const std::string heights = field_of(cdata, 11);
-  for (int k = 0;; ++k) {
-    const double h = text_to_real(get_record_field(heights, k));
-    if (!(h > 0)) break;
+  for (const double h : service_heights()) {
     sds_point a, b, at;
     sds_polar(plate_start, degrees_to_radians(90), h, a);
     sds_polar(plate_end, degrees_to_radians(90), h, b);

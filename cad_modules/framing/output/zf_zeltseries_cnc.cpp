@@ -185,11 +185,14 @@ void zf_zeltseries_cnc::add_operations(std::vector<double>& positions, const cha
 std::string zf_zeltseries_cnc::component_line(const sds_name member, const char* label) {
   sds_point m1, m2;
   get_trace_end_midpoints(member, m1, m2);
+  // The member's width goes to the machine as its record gives it, once it is a number.
+  const kept_record m = kept_record_of(material, "detail material", describe_entity(member, "the detailed member"));
+  m.number(2, "width", kNotNegative);
   std::string line = "COMPONENT," + frame_name + "-" + mark_code + format_integer(member_number, 2, 0) + "," +
                      field_of(material, 7) + "," + label + "," +
                      (is_trace_anticlockwise(member) == 1 ? "LEFT" : "RIGHT") + ",1,0," + one_decimal(member_length) +
                      "," + one_decimal(m1[0]) + "," + one_decimal(m1[1]) + "," + one_decimal(m2[0]) + "," +
-                     one_decimal(m2[1]) + "," + field_of(material, 2);
+                     one_decimal(m2[1]) + "," + m.field(2, "width");
   for (const std::string& op : operations) line += "," + op;
   return line;
 }

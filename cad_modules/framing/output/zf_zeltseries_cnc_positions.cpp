@@ -90,10 +90,7 @@ void zf_zeltseries_cnc::find_swages(const sds_name member, std::vector<double>& 
 void zf_zeltseries_cnc::find_service_heights(const sds_name member, std::vector<double>& out) {
   member_corners m;
   if (!m.read(member)) return;
-  const std::string heights = field_of(cdata, 11);
-  for (int k = 0;; ++k) {
-    const double h = text_to_real(field_of(heights, k));
-    if (!(h > 0)) break;
+  for (const double h : service_heights()) {
     sds_point a = {plate_start[0], plate_start[1] + h, 0}, b = {plate_end[0], plate_end[1] + h, 0}, at;
     if (segments_cross(a, b, m.c1, m.c3, at)) out.push_back(sds_distance(m.c1, at));
   }

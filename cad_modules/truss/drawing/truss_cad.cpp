@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
@@ -51,6 +52,36 @@ bool failing_status(const std::string& status) {
   return c == 'F' || c == 'S';
 }
 
+// The truss's records as the sheet reads their numbers: whole, refused naming the truss and the
+// member or joint, never drawn by their leading digits or as none.
+kept_record sheet_member_record(const truss_globals& t, const std::string& record, const char* app, int i) {
+  return kept_record_of(record, "member",
+                        "truss " + t.truss_label + ", member " + std::to_string(i + 1) + " (" + app + ")");
+}
+
+kept_record sheet_joint_record(const truss_globals& t, const std::string& record, int i) {
+  return kept_record_of(record, "joint fixing", "truss " + t.truss_label + ", joint " + std::to_string(i + 1));
+}
+
+double sheet_web_inset(const truss_globals& t) {
+  // The field's first word is the inset ("50 20").
+  double inset = 0;
+  if (const std::string why =
+          number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
+      !why.empty())
+    throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
+                       t.geometry_fields[19] + "\") that" + why);
+  return inset;
+}
+
+// The fixing's radius; its count is read too where the count is drawn.
+double sheet_fixing_radius(const kept_record& joint) {
+  const double r = joint.number(7, "radius", kNotNegative);
+  if (!(r > 1)) return r;
+  joint.number(9, "count", kNotNegative);
+  return r;
+}
+
 bool fixing_count_shown(std::string record, bool& below) {
   const double q = text_to_real(get_record_field(record, 9));
   record = trimmed(record);
@@ -86,6 +117,22 @@ void truss_cad::to_sheet(const truss_globals& t, truss_point p, sds_point out) c
 
 bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (t.output_mode == 9) return true;
+  // Every number the sheet draws by is read before anything is drawn, so that a refused record
+  // leaves no sheet half drawn.
+  cutting.build_cutting_list(t);
+  require_fields(t.geometry_fields, 20, "members");
+  sheet_web_inset(t);
+  const member_table* all[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
+                               &t.rail_members, &t.web_members};
+  for (int k = 0; k < 5; ++k)
+    for (int i = 0; i < all[k]->count(); ++i)
+      sheet_member_record(t, all[k]->get_member(i).name1, kMemberApps[k], i).number(1, "section depth", kNotNegative);
+  for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
+    truss_point p;
+    std::string record;
+    t.joint_nodes.get_node(i, p, record);
+    sheet_fixing_radius(sheet_joint_record(t, record, i));
+  }
 
   // Appending finds the last sheet of the drawing and starts a new one after it, with a text size
   // and placement of its own.
@@ -121,7 +168,7 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
 void truss_cad::draw_members(const truss_globals& t) {
   const std::vector<std::string>& geometry = t.geometry_fields;
   require_fields(geometry, 20, "members");
-  const double inset = text_to_real(geometry[19]);
+  const double inset = sheet_web_inset(t);
   const member_table* tables[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
                                   &t.rail_members, &t.web_members};
   for (int k = 0; k < 5; ++k) draw_member_kind(t, *tables[k], kMemberApps[k], k == 4 ? inset : 0);
@@ -136,7 +183,8 @@ void truss_cad::draw_member_kind(const truss_globals& t, const member_table& mem
     sds_point p1, p2, q1, q2;
     to_sheet(t, m.start, p1);
     to_sheet(t, m.end, p2);
-    const double w = text_to_real(get_record_field(record, 1)) * f, a = sds_angle(p1, p2);
+    const double w = sheet_member_record(t, record, app, i).number(1, "section depth", kNotNegative) * f,
+                 a = sds_angle(p1, p2);
     sds_polar(p1, a + std::numbers::pi / 2, w, q1);
     sds_polar(p2, a + std::numbers::pi / 2, w, q2);
     sds_point q1_far, q2_far;
@@ -333,7 +381,7 @@ void truss_cad::draw_fixings(const truss_globals& t) {
     truss_point p;
     std::string record;
     t.joint_nodes.get_node(i, p, record);
-    const double r = text_to_real(get_record_field(record, 7));
+    const double r = sheet_fixing_radius(sheet_joint_record(t, record, i));
     if (!(r > 1)) continue;
     sds_point at;
     to_sheet(t, p, at);

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
@@ -61,18 +62,26 @@ void truss_cutting::tally_members(truss_globals& t, const member_table& members,
   for (int i = 0; i < members.count(); ++i) {
     const std::string& r = members.get_member(i).name1;
     double length = evaluate_member(members, i);
+    const kept_record member =
+        kept_record_of(r, "member", "truss " + t.truss_label + ", " + usage + " member " + std::to_string(i + 1));
     tally_string_total_real(t.member_rows, row(get_record_field(r, 18), get_record_field(r, 2), length), member_totals,
                             t.quantity);
-    t.truss_weight += text_to_real(get_record_field(r, 6)) * length / 1000;
+    t.truss_weight += member.number(6, "mass per metre", kNotNegative) * length / 1000;
     if (upper(get_record_field(r, 17)) != "D") continue;
     if (kind == 4) {
       if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
-      length -= 2 * text_to_real(t.geometry_fields[19]);
+      double inset = 0;
+      if (const std::string why =
+              number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
+          !why.empty())
+        throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
+                           t.geometry_fields[19] + "\") that" + why);
+      length -= 2 * inset;
     }
     tally_string_total_real(t.member_rows,
                             row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), length),
                             member_totals, t.quantity);
-    t.truss_weight += text_to_real(get_record_field(r, 11)) * length / 1000;
+    t.truss_weight += member.number(11, "boxing piece's mass per metre", kNotNegative) * length / 1000;
   }
 }
 
@@ -81,7 +90,9 @@ void truss_cutting::tally_parts(truss_globals& t) {
   for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
     const std::string& f = t.joint_nodes.get_label(i);
     if (q > 0) tally_string_total_real(t.part_rows, get_record_field(f, 10), part_totals, q);
-    const double further = (std::trunc(text_to_real(get_record_field(f, 9))) - 1) * q;
+    const kept_record joint =
+        kept_record_of(f, "joint fixing", "truss " + t.truss_label + ", joint " + std::to_string(i + 1));
+    const double further = (std::trunc(joint.number(9, "part count", kNotNegative)) - 1) * q;
     if (further > 0) tally_string_total_real(t.part_rows, get_record_field(f, 13), part_totals, further);
   }
 }

@@ -61,6 +61,7 @@ bool truss_details::read_border(const sds_name border) {
   // given twice, held empty or (a size) that is no number of its range is refused naming the
   // border, never taken as its first copy or its leading digits.
   const std::string sheet = describe_entity(border, "the truss sheet border");
+  sheet_name = sheet;
   for (const auto& [app, out] : records) {
     const kept_record r = read_kept_record(border, app, sheet, record_need::optional);
     if (!r.present) return false;
@@ -202,6 +203,14 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
     if (key == name2 && !found_second) second = text, found_second = true;
   }
   if (!found_first || !found_second) return;
+  // The numbers that size and place the fixings (and so the machine's holes) read whole: one that
+  // is no number is refused naming the sheet or the system's fixing, never drawn by its leading
+  // digits or as none.
+  const kept_record shape_record = kept_record_of(shape, "shape data", sheet_name);
+  const std::string count = format_real(shape_record.number(count_field, "fixing count", kNotNegative), 2, 0);
+  const std::string end = format_real(shape_record.number(23, "fixing end distance", kNotNegative), 2, 0);
+  const std::string spacing = format_real(shape_record.number(24, "fixing spacing", kNotNegative), 2, 0);
+  kept_record_of(first, name1, "the truss system's fixings").number(6, "radius", kNotNegative);
   const std::string fields[] = {name,
                                 get_record_field(shape, a),
                                 get_record_field(shape, b),
@@ -211,7 +220,7 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
                                 get_record_field(shape, count_field),
                                 get_record_field(first, 6),
                                 "0",
-                                format_real(text_to_real(get_record_field(shape, count_field)), 2, 0),
+                                count,
                                 "\"" + get_record_field(first, 1) + "\"",
                                 get_record_field(first, 2),
                                 get_record_field(first, 3),
@@ -225,8 +234,8 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
                                 "0",
                                 "0",
                                 "0",
-                                format_real(text_to_real(get_record_field(shape, 23)), 2, 0),
-                                format_real(text_to_real(get_record_field(shape, 24)), 2, 0)};
+                                end,
+                                spacing};
   for (const std::string& f : fields) fixing += (fixing.empty() ? "" : " ") + (f.empty() ? std::string("x") : f);
 }
 

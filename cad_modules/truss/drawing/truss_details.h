@@ -69,6 +69,7 @@ class truss_details {
   static double text_width_at(const std::string& text, double height);
 
   std::string takeoff, shape, geometry, load, batten, engineer;
+  std::string sheet_name = "the truss sheet border";  // the border the records were read from, as refusals name it
   sds_point reference = {0, 0, 0};
   double text_size = 0;
   sds_point lower_left = {0, 0, 0}, upper_right = {0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/vd_section.h"
+#include "common/records/kept_records.h"
 #include "truss/support/material_records.h"
 
 namespace truss_material {
@@ -10,10 +11,13 @@ namespace {
 
 std::string tag(const std::string& record) { return get_record_field(record, 16); }
 
-// The member's record and whether it is a boxing piece; false without a record.
+// The member's record and whether it is a boxing piece; false without a record (or with the one
+// empty text a sheet keeps for none). One given twice is refused naming the member.
 bool member_record(const sds_name member, std::string& record, bool& boxed) {
   record.clear();
-  if (!get_xdata_text(member, record, 1000, "zt_mt")) return false;
+  const std::vector<std::string> texts = get_xdata_texts(member, "zt_mt");
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return false;
+  record = read_kept_record(member, "zt_mt", describe_entity(member, "the truss member")).text;
   boxed = has_xdata(member, "zt_boxed");
   return true;
 }

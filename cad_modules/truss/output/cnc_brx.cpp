@@ -96,8 +96,8 @@ void cnc_brx::write_pass(int pass) {
 bool cnc_brx::member_record(const sds_name member, const std::vector<std::string>& lists, std::string& out) const {
   static const char* const kCodes[] = {"0004", "0006", "0003", "0007", "0014"};
   std::string mc, mark, counter, tools, length, count, position, line_number;
-  get_xdata_text(member, mc, 1000, "zt_mc");
-  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
+  member_text(member, "zt_mc", mc);
+  member_text(member, "zt_cnc_mark", mark);
   if (!fixed_width(format_integer(truss_counter, 2, 0), 4, counter)) {
     report_left_out(mark, "the truss number " + std::to_string(truss_counter));
     return false;

@@ -71,8 +71,8 @@ void cnc_btorn::collect_members(const owned_selection& set) {
     sds_name e;
     std::string mark, ma;
     if (!set.at(i, e)) continue;
-    get_xdata_text(e, mark, 1000, "zt_cnc_mark");
-    get_xdata_text(e, ma, 1000, "zt_ma");
+    member_text(e, "zt_cnc_mark", mark);
+    member_text(e, "zt_ma", ma);
     const std::string record = label + " " + mark + " \"" + ma + "\" " + format_real(get_member_length(e), 2, 0);
     const std::string key = upper(record);
     std::size_t k = 0;

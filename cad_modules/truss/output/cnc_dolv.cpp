@@ -145,7 +145,7 @@ void cnc_dolv::run() {
     sds_name first;
     if (select_sheet_members("TRACE", "zt_cnc_mark") != RTNORM || !member_at(0, first)) return;
     std::string type, code = "U", number, prefixes[3];
-    get_xdata_text(first, type, 1000, "zt_type");
+    member_text(first, "zt_type", type);
     const bool known = truss_type(type, code, prefixes);
     if (!known) code = "U";
     if (!number_text(label, number)) {

@@ -167,8 +167,8 @@ bool cnc_fintrow::member_record(const sds_name member, const std::vector<std::st
   static const int kCodesC[] = {28, 27, 21, 26, 25, 22, 29, 31, 30};
   static const int kCodesS[] = {7, 8, 1, 2, 4, 9, 5, 1, 0};
   std::string mc, mark, tools, length, count;
-  get_xdata_text(member, mc, 1000, "zt_mc");
-  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
+  member_text(member, "zt_mc", mc);
+  member_text(member, "zt_cnc_mark", mark);
   if (c_section && mark.empty()) mark = "?";
   int n = 0;
   for (std::size_t k = 0; k < lists.size(); ++k) {

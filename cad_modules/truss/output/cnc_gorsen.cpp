@@ -89,7 +89,7 @@ void cnc_gorsen::write_kind(member_kind k) {
       continue;
     // A rail carries "web" too; the rail block writes it.
     if (k == member_kind::web && has_xdata(e, "rail")) continue;
-    if (!get_xdata_text(e, mc, 1000, "zt_mc") || mc.compare(0, 3, "CNC") != 0 || !has_xdata(e, "zt_cnc_mark")) continue;
+    if (!member_text(e, "zt_mc", mc) || mc.compare(0, 3, "CNC") != 0 || !has_xdata(e, "zt_cnc_mark")) continue;
     std::vector<std::string> body;
     const bool fits = member_block(e, k, body);
     add_block(e, body, fits);
@@ -98,8 +98,8 @@ void cnc_gorsen::write_kind(member_kind k) {
 
 void cnc_gorsen::add_block(const sds_name member, const std::vector<std::string>& body, bool fits) {
   std::string mark, ma, length;
-  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
-  get_xdata_text(member, ma, 1000, "zt_ma");
+  member_text(member, "zt_cnc_mark", mark);
+  member_text(member, "zt_ma", ma);
   if (!fits || !position_field(get_member_length(member), length)) {
     report_member_left_out(label, mark, "a position or the length");
     return;
@@ -156,7 +156,7 @@ bool cnc_gorsen::holes(const sds_name member, std::vector<std::string>& out) {
   for (int code = 0; code < 3; ++code)
     lists[code] = holes_inside(member, 5, [&](const sds_name circle, double) {
       std::string ma;
-      if (has_xdata(circle, "zt_box_screw") || !get_xdata_text(circle, ma, 1000, "zt_ma") || ma.empty() ||
+      if (has_xdata(circle, "zt_box_screw") || !member_text(circle, "zt_ma", ma, "the hole") || ma.empty() ||
           (ma[0] != 'M' && ma[0] != 'F'))
         return false;
       const int list = ma[0] == 'F' ? 2 : boxed && !has_xdata(circle, "big_hole") ? 1 : 0;

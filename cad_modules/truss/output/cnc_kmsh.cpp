@@ -142,7 +142,7 @@ void cnc_kmsh::write_member_blocks(member_kind k, bool plate, std::vector<std::s
     // A rail carries "web" too; the rail blocks write it.
     if (k == member_kind::web && has_xdata(e, "rail")) continue;
     if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || !in_section(code, plate)) continue;
-    get_xdata_text(e, ma, 1000, "zt_ma");
+    member_text(e, "zt_ma", ma);
     const bool reduced = code[0] == 'R' && !(plate && k == member_kind::rail);
     const bool chord_like = k == member_kind::bottom_chord || (k == member_kind::rail && !plate);
     std::vector<std::string> body;

@@ -438,12 +438,14 @@ void cnc_vandrel::write_accessories() {
   if (texts.select("X", "text", "toa data") != RTNORM) return;
   sds_name e;
   for (long i = 0; texts.at(i, e); ++i) {
-    std::string a;
-    get_xdata_text(e, a, 1000, "toa data");
-    const std::string count = get_record_field(a, 3);
-    lines.push_back(joined({quoted("EJ"), quoted(get_record_field(a, 2)), quoted(get_record_field(a, 1)),
-                            quoted(text_to_real(count) > 100 ? "lm" : "ea"), bare(get_record_field(a, 4)), bare(count),
-                            "#FALSE#", "#FALSE#"}));
+    // The list's numbers read whole: one that is no number fails the file naming the text.
+    const kept_record a = read_kept_record(e, "toa data", describe_entity(e, "the on-page list text"));
+    const std::string count = a.field(3, "amount");
+    const double amount = a.number(3, "amount", kNotNegative);
+    a.number(4, "quantity", kNotNegative);
+    lines.push_back(
+        joined({quoted("EJ"), quoted(a.field(2, "description")), quoted(a.field(1, "code")),
+                quoted(amount > 100 ? "lm" : "ea"), bare(a.field(4, "quantity")), bare(count), "#FALSE#", "#FALSE#"}));
   }
 }
 
@@ -456,10 +458,10 @@ void cnc_vandrel::write_outline_references() {
     get_entity_point(e, first, 10);
     const std::string at = fixed(first[0], 0) + " " + fixed(first[1], 0);
     // An outline that is both a major and a minor reference gives one whole record of each.
-    std::string text;
-    if (get_xdata_text(e, text, 1000, "vd_ref_a"))
-      lines.push_back(joined({quoted("REF"), quoted("Major"), quoted(text), at}));
-    if (get_xdata_text(e, text, 1000, "vd_ref_b"))
-      lines.push_back(joined({quoted("REF"), quoted("Minor"), quoted(text), at}));
+    const std::string outline = describe_entity(e, "the reference outline");
+    const kept_record major = read_kept_record(e, "vd_ref_a", outline, record_need::optional);
+    if (major.present) lines.push_back(joined({quoted("REF"), quoted("Major"), quoted(major.text), at}));
+    const kept_record minor = read_kept_record(e, "vd_ref_b", outline, record_need::optional);
+    if (minor.present) lines.push_back(joined({quoted("REF"), quoted("Minor"), quoted(minor.text), at}));
   }
 }

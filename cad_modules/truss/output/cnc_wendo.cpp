@@ -28,13 +28,14 @@ bool in_list(const std::string& text, std::initializer_list<const char*> names) 
 
 }  // namespace
 
-std::string cnc_wendo::switch_code(const std::string& code, const std::string& material) {
-  double d1 = text_to_real(get_record_field(material, 1)), d2 = 0;
-  if (material.size() >= 4 && material.compare(material.size() - 4, 4, "2007") == 0) {
+std::string cnc_wendo::switch_code(const std::string& code, const kept_record& material) {
+  double d1 = material.number(1, "section depth"), d2 = 0;
+  const std::string& text = material.text;
+  if (text.size() >= 4 && text.compare(text.size() - 4, 4, "2007") == 0) {
     d1 += 2.0;
-    d2 = text_to_real(get_record_field(get_record_field(material, 13), 0));
+    d2 = material.group(13, "section description").number(0, "second dimension");
   } else {
-    d2 = text_to_real(get_record_field(material, 2));
+    d2 = material.number(2, "second dimension");
   }
   std::string out = code;
   if (out == "CNCC" && d1 < d2) out = "CNCW";
@@ -182,9 +183,10 @@ void cnc_wendo::write_pass(member_kind k, std::vector<std::string>& block) {
       continue;
     if (!member_text(e, "zt_mc", mc) || !member_text(e, "zt_cnc_mark", mark) || !member_text(e, "zt_mt", mt)) continue;
     if ((chord && !member_text(e, "zt_type", type)) || mc.compare(0, 3, "CNC") != 0) continue;
-    get_xdata_text(e, load, 1000, "zt_load");
+    member_text(e, "zt_load", load);
     kind = k;
-    code = switch_code(mc, mt);
+    const kept_record material = kept_record_of(mt, "zt_mt", describe_entity(e, "the truss member"));
+    code = switch_code(mc, material);
     const std::string prefix = profile_prefix(k, type, code, load, has_xdata(e, "zt_boxed"));
     if (prefix.empty() || !read_member(e)) continue;
     std::string number, tail;
@@ -196,7 +198,7 @@ void cnc_wendo::write_pass(member_kind k, std::vector<std::string>& block) {
       report_member_left_out(label, mark, "a position or width");
       continue;
     }
-    block.push_back(prefix + get_record_field(mt, 2) + "_" + get_record_field(get_record_field(mt, 13), 4) + "_" +
-                    number + "," + tail);
+    block.push_back(prefix + material.field(2, "second dimension") + "_" +
+                    material.group(13, "section description").field(4, "gauge") + "_" + number + "," + tail);
   }
 }

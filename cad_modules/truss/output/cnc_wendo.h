@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
 #include "detailed_sheets.h"
 
 class cnc_wendo : public truss_output::truss_output_writer {
  public:
   void run();
 
-  // "CNCC" and "CNCW" swapped by the section's two dimensions.
-  static std::string switch_code(const std::string& code, const std::string& material);
+  // "CNCC" and "CNCW" swapped by the section's two dimensions, read whole from the member's
+  // material record (refused, record_error, when either is no number).
+  static std::string switch_code(const std::string& code, const kept_record& material);
   // The profile of a member's line; empty for a chord type not in the table.
   static std::string profile_prefix(truss_output::member_kind kind, const std::string& type, const std::string& code,
                                     const std::string& load, bool boxed);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "machine_quantity_file.h"
 
@@ -159,8 +160,10 @@ void cnc_wendo::add_fixings() {
     if (!is_small(r) || has_xdata(circle, "zt_box_screw") || !inside_outline(z)) return;
     std::string capacity, fixing = "W1";
     std::string number;
-    if (member_text(circle, "zt_capacity", capacity)) {
-      if (whole_field(text_to_real(get_record_field(capacity, 2)), 2, number))
+    if (member_text(circle, "zt_capacity", capacity, "the fixing hole")) {
+      const kept_record fixing_record =
+          kept_record_of(capacity, "zt_capacity", describe_entity(circle, "the fixing hole"));
+      if (whole_field(fixing_record.number(2, "capacity", kNotNegative), 2, number))
         fixing = "W" + number;
       else
         overflow = true;
@@ -208,7 +211,7 @@ void cnc_wendo::add_crossings(bool second_side, const char* tag, const char* app
     std::string mc;
     sds_point o1, o2, o3, o4, m, p, q, far_a;
     if (!member_at(i, o) || same_entity(o, member) || !carries(o, app) || carries(o, exclusion)) continue;
-    if (!get_xdata_text(o, mc, 1000, "zt_mc") || mc != other_code) continue;
+    if (!member_text(o, "zt_mc", mc) || mc != other_code) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
     if (kind == member_kind::top_chord && has_xdata(o, "top_chord")) {
       mid_point(o1, o3, m);
@@ -243,7 +246,7 @@ void cnc_wendo::add_overlaps(const char* tag, const char* app, const char* other
     std::string mc;
     sds_point o1, o2, o3, o4, m, at, s1, s2;
     if (!member_at(i, o) || same_entity(o, member) || !carries(o, app) || carries(o, exclusion)) continue;
-    if (!get_xdata_text(o, mc, 1000, "zt_mc") || mc != other_code) continue;
+    if (!member_text(o, "zt_mc", mc) || mc != other_code) continue;
     if (get_entity_corners(o, o1, o2, o3, o4) != RTNORM) continue;
     if (kind == member_kind::top_chord && has_xdata(o, "top_chord")) {
       mid_point(o1, o3, m);

@@ -62,12 +62,12 @@ bool in_section_family(const std::string& code) {
   return false;
 }
 
-bool member_text(const sds_name ent, const char* app, std::string& out) {
+bool member_text(const sds_name ent, const char* app, std::string& out, const char* what) {
   out.clear();
   // (The sheets keep a text they have no value for as one empty text: that one reads as none.)
   const std::vector<std::string> texts = get_xdata_texts(ent, app);
   if (texts.size() == 1 && texts.front().empty()) return false;
-  out = read_kept_record(ent, app, describe_entity(ent, "the truss member"), record_need::optional).text;
+  out = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional).text;
   return !out.empty();
 }
 
@@ -75,7 +75,7 @@ bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xda
 
 bool is_cnc_member(const sds_name ent) {
   std::string code;
-  return get_xdata_text(ent, code, 1000, "zt_mc") && code == "CNC";
+  return member_text(ent, "zt_mc", code) && code == "CNC";
 }
 
 bool not_parallel(const sds_point a1, const sds_point a2, const sds_point b1, const sds_point b2) {

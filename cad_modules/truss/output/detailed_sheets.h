@@ -44,8 +44,9 @@ bool mark_crosses_member(const sds_name mark, const sds_name member, sds_point a
 bool in_section_family(const std::string& section_code);
 
 // The member's text of the application, true only when it is not empty; one given twice, as a
-// writer would take whichever copy it met first, is refused (record_error) naming the member.
-bool member_text(const sds_name ent, const char* app, std::string& out);
+// writer would take whichever copy it met first, is refused (record_error) naming the member (or
+// what `what` says the entity is: "the hole").
+bool member_text(const sds_name ent, const char* app, std::string& out, const char* what = "the truss member");
 // A web that is not a rail (a rail carries "web" too).
 bool is_plain_web(const sds_name ent);
 // A member whose section code ("zt_mc") is exactly "CNC".

@@ -17,6 +17,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "engineering_gate.h"
 #include "host/sds.h"
@@ -135,9 +136,8 @@ bool truss_cnc::read_system_name(std::string& name) {
   owned_selection trusses;
   sds_name first;
   if (trusses.select("x", "trace,line", "zt_sy") != RTNORM || !trusses.at(0, first)) return false;
-  std::string stored;
-  get_xdata_text(first, stored, 1000, "zt_sy");
-  name = upper(stored);
+  // The system given twice would choose the writer by whichever copy came first: refused.
+  name = upper(read_kept_record(first, "zt_sy", describe_entity(first, "the truss line")).text);
   return true;
 }
 

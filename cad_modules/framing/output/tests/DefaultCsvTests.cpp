@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "OutputTestSupport.h"
+#include "common/record_error.h"
 #include "framing/output/zf_zeltseries_cnc.h"
 
 namespace {
@@ -165,6 +166,44 @@ TEST_F(DefaultCsv, ViewsWithoutHeightBottomPlateOrPanelDataAreSkipped) {
   zf_zeltseries_cnc writer;
   writer.write_output();
   EXPECT_EQ(names(), std::vector<std::string>{"W3-Bp1"});
+}
+
+// The frame's numbers that reach the CSV are read whole: a stud's width or a service height that
+// is no number (or a height below 0) refuses the run naming the member or frame, the record and the
+// field, and no file is written.
+TEST_F(DefaultCsv, ANumberThatIsNoNumberWritesNoFile) {
+  struct Case {
+    const char* width;
+    const char* heights;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"8,9", "1000 0", "the \"detail material\" record has a field 2 (width, \"8,9\") that is no number"},
+      {"89", "1000 3OO 0", "record has a field 1 (service height, \"3OO\") that is no number"},
+      {"89", "-1000 0", "record has a field 0 (service height, \"-1000\") that is less than 0"},
+  };
+  view(1, -100, -100, 1100, 2600, 40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "20", "CNCP", "C8910")}});
+    trace(500, -5, 500, 2405, 89, {{"detail material", material("STUD", c.width, "0", "CNCS", "C8912")}});
+    panel_text(100, 1500, "12", c.heights, "000000", "");
+    std::string refused;
+    try {
+      zf_zeltseries_cnc writer;
+      writer.write_output();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    EXPECT_NE(refused.find(c.said), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(cnc("Job7.csv")));
+    sds_name all;
+    if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
+      sds_name e;
+      for (long i = 0; sds_ssname(all, i, e) == RTNORM; ++i) sds_entdel(e);
+      sds_ssfree(all);
+    }
+  }
 }
 
 }  // namespace

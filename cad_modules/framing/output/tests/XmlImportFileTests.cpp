@@ -2,11 +2,13 @@
 // well-formed file valid against the importer's document type also when names hold quotes, "<"
 // and "&", lengths in millimetres from a drawing in inches; the reader of the file and the
 // command that retargets a drawing to it.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "OutputTestSupport.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "framing/output/wall_cnc.h"
 #include "framing/output/writer_registry.h"
 #include "framing/output/zf_morvanta.h"
@@ -353,6 +355,94 @@ TEST_F(XmlImportFile, TheFrameCarriesTheSectionItsSticksAreDesignedIn) {
       EXPECT_NE(said().find(c.want), std::string::npos) << said();
       EXPECT_NE(said().find("wall.plan-W.xml was not written"), std::string::npos) << said();
     }
+  }
+}
+
+// The numbers of the frame records and the member records that reach the machine file are read
+// whole: a service height, the frame's height, a section's flange or the Wendo file's quantity that
+// is no number refuses the run naming the frame or member, the record and the field, and the file
+// a run before wrote stays byte for byte. The intact frame is written (its bytes are the golden
+// files' of the tests above and of WendoTests).
+TEST_F(XmlImportFile, ANumberOfAFrameRecordThatIsNoNumberWritesNoFile) {
+  const std::filesystem::path cnc = folder_ + "cnc";
+  struct Case {
+    const char* system;
+    const char* file;
+    const char* app;  // the record changed, its first `from` made `to`; none for the intact frame
+    const char* from;
+    const char* to;
+    const char* said;  // the refusal; none for a frame that is written
+  };
+  const char* heights = "\"detail cdata\" record has a field 0 (service height, \"1OOO\") that is no number";
+  const Case cases[] = {
+      {"MORVANTA", "wall.plan-W.xml", "", "", "", ""},
+      // A frame coded without service holes holds "X" in their place: none.
+      {"MORVANTA", "wall.plan-W.xml", "detail cdata", "\"1000 0\"", "X", ""},
+      {"MORVANTA", "wall.plan-W.xml", "detail cdata", "\"1000 0\"", "\"1OOO 0\"", heights},
+      {"MORVANTA", "wall.plan-W.xml", "detail cdata", "0 2400 0", "0 2400,5 0",
+       "the \"detail cdata\" record has a field 1 (height, \"2400,5\") that is no number"},
+      {"MORVANTA", "wall.plan-W.xml", "detail cdata", "0 2400 0", "nan 2400 0",
+       "the \"detail cdata\" record has a field 0 (base height, \"nan\") that is no number"},
+      {"MORVANTA", "wall.plan-W.xml", "detail material", "\"89 41 12", "\"89 4l 12",
+       "the section (field 11) of the \"detail material\" record has a field 1 (flange, \"4l\") that is no number"},
+      {"WENDO", "all.plan-W.out", "", "", "", ""},
+      {"WENDO", "all.plan-W.out", "detail cdata", "\"1000 0\"", "X", ""},
+      {"WENDO", "all.plan-W.out", "detail cdata", "\"1000 0\"", "\"1OOO 0\"", heights},
+      {"WENDO", "all.plan-W.out", "detail bdata", "x x x 1 x", "2,4 3 x 1 x",
+       "the \"detail bdata\" record has a field 15 (quantity, \"2,4\") that is no number"},
+  };
+  // One frame, its records put back before each case; the Wendo machine has no row for the stud
+  // of production code P7510, so its cases run without it.
+  frame("W", "1", "MORVANTA");
+  struct Kept {
+    sds_name ent;
+    std::string app, text;
+  };
+  std::vector<Kept> kept;
+  sds_name all;
+  if (sds_ssget("X", nullptr, nullptr, nullptr, all) == RTNORM) {
+    sds_name e;
+    for (long i = 0; sds_ssname(all, i, e) == RTNORM; ++i)
+      for (const char* app : {"detail cdata", "detail bdata", "detail material", "detail tdata"})
+        if (std::string text; get_xdata_text(e, text, 1000, app)) kept.push_back({{e[0], e[1]}, app, text});
+    sds_ssfree(all);
+  }
+  bool stud_erased = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.to);
+    const bool wendo = std::string(c.system) == "WENDO";
+    for (const Kept& k : kept) {
+      if (wendo && k.app == "detail material" && k.text.find(" P7510 ") != std::string::npos) {
+        if (!stud_erased) sds_entdel(k.ent);
+        stud_erased = true;
+        continue;
+      }
+      std::string text = k.app == "detail tdata" ? std::string(c.system) + " x EOL" : k.text;
+      if (const std::size_t at = text.find(c.from); k.app == c.app && at != std::string::npos)
+        text.replace(at, std::strlen(c.from), c.to);
+      set_xdata_text(k.ent, k.app.c_str(), text);
+    }
+    std::filesystem::remove_all(cnc);
+    std::filesystem::create_directories(cnc);
+    std::ofstream((cnc / c.file).string(), std::ios::binary) << "previous run\r\n";
+    h().transcript.clear();
+    // The module frame tells the user a refusal and fails the command (status 1).
+    std::string refused;
+    try {
+      wall_cnc::run_pcnc();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.said) {
+      EXPECT_EQ(refused, "");
+      EXPECT_NE(bytes((cnc / c.file).string()), "previous run\r\n") << said();
+      continue;
+    }
+    EXPECT_EQ(bytes((cnc / c.file).string()), "previous run\r\n");
+    EXPECT_NE(refused.find(c.said), std::string::npos) << refused;
+    const std::string who =
+        std::string(c.app) == "detail material" ? "the detailed member" : "the panel data text of frame W1";
+    EXPECT_EQ(refused.rfind(who, 0), 0u) << refused;
   }
 }
 

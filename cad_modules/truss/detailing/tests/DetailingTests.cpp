@@ -196,16 +196,8 @@ TEST_F(SystemLines, ADamagedSystemFileIsRefusedNamingFileAndLine) {
 // whole: "3O" (once 3) or a copy given twice is refused naming the text; the intact text gives 3,
 // and a sheet without one the caller's default.
 TEST_F(SystemLines, TheSheetsMinimumFixingsAreReadWhole) {
-  sds_resbuf centre;
-  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
-  const double x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
-  sds_point c[4] = {{x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
-  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
-  ASSERT_EQ(sds_entmake(outline), RTNORM);
-  sds_relrb(outline);
-  sds_name border;
-  sds_entlast(border);
-  set_xdata_real(border, "bor7_size", 10000);
+  double x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(draw_sheet_border(x, y));
   EXPECT_EQ(detailing::minimum_screws(1), 1);
   sds_point at = {x, y, 0};
   sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 100.0, 1, "min", 0);

@@ -156,16 +156,8 @@ TEST_F(BuildTruss, RenderEachLayout) {
 // right pitch 2 degrees) or the record given twice are refused naming the label, said, and the
 // dialog keeps what it showed; the intact record's span and pitches are shown.
 TEST_F(BuildTruss, InheritRefusesADamagedLabelRecord) {
-  sds_resbuf centre;
-  ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
-  const double x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
-  sds_point c[4] = {{x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
-  sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
-  ASSERT_EQ(sds_entmake(outline), RTNORM);
-  sds_relrb(outline);
-  sds_name border;
-  sds_entlast(border);
-  set_xdata_real(border, "bor7_size", 10000);
+  double x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(draw_sheet_border(x, y));
   sds_point at = {x, y + 2000, 0};  // wholly inside the sheet's window (up to y + 3070)
   sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 100.0, 1, "T1", 0);
   ASSERT_EQ(sds_entmake(text), RTNORM);

@@ -284,17 +284,8 @@ class TrussSheet : public TrussList {
  protected:
   void SetUp() override {
     TrussList::SetUp();
-    sds_resbuf centre;
-    ASSERT_EQ(sds_getvar("VIEWCTR", &centre), RTNORM);
-    const double x = centre.resval.rpoint[0], y = centre.resval.rpoint[1];
-    sds_point c[4] = {
-        {x - 5000, y - 4000, 0}, {x + 5000, y - 4000, 0}, {x + 5000, y + 4000, 0}, {x - 5000, y + 4000, 0}};
-    sds_resbuf* outline = sds_buildlist(RTDXF0, "LWPOLYLINE", 90, 4, 70, 1, 10, c[0], 10, c[1], 10, c[2], 10, c[3], 0);
-    ASSERT_EQ(sds_entmake(outline), RTNORM);
-    sds_relrb(outline);
-    sds_name border;
-    sds_entlast(border);
-    set_xdata_real(border, "bor7_size", 10000);  // a window up to y + 3070
+    double x = 0, y = 0;
+    ASSERT_NO_FATAL_FAILURE(draw_sheet_border(x, y));
     std::string record = "Generic N2-SHEET 600";
     for (int f = 3; f < 28; ++f) record += f == 7 ? " T1" : f == 27 ? " 2" : " 0";
     label_ = add_text(x, y + 3000, "T1-600-22.5", "zt_data", "(" + record + ")");

@@ -13,6 +13,7 @@
 #include "TrussFixture.h"
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "gui/Controls.h"
 #include "host/DrawingIo.h"
@@ -296,7 +297,7 @@ TEST_F(Sheets, StatusColours) {
     cad.draw_truss_label(t);
     int shown = 0;
     each_entity(sds_buildlist(RTDXF0, "TEXT", -3, 1001, "engineer data", 0),
-         [&](const sds_name e) { get_entity_integer(e, shown, 62); });
+                [&](const sds_name e) { get_entity_integer(e, shown, 62); });
     EXPECT_EQ(shown, colour) << status;
   }
 }
@@ -333,6 +334,90 @@ TEST(CuttingList, RowsPartsAndWeight) {
   cutting.build_cutting_list(t);
   EXPECT_TRUE(t.part_rows.empty());
   EXPECT_EQ(t.member_rows[0], "1B-B1 \"Bottom Chord\" \"C9010\" 8000 0");
+}
+
+// A mass per metre or a fixing's part count that is no number ("1,5" once weighed 1 kg a metre,
+// "2.O" 2, "4x" 4 parts) is refused naming the truss, the member or joint, and the field.
+TEST(CuttingList, ADamagedMassOrCountIsRefusedByName) {
+  const struct {
+    std::string web, fixing;
+    const char* refused;
+  } cases[] = {
+      {member_record("W-W3", "D"), fixing_record(2, 4), ""},
+      {member_record("W-W3", "D", "3", 90, 1.5).replace(member_record("W-W3", "D").find(" 1.500000 "), 10, " 1,5 "),
+       fixing_record(2, 4), "truss T1, Web member 1: the \"member\" record has a field 6 (mass per metre, \"1,5\")"},
+      {member_record("W-W3", "D").replace(member_record("W-W3", "D").find(" 2.0 "), 5, " 2.O "), fixing_record(2, 4),
+       "truss T1, Web member 1: the \"member\" record has a field 11 (boxing piece's mass per metre, \"2.O\")"},
+      {member_record("W-W3", "D"), fixing_record(2, 4).replace(fixing_record(2, 4).find(" 0 4 "), 5, " 0 4x "),
+       "truss T1, joint 1: the \"joint fixing\" record has a field 9 (part count, \"4x\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    truss_globals t = drawing_tests::truss(8000, 1500);
+    t.truss_label = "T1";
+    t.quantity = 2;
+    t.web_members.add_member({0, 0}, {0, 2000}, c.web, "", 0, 0);
+    t.joint_nodes.add_node({100, 100}, c.fixing);
+    truss_cutting cutting;
+    std::string refused;
+    try {
+      cutting.build_cutting_list(t);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_EQ(t.part_rows, (std::vector<std::string>{"\"Bolt M12\" 2", "\"Nut M12\" 6"}));
+      EXPECT_NEAR(t.truss_weight, 1.5 * 2 + 2.0 * 1.9, 1e-9);
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+    }
+  }
+}
+
+// A sheet is drawn only from whole numbers: a member's depth "9O" (once a trace 9 wide for the
+// machine writers to read), a web inset "5O" or a fixing radius "5,5" is refused naming the truss,
+// the member or joint and the field before anything is drawn.
+TEST_F(Sheets, ADamagedSheetNumberDrawsNothing) {
+  const struct {
+    const char* what;
+    const char* refused;
+  } cases[] = {
+      {"", ""},
+      {"depth", "truss T1, member 1 (truss bchord): the \"member\" record has a field 1 (section depth, \"9O\")"},
+      {"inset", "truss T1: the geometry data has a field 19 (web inset, \"5O\") that is no number"},
+      {"radius", "truss T1, joint 1: the \"joint fixing\" record has a field 7 (radius, \"5,5\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Host::reset();
+    h().new_drawing();
+    truss_globals t = drawing_tests::truss(8000, 1500);
+    std::string chord = member_record("B-B1");
+    if (std::string(c.what) == "depth") chord.replace(chord.find(" 90.000000 "), 11, " 9O ");
+    t.bottom_chord_members.add_member({0, 0}, {8000, 0}, chord, "", 0, 0);
+    t.web_members.add_member({0, 0}, {0, 1500}, member_record("W-W3", "D"), "", 0, 0);
+    if (std::string(c.what) == "inset") t.geometry_fields[19] = "5O";
+    std::string fixing = fixing_record(2, 4);
+    if (std::string(c.what) == "radius") fixing.replace(fixing.find(" 5.000000 "), 10, " 5,5 ");
+    t.joint_nodes.add_node({100, 100}, fixing);
+    truss_cad cad;
+    std::string refused;
+    try {
+      cad.draw_truss(t, 0);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    int drawn = 0;
+    each_entity(sds_buildlist(RTDXF0, "*", 0), [&](const sds_name) { ++drawn; });
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_GT(drawn, 0);
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+      EXPECT_EQ(drawn, 0);
+    }
+  }
 }
 
 // The Bill of Materials page: the truss's mark before each label, lengths and totals in the
@@ -414,4 +499,43 @@ TEST_F(Sheets, TheReaderTakesTheSheetHoldingTheViewCentre) {
                                 "FIXING_M12 \"Bolt other\" x x x x 7 7"};
   details.select_fixing(16, 19, 20, "SUB");
   EXPECT_EQ(get_record_field(details.fixing, 7), "5") << details.fixing;
+}
+
+// The numbers that size and place a fixing's holes are read whole: a count, end distance or
+// spacing of the sheet's shape record, or a radius of the system's fixing, that is no number (once
+// drawn by its leading digits, or as none) is refused naming the sheet or the fixing and the field.
+TEST_F(Sheets, ADamagedFixingNumberIsRefusedByName) {
+  const char* const kShape = "SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 50 300";
+  const struct {
+    std::string shape, definition;
+    const char* refused;
+  } cases[] = {
+      {kShape, "FIXING_M12 \"Bolt M12\" x x x x 5 5", ""},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4x x x M12 M12 M12 M12 50 300", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record has a field 16 (fixing count, \"4x\")"},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 5O 300", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record has a field 23 (fixing end distance, \"5O\")"},
+      {"SHAPE 1 1 x x x x x x x x x x x x x 4 x x M12 M12 M12 M12 50", "FIXING_M12 \"Bolt M12\" x x x x 5 5",
+       "the truss sheet border: the \"shape data\" record is cut short"},
+      {kShape, "FIXING_M12 \"Bolt M12\" x x x x 5,5 5",
+       "the truss system's fixings: the \"FIXING_M12\" record has a field 6 (radius, \"5,5\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    truss_details details;
+    details.shape = c.shape;
+    details.fixing_definitions = {c.definition};
+    std::string refused;
+    try {
+      details.select_fixing(16, 19, 20, "SUB");
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_EQ(details.fixing, "SUB M12 M12 5 5 4 4 5 0 4 \"Bolt M12\" x x \"Bolt M12\" x x 0 0 0 0 0 0 0 50 300");
+    } else {
+      EXPECT_EQ(refused.rfind(c.refused, 0), 0u) << refused;
+    }
+  }
 }

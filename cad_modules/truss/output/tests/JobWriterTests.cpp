@@ -232,8 +232,8 @@ TEST_F(JobWriter, AccessoriesWallMembersAndReferences) {
 }
 
 // What the wall and roof modules kept for the machine file, read whole: a beam's extensions, a
-// post's height or a roof plan area that is no number fails the file naming the entity, the
-// record and the field, never writes a length or an area of its leading digits.
+// post's height, a roof plan area or an on-page list text's amount that is no number fails the file
+// naming the entity, the record and the field, never writes a length or an area of its leading digits.
 TEST_F(JobWriter, ADamagedBeamPostOrPlanAreaIsRefusedNamingIt) {
   const struct {
     const char* app;
@@ -247,6 +247,9 @@ TEST_F(JobWriter, ADamagedBeamPostOrPlanAreaIsRefusedNamingIt) {
       {"panel post", "0 0 0 0 P7 S2 0 0 2,440 1", "(overall height, \"2,440\") that is no number"},
       {"zr_plan_area", "1,5", "the roof plan area text (handle "},
       {"zr_plan_area", "12.5", nullptr},
+      {"toa data", "x N1 Bracket 1OO 5", "the on-page list text (handle "},
+      {"toa data", "x N1 Bracket 100 5,0", "has a field 4 (quantity, \"5,0\") that is no number"},
+      {"toa data", "x N1 Bracket 100", "\"toa data\" record is cut short: its field 4"},
   };
   for (const auto& c : cases) {
     host::Host::reset();
@@ -262,6 +265,7 @@ TEST_F(JobWriter, ADamagedBeamPostOrPlanAreaIsRefusedNamingIt) {
     try {
       v.write_panel_members();
       v.sum_plan_area();
+      v.write_accessories();
     } catch (const record_error& e) {
       said = e.what();
     }

@@ -54,6 +54,21 @@ TEST_F(TrussOutput, TheFirstTrussEntityDecidesAndIsUpperCased) {
   truss_cnc::run_tcnc();
   EXPECT_EQ(runs, std::vector<std::string>{"cnc_btorn BTORN TRUSS"});
   EXPECT_TRUE(stand_in_runs().empty());
+  // The system given twice (once the writer of whichever copy came first) is refused naming the
+  // truss line, and no writer runs.
+  host::Host::reset();
+  sds_name both;
+  line(0, 0, 100, 0, {{"zt_sy", "btorn truss"}}, both);
+  set_xdata_texts(both, "zt_sy", {"btorn truss", "MVP"});
+  runs.clear();
+  try {
+    truss_cnc::run_tcnc();
+    ADD_FAILURE() << "a system given twice was read";
+  } catch (const record_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("the truss line (handle ", 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("\"zt_sy\" record is given twice"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(TrussOutput, SheetsEndAtTheFirstMissingViewWithTheirLabels) {

@@ -179,3 +179,67 @@ TEST_F(Wendo, ADamagedSystemFileWritesNoMachineFile) {
 }
 
 }  // namespace
+
+// The numbers that choose a member's profile and a fixing's tool (the section's dimensions, the
+// fixing's capacity) and the member's load are read whole: "7S", "7,5", "nan" or "3O" (once read
+// by their leading digits, or as 0) and a load given twice are refused naming the member or hole,
+// the record and the field, and no file is written; intact, the rail's line is as it was.
+TEST_F(Wendo, ADamagedMemberNumberWritesNoMachineFile) {
+  const struct {
+    std::string material, capacity;
+    std::vector<std::string> load;
+    const char* refused;
+  } cases[] = {
+      {kMaterial, "a b 3", {}, ""},
+      {"S 7S 75 0 XX C 0 0 0 0 0 0 0 \"0 0 0 0 1.0\"",
+       "a b 3",
+       {},
+       "the truss member (handle |\"zt_mt\" record has a field 1 (section depth, \"7S\") that is no number"},
+      {"S 75 7,5 0 XX C 0 0 0 0 0 0 0 \"0 0 0 0 1.0\"",
+       "a b 3",
+       {},
+       "the truss member (handle |\"zt_mt\" record has a field 2 (second dimension, \"7,5\") that is no number"},
+      {"S 75 89 0 XX C 0 0 0 0 0 0 0 \"nan 0 0 0 1.2\" 0 0 2007",
+       "a b 3",
+       {},
+       "the truss member (handle |field 0 (second dimension, \"nan\") that is no number"},
+      {kMaterial,
+       "a b 3O",
+       {},
+       "the fixing hole (handle |\"zt_capacity\" record has a field 2 (capacity, \"3O\") that is no number"},
+      {kMaterial, "a b", {}, "the fixing hole (handle |\"zt_capacity\" record"},
+      {kMaterial, "a b 3", {"OUT", "GFM"}, "the truss member (handle |\"zt_load\" record is given twice"},
+  };
+  view(1, -500, -1200, 2500, 1200);
+  label_text(2300, 1100, truss_record("T1", "1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.material + " / " + c.capacity);
+    std::filesystem::remove(cnc("job12-T.out"));
+    sds_name rail, fixing;
+    trace(0, 0, 2000, 0, 90, member("rail", "CNCC", "R1", c.material), rail);
+    if (!c.load.empty()) set_xdata_texts(rail, "zt_load", c.load);
+    circle(900, 20, 5, {{"zt_capacity", c.capacity}});
+    sds_entlast(fixing);
+    const std::size_t started = launcher_.started.size();
+    cnc_wendo writer;
+    std::string refused;
+    try {
+      writer.run();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_EQ(line_beginning("job12-T.out", "$RAIL_"), "$RAIL_75_1.0_01,W03-00900,L-02000,");
+    } else {
+      const std::string want = c.refused, entity = want.substr(0, want.find('|')),
+                        field = want.substr(want.find('|') + 1);
+      EXPECT_EQ(refused.rfind(entity, 0), 0u) << refused;
+      EXPECT_NE(refused.find(field), std::string::npos) << refused;
+      EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.out")));
+      EXPECT_EQ(launcher_.started.size(), started);
+    }
+    sds_entdel(rail);
+    sds_entdel(fixing);
+  }
+}
