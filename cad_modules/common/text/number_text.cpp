@@ -1,5 +1,7 @@
 #include "common/text/number_text.h"
 
+#include "common/record_error.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -68,4 +70,12 @@ std::string number_refusal(const std::string& text, double& value, number_range 
   if (read > range.most) return " is more than " + range_end_text(range.most);
   value = read;
   return {};
+}
+
+double number_or_refuse(const std::string& text, const std::string& where, const std::string& what,
+                        number_range range) {
+  double value = 0;
+  const std::string why = number_refusal(text, value, range);
+  if (!why.empty()) throw record_error(where + ": " + what + " \"" + text + "\"" + why);
+  return value;
 }

@@ -24,3 +24,10 @@ std::string range_end_text(double value);
 // Why the text is no number of the range, as a refusal ends: " is no number", " is too large",
 // " is less than 0"; empty when it is one (its value then in `value`).
 std::string number_refusal(const std::string& text, double& value, number_range range = {});
+
+// The number a text holds by the rule, within the range, for a reader that has no record to name
+// (a typed value, a setting, a word of a line): a text that is none is refused with a
+// record_error "<where>: <what> \"<text>\" is no number" (or " is less than 0", ...), never read as
+// its leading digits or as 0.
+double number_or_refuse(const std::string& text, const std::string& where, const std::string& what,
+                        number_range range = {});

@@ -3,8 +3,10 @@
 
 #include <ctime>
 
+#include "common/record_error.h"
 #include "common/records/member_vocabulary.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/unit_texts.h"
 #include "host/SysVars.h"
@@ -167,4 +169,28 @@ TEST(MemberVocabulary, TrussKindsAlternateWithTheirNames) {
     if (names[i] == "LH-HIP" || names[i] == "RH-HIP") {
       EXPECT_EQ(names[i + 1], "Hip Rafter");
     }
+}
+
+// A number read without a record to name is read whole or refused naming where it was and what.
+TEST(NumberTexts, ANumberOrItsRefusalNamingWhereItWas) {
+  EXPECT_DOUBLE_EQ(number_or_refuse("-2.5e1", "the dialog", "spacing"), -25);
+  const struct {
+    const char* text;
+    number_range range;
+    const char* refused;
+  } cases[] = {
+      {"9OO", {}, "the dialog: spacing \"9OO\" is no number"},
+      {"1,5", {}, "the dialog: spacing \"1,5\" is no number"},
+      {"", {}, "the dialog: spacing \"\" is no number"},
+      {"-1", kNotNegative, "the dialog: spacing \"-1\" is less than 0"},
+      {"1e999", {}, "the dialog: spacing \"1e999\" is too large"},
+  };
+  for (const auto& c : cases) {
+    try {
+      number_or_refuse(c.text, "the dialog", "spacing", c.range);
+      ADD_FAILURE() << c.text << " was read";
+    } catch (const record_error& e) {
+      EXPECT_STREQ(e.what(), c.refused);
+    }
+  }
 }
