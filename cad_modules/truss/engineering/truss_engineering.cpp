@@ -14,6 +14,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/drawing/truss_cutting.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/support/material_records.h"
@@ -812,6 +813,46 @@ void truss_engineering::apply_loads(truss_globals& t) {
     }
 }
 
+// The members weigh as they are made: each element's own weight is its section's steel over its
+// centre line between the nodes, which leaves out what the members run past their nodes (a web's
+// laps into the chords, a chord's heel and its end cuts). What the cut members of a kind weigh
+// beyond that is shared among the kind's elements as their weights are, half at each end node, in
+// every case as its dead load is; rails that are not in the model hang their weight on the top
+// chord. A kind of which no member is listed keeps its elements' weight. A truss built here
+// weighs its members by their records and stock lengths, a drawn one by its outlines read back.
+void truss_engineering::add_made_weight(truss_globals& t) {
+  const member_table* tables[kGroups] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
+                                         &t.web_members, &t.rail_members};
+  constexpr double kGravity = 9.80665;  // N per kg
+  std::array<double, kGroups> made{}, modelled{};
+  for (int g = 0; g < kGroups; ++g) {
+    const double drawn = t.drawn_mass[static_cast<std::size_t>(g)];
+    if (drawn >= 0) {
+      made[static_cast<std::size_t>(g)] = kGravity * drawn;  // a drawn truss's outlines
+      continue;
+    }
+    for (int i = 0; i < tables[g]->count(); ++i)
+      made[static_cast<std::size_t>(g)] += kGravity * member_mass(t, *tables[g], i, g + 1);
+  }
+  for (int e = 1; e <= t.element_count; ++e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    modelled[static_cast<std::size_t>(r.at(kGroup))] -= r.at(kSelfWeight) * r.at(kLength);
+  }
+  if (!(modelled[4] > 0)) made[1] += made[4], made[4] = 0;
+  const int n = t.node_count;
+  for (int e = 1; e <= t.element_count; ++e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    const std::size_t g = static_cast<std::size_t>(r.at(kGroup));
+    if (!(made[g] > 0) || !(modelled[g] > 0)) continue;
+    const double extra = -r.at(kSelfWeight) * r.at(kLength) * (made[g] / modelled[g] - 1);  // N, down
+    for (const double end : {r.at(kStart), r.at(kEnd)}) {
+      const int node = static_cast<int>(std::fabs(end));
+      for (int c = 0; c < t.load_case_count; ++c)
+        row(t.node_cases, c * n + node).at(kForceY) -= pframe.dead_factors.at(static_cast<std::size_t>(c)) * extra / 2;
+    }
+  }
+}
+
 // The width of roof (of ceiling, on a bottom chord; on a flat chord, the roof no truss crossing it
 // reaches over) an element of the chords carries: the plan's widths along the truss averaged over
 // the element's run, the spacing where the plan gives none. The middle of an element's run.
@@ -909,6 +950,7 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   fill_node_table(t);
   fill_element_table(t);
   apply_loads(t);
+  add_made_weight(t);
   set_status(t, index);
 }
 

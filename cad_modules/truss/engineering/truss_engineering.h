@@ -98,6 +98,7 @@ class truss_engineering {
   void fill_node_table(truss_globals& t) const;
   void fill_element_table(truss_globals& t);
   void apply_loads(truss_globals& t);
+  void add_made_weight(truss_globals& t);
   void set_status(truss_globals& t, int index);
 
   // For each group and member, the node (1-based, final order) each split value landed in.

@@ -532,7 +532,8 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
 // flat tops and the hips reach them and the common N1, each keeping its reactions where it
 // stands. Worked from the drawing alone (data/house_statics.py: each kept support on the nearest
 // support line or other truss's line), the G and Q standing on T3 are the loads of T3's model as
-// c:tan wrote it, at as many nodes as there are supports standing on it; T3's flat top takes none
+// c:tan wrote it, at as many nodes as there are supports standing on it (the dead load beside
+// them what the drawn members weigh beyond the model's centre lines); T3's flat top takes none
 // of the roof the jacks over it carry, only the side slope's short of the hips; and no kept
 // support stands on nothing. The builder and c:tan name T1, which fails under what stands on it.
 TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt) {
@@ -550,11 +551,12 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
   EXPECT_NE(read.find("sheet T1 quantity 2 members 20 status 'Engineering Status = Failed"), std::string::npos) << read;
   const std::string statics = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved +
                                        "' '" + root + "/c/zeltwall/library/Generic.da6' SHEET 8000 12000 22.5");
-  double g = 0, q = 0;
+  double g = 0, q = 0, members = 0;
   int standing = 0;
   std::istringstream lines(statics);
   for (std::string line; std::getline(lines, line);) {
     const std::vector<std::string> w = words_of(line);
+    if (w.size() == 3 && w[0] == "members" && w[1] == "T3") members = std::stod(w[2]);
     if (w.size() == 4 && w[0] == "nothing") {
       EXPECT_EQ(w[1] + w[2] + w[3], "0.00000.00000.0000") << statics;
     }
@@ -575,7 +577,36 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
   const report_tables model = read_report(read_file_text(at[1]), "T3");
   ASSERT_EQ(model.rows.count("Node Inputs"), 1u);
   ASSERT_EQ(model.rows.count("Member Inputs"), 1u);
-  for (const auto& [c, expected] : std::map<int, double>{{1, g}, {2, q}}) {
+  // The members weigh as they are made: the model weighs each over its centre line at its
+  // section's steel (7.698e-5 N/mm per mm2) and puts at its nodes, under the dead load, what the
+  // drawn members (their outlines at their records' mass per metre) weigh beyond that.
+  ASSERT_GT(members, 0.3) << statics;
+  write_sections(model, root + "/sections.txt");
+  std::map<std::string, double> area;
+  {
+    std::ifstream in(root + "/sections.txt");
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> w = words_of(line);
+      ASSERT_EQ(w.size(), 10u) << line;
+      area[line.substr(0, line.rfind(' ', line.rfind(' ') - 1))] = std::stod(w[8]);
+    }
+  }
+  double centre_lines = 0;
+  {
+    const auto& nodes = model.rows.at("Node Inputs").at(1);
+    for (const auto& [id, cells] : model.rows.at("Member Inputs").at(1)) {
+      const std::vector<std::string>& a = nodes.at(std::abs(std::stoi(cells.at(0))));
+      const std::vector<std::string>& b = nodes.at(std::abs(std::stoi(cells.at(1))));
+      const std::vector<std::string>& m = model.rows.at("Material Inputs").at(1).at(id);
+      std::string section = m[1];
+      for (std::size_t k = 2; k < m.size(); ++k) section += " " + m[k];
+      ASSERT_EQ(area.count(section), 1u) << section;
+      centre_lines += std::hypot(std::stod(b[0]) - std::stod(a[0]), std::stod(b[1]) - std::stod(a[1])) * area[section] *
+                      7.698e-5 / 1000;
+    }
+  }
+  EXPECT_GT(members, centre_lines) << "a web's laps into the chords";
+  for (const auto& [c, expected] : std::map<int, double>{{1, g + members - centre_lines}, {2, q}}) {
     double sum = 0, top = -1e9;
     int loaded = 0;
     std::map<int, double> height, across;
@@ -587,9 +618,14 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
       height[id] = std::stod(cells.at(1));
       top = std::max(top, height[id]);
     }
-    // Printed to three places a node.
-    EXPECT_NEAR(sum, -expected, 0.004) << "case " << c;
-    EXPECT_EQ(loaded, standing) << "case " << c;
+    // Printed to three places a node; the drawn outlines' lengths within 2 % of the cut lengths.
+    EXPECT_NEAR(sum, -expected, c == 1 ? 0.02 * members + 0.0005 * loaded : 0.004) << "case " << c;
+    // Under the live load the trusses standing on it alone; under the dead load the members'
+    // weight too, at every member's ends.
+    if (c == 2)
+      EXPECT_EQ(loaded, standing) << "case " << c;
+    else
+      EXPECT_GT(loaded, standing) << "case " << c;
     // The flat top's members, both ends at its height: between the hips, at 2500 and 5500 across
     // T3 (2500 from the end wall), the jacks over them carry the roof and they none; short of the
     // hips, where no jack reaches, the roof of the side slope over them is theirs.
@@ -617,7 +653,7 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
 // (data/house_statics.py), the kept reactions standing on the walls carry the roof's load worked
 // by hand: the loading set's roof dead and live load over the roof's sloping area, its ceiling over
 // the plan and every truss's members at their records' mass per metre, the live load (Q) within
-// 1 %, the dead (G) within 1 % and the few per cent the analysis leaves of the members' weight. Each truss carries only
+// 1 % and the dead (G) within 1 %. Each truss carries only
 // the roof over its own chords, so that nothing is counted twice (the first truncated truss's, the hips' and the jacks'
 // strips once overlapped) and nothing is lost (the non-structural jacks rest their weight and roof on the wall and the
 // hip): no kept support stands on nothing, and only the jacks too short to build keep no reactions.
@@ -655,14 +691,12 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHipHouse) {
     }
     ASSERT_EQ(lines["walls"].size(), 4u) << statics;
     ASSERT_EQ(lines["roof"].size(), 3u) << statics;
-    // The analysis weighs each member over its centre line between the nodes at its section's
-    // steel, a few per cent short of its drawn length at its record's mass (a web's laps into the
-    // chords): G carries that much less than the roof by hand, never more.
-    for (const auto& [k, below] : {std::pair{1, 0.025}, {2, 0.0}}) {
+    // The analysis weighs each member as it is made, its cut length at its record's mass.
+    for (const int k : {1, 2}) {
       const double walls = std::stod(lines["walls"][static_cast<std::size_t>(k)]);
       const double roof = std::stod(lines["roof"][static_cast<std::size_t>(k)]);
       EXPECT_GT(roof, 10) << statics;
-      EXPECT_GT(walls, roof * (1 - below - 0.01)) << (k == 1 ? "G" : "Q") << "\n" << statics;
+      EXPECT_GT(walls, roof * 0.99) << (k == 1 ? "G" : "Q") << "\n" << statics;
       EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
     }
     EXPECT_EQ(lines["nothing"], (std::vector<std::string>{"nothing", "0.0000", "0.0000", "0.0000"})) << statics;
