@@ -1706,9 +1706,11 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
 // alone, or on the end walls too, which then carry the gable trusses along their top plates. Every
 // tie-down carries at least the uplift the trusses' kept reactions put on it by the lever rule
 // (data/tie_down_uplift.py: each support's Wu - 0.9 G, whole to the end tie-down beyond the last,
-// at a corner on both frames there): the gable truss G1 keeps Wu 3.50 kN against G 0.79 at the
-// corner, 2.79 kN net, which the 575 frame's one tie-down and the end wall's end one hold whoever
-// runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
+// at a corner on both frames there): the gable truss G1 on the end wall carries the roof of the
+// 300 mm inside it, so that it keeps at the corner about Wu 1.73 kN (N3's 1.65 kPa uplift over
+// 0.3 x 3.5 m of plan) against G 0.59 (the sheet's 0.12 kPa over the slope, the ceiling's 0.14 kPa
+// and half G1's members), 1.20 kN net by hand, which the 575 frame's one tie-down and the end
+// wall's end one hold whoever runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
 // carrying more than its 10 kN fails its row and is named.
 TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
   const std::string outline = work_ + "/gable_house.dxf";
@@ -1758,7 +1760,8 @@ TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
       // The 575 frame's one tie-down, 100 in from its end at the end wall's face: G1's corner.
       if (w[2] == "175" && row[2] == "1") {
         ++short_frame;
-        EXPECT_GT(number(w, 3), 2.7) << line;
+        EXPECT_GT(number(w, 3), 1.2) << line;
+        EXPECT_LT(number(w, 3), 1.45) << line;
       }
     }
     EXPECT_GE(frames, 6) << at;
