@@ -824,6 +824,13 @@ void truss_engineering::add_made_weight(truss_globals& t) {
   const member_table* tables[kGroups] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
                                          &t.web_members, &t.rail_members};
   constexpr double kGravity = 9.80665;  // N per kg
+  // An element's weight is carried over the nodes it joins, as the frame has them.
+  const auto node_span = [&t](int e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    const analysis_node_table::entry a = t.analysis_nodes.get_entry(static_cast<int>(std::fabs(r.at(kStart))) - 1);
+    const analysis_node_table::entry b = t.analysis_nodes.get_entry(static_cast<int>(std::fabs(r.at(kEnd))) - 1);
+    return std::hypot(b.x - a.x, b.y - a.y);
+  };
   std::array<double, kGroups> made{}, modelled{};
   for (int g = 0; g < kGroups; ++g) {
     const double drawn = t.drawn_mass[static_cast<std::size_t>(g)];
@@ -836,7 +843,7 @@ void truss_engineering::add_made_weight(truss_globals& t) {
   }
   for (int e = 1; e <= t.element_count; ++e) {
     const std::vector<double>& r = row(t.element_cases, e);
-    modelled[static_cast<std::size_t>(r.at(kGroup))] -= r.at(kSelfWeight) * r.at(kLength);
+    modelled[static_cast<std::size_t>(r.at(kGroup))] -= r.at(kSelfWeight) * node_span(e);
   }
   if (!(modelled[4] > 0)) made[1] += made[4], made[4] = 0;
   const int n = t.node_count;
@@ -844,7 +851,7 @@ void truss_engineering::add_made_weight(truss_globals& t) {
     const std::vector<double>& r = row(t.element_cases, e);
     const std::size_t g = static_cast<std::size_t>(r.at(kGroup));
     if (!(made[g] > 0) || !(modelled[g] > 0)) continue;
-    const double extra = -r.at(kSelfWeight) * r.at(kLength) * (made[g] / modelled[g] - 1);  // N, down
+    const double extra = -r.at(kSelfWeight) * node_span(e) * (made[g] / modelled[g] - 1);  // N, down
     for (const double end : {r.at(kStart), r.at(kEnd)}) {
       const int node = static_cast<int>(std::fabs(end));
       for (int c = 0; c < t.load_case_count; ++c)
