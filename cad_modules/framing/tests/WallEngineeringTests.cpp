@@ -987,12 +987,15 @@ TEST_F(WallEngineering, ADamagedRecordOfTheAnalysedDrawingFailsTheWallsNamingIt)
        {"truss line T7", "\"zt_reactions\" record at support 1: G (\"1,6600\") is no number"}},
       {"line:zt_reactions:field:8:nan", "pue", {"truss line T7", "at support 2: G (\"nan\") is no number"}},
       {"line:zt_reactions:field:2:1.6600kN", "pue", {"truss line T7", "G (\"1.6600kN\") is no number"}},
-      {"line:zt_reactions:field:8:-1.6600", "pue", {"truss line T7", "at support 2: G (\"-1.6600\") is less than 0"}},
+      // A sign flipped: signed as the supports are, they no longer sum to the record's total.
+      {"line:zt_reactions:field:8:-1.6600",
+       "pue",
+       {"truss line T7", "\"zt_reactions\" record does not add up: its supports' G sum to"}},
       {"line:zt_reactions:field:1:0.000 1",
        "pue",
        {"truss line T7", "\"zt_reactions\" record is cut or holds a number too many"}},
       {"line:zt_reactions:field:1:0.000,", "pue", {"truss line T7", "its place (\"0.000,\") is no number"}},
-      {"line:zt_reactions:field:0:2", "pue", {"truss line T7", "holds a number too many: 18 numbers for its 2"}},
+      {"line:zt_reactions:field:0:2", "pue", {"truss line T7", "holds a number too many: 23 numbers for its 2"}},
       {"line:zt_reactions:twice:0 0.1 0 0 0 0", "pue", {"truss line T7", "\"zt_reactions\" record is given twice"}},
       {"line:zt_sp:drop", "pue", {"truss line T7", "\"zt_sp\" record is missing"}},
       {"line:zt_rl:drop", "pue", {"truss line T7", "\"zt_rl\" record is missing"}},
@@ -1703,9 +1706,11 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
 // alone, or on the end walls too, which then carry the gable trusses along their top plates. Every
 // tie-down carries at least the uplift the trusses' kept reactions put on it by the lever rule
 // (data/tie_down_uplift.py: each support's Wu - 0.9 G, whole to the end tie-down beyond the last,
-// at a corner on both frames there): the gable truss G1 keeps Wu 3.50 kN against G 0.79 at the
-// corner, 2.79 kN net, which the 575 frame's one tie-down and the end wall's end one hold whoever
-// runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
+// at a corner on both frames there): the gable truss G1 on the end wall carries the roof of the
+// 300 mm inside it, so that it keeps at the corner about Wu 1.73 kN (N3's 1.65 kPa uplift over
+// 0.3 x 3.5 m of plan) against G 0.59 (the sheet's 0.12 kPa over the slope, the ceiling's 0.14 kPa
+// and half G1's members), 1.20 kN net by hand, which the 575 frame's one tie-down and the end
+// wall's end one hold whoever runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
 // carrying more than its 10 kN fails its row and is named.
 TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
   const std::string outline = work_ + "/gable_house.dxf";
@@ -1755,7 +1760,8 @@ TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
       // The 575 frame's one tie-down, 100 in from its end at the end wall's face: G1's corner.
       if (w[2] == "175" && row[2] == "1") {
         ++short_frame;
-        EXPECT_GT(number(w, 3), 2.7) << line;
+        EXPECT_GT(number(w, 3), 1.2) << line;
+        EXPECT_LT(number(w, 3), 1.45) << line;
       }
     }
     EXPECT_GE(frames, 6) << at;

@@ -1,6 +1,7 @@
 #include "truss/analysis/plan_reactions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "common/data_records.h"
@@ -90,6 +91,28 @@ double distance_to_line(const plan_line& l, const sds_point p, double& along) {
 }
 
 bool same_line(const plan_line& a, const plan_line& b) { return a.name[0] == b.name[0] && a.name[1] == b.name[1]; }
+
+// Of two lines as near a support at P, the one it stands on: a line running on past P before one
+// ending there (a hip before the jack that ends on it with the support), else the one drawn
+// first, so that a support stands on one truss alone.
+bool stands_rather_on(const plan_line& a, const plan_line& b, const sds_point p) {
+  const auto ends_here = [&p](const plan_line& l) {
+    double along = 0;
+    distance_to_line(l, p, along);
+    return along <= kTolerance || along >= sds_distance(l.start, l.end) - kTolerance;
+  };
+  const bool a_ends = ends_here(a), b_ends = ends_here(b);
+  if (a_ends != b_ends) return b_ends;
+  return a.name[0] != b.name[0] ? a.name[0] < b.name[0] : a.name[1] < b.name[1];
+}
+
+// Whether line C is nearer a support at P than L, at GAP from it, or as near and the one it stands on.
+bool nearer_carrier(const plan_line& c, const plan_line& l, const sds_point p, double gap) {
+  double along = 0;
+  const double d = distance_to_line(c, p, along);
+  constexpr double kSame = 1e-6;
+  return d < gap - kSame || (d <= gap + kSame && stands_rather_on(c, l, p));
+}
 
 // Whether a support at P of the truss on line `own` stands on none of the carriers.
 bool stands_on_nothing(const sds_point p, const plan_line& own, const std::vector<plan_line>& carriers) {
@@ -223,7 +246,9 @@ std::vector<std::string> trusses_carrying(const std::string& label) {
       for (std::size_t m = 0; m < trusses.size(); ++m) {
         if (labels[m].empty() || labels[m] == label) continue;
         const double d = distance_to_line(trusses[m], p, along);
-        if (d <= gap) gap = d, nearest = static_cast<int>(m);
+        if (d > kTolerance) continue;
+        if (nearest < 0 || nearer_carrier(trusses[m], trusses[static_cast<std::size_t>(nearest)], p, gap))
+          gap = d, nearest = static_cast<int>(m);
       }
       if (nearest >= 0) {
         add(labels[static_cast<std::size_t>(nearest)]);
@@ -237,8 +262,34 @@ std::vector<std::string> trusses_carrying(const std::string& label) {
   return out;
 }
 
+namespace {
+std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placement& placed, const std::string& label,
+                                         const std::vector<plan_line>& trusses, const std::vector<std::string>& labels,
+                                         const std::vector<plan_line>& carriers,
+                                         const std::vector<plan_line>& support_lines, loads_on_truss* out);
+
+// The reactions of a truss on two supports with the loads standing on it changed from `designed`
+// to `here`: each load's lever-rule shares taken off or put on.
+std::vector<truss_support_reaction> with_loads_of_line(std::vector<truss_support_reaction> reactions,
+                                                       const std::vector<standing_load>& designed,
+                                                       const std::vector<standing_load>& here) {
+  if (reactions.size() != 2 || !(std::fabs(reactions[1].at - reactions[0].at) > 1)) return reactions;
+  const double a = reactions[0].at, b = reactions[1].at;
+  const auto add = [&](const std::vector<standing_load>& loads, double sign) {
+    for (const standing_load& s : loads)
+      for (std::size_t k = 0; k < 5; ++k) {
+        reactions[0].loads[k] += sign * s.loads[k] * (b - s.at) / (b - a);
+        reactions[1].loads[k] += sign * s.loads[k] * (s.at - a) / (b - a);
+      }
+  };
+  add(designed, -1);
+  add(here, 1);
+  return reactions;
+}
+}  // namespace
+
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
-                                 bool tell_carriers) {
+                                 bool tell_carriers, const std::vector<standing_load>* designed) {
   if (label.empty()) return 0;
   const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
@@ -255,10 +306,18 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
     if (!get_xdata_text(l.name, own, 1000, "zt_labeled") || own != label ||
         !get_xdata_text(l.name, type, 1000, "zt_ty"))
       continue;
-    const plan_placement placed =
-        reactions.empty()
-            ? plan_placement{}
-            : place_reactions_on_crossings(reactions, support_crossings(l, carriers), sds_distance(l.start, l.end));
+    plan_placement placed = reactions.empty() ? plan_placement{}
+                                              : place_reactions_on_crossings(reactions, support_crossings(l, carriers),
+                                                                             sds_distance(l.start, l.end));
+    if (designed && !placed.reactions.empty() && reactions.size() == 2) {
+      std::vector<std::string> labels(trusses.size());
+      for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+      const std::vector<standing_load> here =
+          loads_on_line(l, placed, label, trusses, labels, carriers, lines_with("support_line"), nullptr);
+      const std::vector<truss_support_reaction> own = with_loads_of_line(reactions, *designed, here);
+      for (std::size_t k = 0; k < own.size() && k < placed.reactions.size(); ++k)
+        placed.reactions[k].loads = own[k].loads;
+    }
     // Said once a truss, however many plan lines it has.
     if (!told && !reactions.empty() && placed.reactions.empty()) {
       told = true;
@@ -316,6 +375,77 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   return kept;
 }
 
+namespace {
+
+// The loads the other trusses put on one plan line of the truss `label` whose supports stand as
+// `placed` puts them: each support of theirs on it (nearer it than any support line or other
+// truss), or its lever-rule share of one standing on nothing, at its place on the truss's measure.
+std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placement& placed, const std::string& label,
+                                         const std::vector<plan_line>& trusses, const std::vector<std::string>& labels,
+                                         const std::vector<plan_line>& carriers,
+                                         const std::vector<plan_line>& support_lines, loads_on_truss* out) {
+  const auto add_name = [](std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  const double length = sds_distance(l.start, l.end);
+  std::vector<standing_load> here;
+  for (std::size_t m = 0; m < trusses.size(); ++m) {
+    const plan_line& other = trusses[m];
+    if (labels[m].empty() || labels[m] == label) continue;
+    std::string text;
+    std::vector<truss_support_reaction> kept;
+    get_xdata_text(other.name, text, 1000, kTrussReactionsApp);
+    if (!text.empty() && !parse_truss_reactions(text, kept)) {
+      double at = 0;
+      if (out && crossing_along(l, other.start, other.end, at)) add_name(out->unreadable, labels[m]);
+      continue;
+    }
+    if (kept.empty()) {
+      // A truss crossing this one inside both lines may stand on it.
+      double at = 0, back = 0;
+      if (out && crossing_along(l, other.start, other.end, at) && crossing_along(other, l.start, l.end, back) &&
+          at > kTolerance && at < length - kTolerance)
+        add_name(out->unknown, labels[m]);
+      continue;
+    }
+    const double dx = other.end[0] - other.start[0], dy = other.end[1] - other.start[1], run = std::hypot(dx, dy);
+    if (!(run > 0)) continue;
+    for (const truss_support_reaction& r : kept) {
+      const sds_point p = {other.start[0] + r.at * dx / run, other.start[1] + r.at * dy / run, 0};
+      double along = 0;
+      const double gap = distance_to_line(l, p, along);
+      // A support standing on nothing (a saddle's between the trusses it is laid over) is carried
+      // by the trusses its line crosses either side of it, each its lever-rule share.
+      if (stands_on_nothing(p, other, carriers)) {
+        const lever_share share = lever_rule_share(other, r.at, l, trusses, labels, labels[m]);
+        if (share.share > 0) {
+          std::array<double, 5> loads = r.loads;
+          for (double& v : loads) v *= share.share;
+          here.push_back({placed.sense * (share.along - placed.origin), loads, labels[m]});
+        }
+        continue;
+      }
+      if (gap > kTolerance || along < -kTolerance || along > length + kTolerance) continue;
+      // It stands on a wall's support line where one runs under it (a truss laid along a wall
+      // stands on the wall with it), else on the truss nearest it: another, or this one.
+      bool nearer = false;
+      for (const plan_line& c : support_lines) {
+        double a = 0;
+        if (distance_to_line(c, p, a) <= kTolerance) nearer = true;
+      }
+      for (const plan_line& c : carriers) {
+        if (same_line(c, l) || same_line(c, other)) continue;
+        if (nearer_carrier(c, l, p, gap)) nearer = true;
+      }
+      if (nearer) continue;
+      here.push_back({placed.sense * (along - placed.origin), r.loads, labels[m]});
+    }
+  }
+  return here;
+}
+
+}  // namespace
+
 loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports) {
   loads_on_truss out;
   if (label.empty() || supports.empty()) return out;
@@ -329,69 +459,13 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
   std::vector<truss_support_reaction> own;
   for (const double x : supports) own.push_back({x, {}});
   double best_total = -1;
-  const auto add_name = [](std::vector<std::string>& names, const std::string& name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  };
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
     if (labels[k] != label) continue;
-    const double length = sds_distance(l.start, l.end);
-    const plan_placement placed = place_reactions_on_crossings(own, support_crossings(l, carriers), length);
+    const plan_placement placed =
+        place_reactions_on_crossings(own, support_crossings(l, carriers), sds_distance(l.start, l.end));
     if (placed.reactions.empty()) continue;
-    std::vector<standing_load> here;
-    for (std::size_t m = 0; m < trusses.size(); ++m) {
-      const plan_line& other = trusses[m];
-      if (labels[m].empty() || labels[m] == label) continue;
-      std::string text;
-      std::vector<truss_support_reaction> kept;
-      get_xdata_text(other.name, text, 1000, kTrussReactionsApp);
-      if (!text.empty() && !parse_truss_reactions(text, kept)) {
-        double at = 0;
-        if (crossing_along(l, other.start, other.end, at)) add_name(out.unreadable, labels[m]);
-        continue;
-      }
-      if (kept.empty()) {
-        // A truss crossing this one inside both lines may stand on it.
-        double at = 0, back = 0;
-        if (crossing_along(l, other.start, other.end, at) && crossing_along(other, l.start, l.end, back) &&
-            at > kTolerance && at < length - kTolerance)
-          add_name(out.unknown, labels[m]);
-        continue;
-      }
-      const double dx = other.end[0] - other.start[0], dy = other.end[1] - other.start[1], run = std::hypot(dx, dy);
-      if (!(run > 0)) continue;
-      for (const truss_support_reaction& r : kept) {
-        const sds_point p = {other.start[0] + r.at * dx / run, other.start[1] + r.at * dy / run, 0};
-        double along = 0;
-        const double gap = distance_to_line(l, p, along);
-        // A support standing on nothing (a saddle's between the trusses it is laid over) is carried
-        // by the trusses its line crosses either side of it, each its lever-rule share.
-        if (stands_on_nothing(p, other, carriers)) {
-          const lever_share share = lever_rule_share(other, r.at, l, trusses, labels, labels[m]);
-          if (share.share > 0) {
-            std::array<double, 5> loads = r.loads;
-            for (double& v : loads) v *= share.share;
-            here.push_back({placed.sense * (share.along - placed.origin), loads, labels[m]});
-          }
-          continue;
-        }
-        if (gap > kTolerance || along < -kTolerance || along > length + kTolerance) continue;
-        // It stands on a wall's support line where one runs under it (a truss laid along a wall
-        // stands on the wall with it), else on the truss nearest it: another, or this one.
-        bool nearer = false;
-        for (const plan_line& c : support_lines) {
-          double a = 0;
-          if (distance_to_line(c, p, a) <= kTolerance) nearer = true;
-        }
-        for (const plan_line& c : carriers) {
-          if (same_line(c, l) || same_line(c, other)) continue;
-          double a = 0;
-          if (distance_to_line(c, p, a) < gap) nearer = true;
-        }
-        if (nearer) continue;
-        here.push_back({placed.sense * (along - placed.origin), r.loads, labels[m]});
-      }
-    }
+    std::vector<standing_load> here = loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, &out);
     double total = 0;
     for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
     if (total > best_total) {
@@ -412,4 +486,260 @@ std::string standing_loads_text(const std::vector<standing_load>& loads) {
     text += ";";
   }
   return text;
+}
+
+namespace {
+
+// A truss line as the roof's shares see it: where it runs, and what it carries.
+struct share_line {
+  plan_line line;
+  double ux = 0, uy = 0, length = 0;  // its unit direction and length
+  bool roof = false;                  // carries roof of its own (keeps reactions, no hip)
+  bool ceiling = false;               // and the ceiling (stands on walls alone)
+  bool hip = false;
+};
+
+// Where the ray from P along (dx, dy) first meets the segment lengthened by `reach` at both ends
+// (further than a tenth of a millimetre), or a negative number; a segment along the ray is never
+// met.
+double ray_meets(const double px, const double py, const double dx, const double dy, const share_line& s,
+                 double reach = 1) {
+  const double cross = dx * s.uy - dy * s.ux;
+  if (std::fabs(cross) < 0.02) return -1;
+  const double qx = s.line.start[0] - px, qy = s.line.start[1] - py;
+  const double t = (qx * s.uy - qy * s.ux) / cross, u = (qx * dy - qy * dx) / cross;
+  if (u < -reach || u > s.length + reach || t <= 0.1) return -1;
+  return t;
+}
+
+// How far along the ray from P (on its own line, across it along (dx, dy)) the places nearer that
+// line than the segment run: the first t (over a tenth of a millimetre) at which P + t (dx, dy)
+// is as near the segment as t, or a negative number when the whole ray is nearer its own line.
+double nearer_until(const double px, const double py, const double dx, const double dy, const share_line& s) {
+  double first = -1;
+  const auto take = [&first](double t) {
+    if (t > 0.1 && (first < 0 || t < first)) first = t;
+  };
+  const double nx = -s.uy, ny = s.ux;
+  const double qx = px - s.line.start[0], qy = py - s.line.start[1];
+  const double h0 = qx * nx + qy * ny, dn = dx * nx + dy * ny;
+  const double s0 = qx * s.ux + qy * s.uy, du = dx * s.ux + dy * s.uy;
+  // Across the segment's inside: |h0 + t dn| = t, its foot on the segment.
+  for (const double sign : {1.0, -1.0}) {
+    const double denominator = 1 - sign * dn;
+    if (std::fabs(denominator) < 1e-9) continue;
+    const double t = sign * h0 / denominator;
+    const double foot = s0 + t * du;
+    if (foot >= 0 && foot <= s.length) take(t);
+  }
+  // Its ends: |P + t d - E| = t.
+  for (const double at : {0.0, s.length}) {
+    const double ex = qx - at * s.ux, ey = qy - at * s.uy, toward = dx * ex + dy * ey;
+    if (toward < 0) take(-(ex * ex + ey * ey) / (2 * toward));
+  }
+  return first;
+}
+
+// Whether a line ends on another, across it (a truss on a girder).
+bool ends_on(const share_line& s, const share_line& on) {
+  if (std::fabs(s.ux * on.uy - s.uy * on.ux) < 0.02) return false;
+  for (const double at : {0.0, s.length}) {
+    const double x = s.line.start[0] + at * s.ux - on.line.start[0], y = s.line.start[1] + at * s.uy - on.line.start[1];
+    const double along = x * on.ux + y * on.uy, off = std::fabs(x * on.uy - y * on.ux);
+    if (off <= kTolerance && along > kTolerance && along < on.length - kTolerance) return true;
+  }
+  return false;
+}
+
+// Whether the reactions kept on a line (from its start) stand on a truss inside it: a support off
+// every wall's support line and more than the tolerance from both its ends.
+bool stands_on_a_truss_inside(const plan_line& l, const std::vector<double>& places,
+                              const std::vector<plan_line>& support_lines) {
+  const double dx = l.end[0] - l.start[0], dy = l.end[1] - l.start[1], run = std::hypot(dx, dy);
+  if (!(run > 0)) return false;
+  for (const double at : places) {
+    if (at <= kTolerance || at >= run - kTolerance) continue;
+    const sds_point p = {l.start[0] + at * dx / run, l.start[1] + at * dy / run, 0};
+    double along = 0;
+    if (std::none_of(support_lines.begin(), support_lines.end(),
+                     [&](const plan_line& s) { return distance_to_line(s, p, along) <= kTolerance; }))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
+  roof_widths out;
+  if (label.empty() || supports.empty()) return out;
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  std::vector<plan_line> carriers = support_lines;
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
+  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  std::vector<share_line> lines;
+  std::vector<std::string> labels;
+  for (const plan_line& l : trusses) {
+    std::string name, type, text;
+    if (!get_xdata_text(l.name, name, 1000, "zt_labeled") || !get_xdata_text(l.name, type, 1000, "zt_ty")) continue;
+    share_line s;
+    s.line = l;
+    s.length = sds_distance(l.start, l.end);
+    if (!(s.length > 0)) continue;
+    s.ux = (l.end[0] - l.start[0]) / s.length, s.uy = (l.end[1] - l.start[1]) / s.length;
+    s.hip = type.size() >= 3 && std::toupper(static_cast<unsigned char>(type[0])) == 'H' &&
+            std::toupper(static_cast<unsigned char>(type[1])) == 'I' &&
+            std::toupper(static_cast<unsigned char>(type[2])) == 'P';
+    // Every truss but a hip carries the roof beside it, analysed yet or not (so that the order
+    // the trusses are analysed in changes none of their shares); the ceiling, one standing on
+    // nothing but walls inside its line, by its kept reactions, or before it keeps any, unless
+    // it is a jack crossing another truss inside both lines.
+    s.roof = !s.hip;
+    std::vector<truss_support_reaction> kept;
+    get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
+    if (!text.empty() && parse_truss_reactions(text, kept) && !kept.empty()) {
+      std::vector<double> places;
+      for (const truss_support_reaction& r : kept) places.push_back(r.at);
+      s.ceiling = s.roof && !stands_on_a_truss_inside(l, places, support_lines);
+    } else {
+      bool over = false;
+      if (type.size() >= 4 && std::toupper(static_cast<unsigned char>(type[0])) == 'J')
+        for (const plan_line& o : trusses) {
+          double at = 0, back = 0;
+          if (same_line(o, l) || !crossing_along(l, o.start, o.end, at) || !crossing_along(o, l.start, l.end, back))
+            continue;
+          if (at > kTolerance && at < s.length - kTolerance && back > kTolerance &&
+              back < sds_distance(o.start, o.end) - kTolerance)
+            over = true;
+        }
+      s.ceiling = s.roof && !over;
+    }
+    lines.push_back(s);
+    labels.push_back(name);
+  }
+  std::vector<truss_support_reaction> own;
+  for (const double x : supports) own.push_back({x, {}});
+  // The label's other lines are trusses of this design, which carry their roof as it will.
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (labels[k] != label || lines[k].hip) continue;
+    lines[k].roof = true;
+    const plan_placement placed =
+        place_reactions_on_crossings(own, support_crossings(lines[k].line, carriers), lines[k].length);
+    std::vector<double> places;
+    for (const truss_support_reaction& r : placed.reactions) places.push_back(r.at);
+    lines[k].ceiling = !placed.reactions.empty() && !stands_on_a_truss_inside(lines[k].line, places, support_lines);
+  }
+  std::vector<share_line> walls;
+  for (const plan_line& w : support_lines) {
+    share_line s;
+    s.line = w;
+    s.length = sds_distance(w.start, w.end);
+    if (!(s.length > 0)) continue;
+    s.ux = (w.end[0] - w.start[0]) / s.length, s.uy = (w.end[1] - w.start[1]) / s.length;
+    walls.push_back(s);
+  }
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (labels[k] != label) continue;
+    const share_line& l = lines[k];
+    const plan_placement placed = place_reactions_on_crossings(own, support_crossings(l.line, carriers), l.length);
+    if (placed.reactions.empty()) continue;
+    std::vector<double> places;
+    for (const truss_support_reaction& r : placed.reactions) places.push_back(r.at);
+    const bool hip = l.hip, ceiling = !hip && !stands_on_a_truss_inside(l.line, places, support_lines);
+    // The truss's own places x run along the line from origin, sense-wise: the samples cover the
+    // line from end to end in steps of about 20 mm.
+    const double x0 = -placed.origin * placed.sense, x1 = (l.length - placed.origin) * placed.sense;
+    const int count = std::max(1, static_cast<int>(std::ceil(l.length / 20)));
+    out.from = std::min(x0, x1);
+    out.step = l.length / count;
+    out.roof.assign(static_cast<std::size_t>(count), 0.0);
+    out.flat.assign(static_cast<std::size_t>(count), 0.0);
+    out.ceiling.assign(static_cast<std::size_t>(count), 0.0);
+    // A hip's roof is its jacks' and its neighbours', and it stands on trusses: it carries none.
+    if (hip) return out;
+    // Across a line, on one side: the width of its share there.
+    const auto side_share = [&](std::size_t self, double px, double py, double dx, double dy, bool of_ceiling) {
+      const share_line& me = lines[self];
+      double best = -1, share = 0;
+      for (std::size_t m = 0; m < lines.size(); ++m) {
+        if (m == self) continue;
+        const share_line& s = lines[m];
+        const bool parallel = std::fabs(s.ux * me.uy - s.uy * me.ux) < 0.02;
+        // Beside it and carrying the same roof: half the way; a hip or a line crossing the way:
+        // all of it; a line carrying nothing (or no ceiling) is passed over.
+        bool counts = false, half = false;
+        // A truss ending on this one (a girder's carried trusses), or that this one ends on,
+        // carries the roof nearer it than this one.
+        if (!of_ceiling && s.roof && (ends_on(s, me) || ends_on(me, s))) {
+          const double t = nearer_until(px, py, dx, dy, s);
+          if (t > 0 && (best < 0 || t < best)) best = share = t;
+        }
+        if (of_ceiling) {
+          // The ceiling to the nearest bottom chord, whichever way it runs.
+          if (!s.ceiling) continue;
+          const double t = nearer_until(px, py, dx, dy, s);
+          if (t > 0 && (best < 0 || t < best)) best = share = t;
+          continue;
+        } else if (s.hip) {
+          counts = true;
+        } else if (s.roof) {
+          counts = true, half = parallel;
+        }
+        if (!counts) continue;
+        const double t = ray_meets(px, py, dx, dy, s);
+        if (t > 0 && (best < 0 || t < best)) best = t, share = half ? t / 2 : t;
+      }
+      if (best >= 0 && !of_ceiling) return share;
+      // The roof's edge: the nearest wall's support line the way crosses, else nothing known
+      // (negative); the ceiling's, the nearer of that and another bottom chord's share.
+      double wall = -1;
+      for (const share_line& w : walls) {
+        // A wall's line drawn on its centre stops short of the outline's corner by half its width.
+        const double t = ray_meets(px, py, dx, dy, w, kTolerance);
+        if (t > 0 && (wall < 0 || t < wall)) wall = t;
+      }
+      if (best >= 0) return wall > 0 ? std::min(wall, share) : share;
+      return wall > 0 ? wall : -1;
+    };
+    const double nx = -l.uy, ny = l.ux;
+    // Nothing known on one side is the roof's edge there (a gable truss on its block's end wall);
+    // on neither, the plan tells nothing of the truss's roof (negative: its spacing).
+    const auto width = [&](double px, double py, bool of_ceiling) {
+      const double a = side_share(k, px, py, nx, ny, of_ceiling), b = side_share(k, px, py, -nx, -ny, of_ceiling);
+      return a < 0 && b < 0 ? -1.0 : std::max(a, 0.0) + std::max(b, 0.0);
+    };
+    // Whether the roof over a place of the line is another's: a line crossing it that carries
+    // roof (jacks over a truncated truss's flat top) reaches over it with its share.
+    const auto crossed = [&](double px, double py) {
+      for (std::size_t m = 0; m < lines.size(); ++m) {
+        const share_line& c = lines[m];
+        if (m == k || !c.roof || std::fabs(c.ux * l.uy - c.uy * l.ux) < 0.02) continue;
+        const double along = (px - c.line.start[0]) * c.ux + (py - c.line.start[1]) * c.uy;
+        if (along < 0 || along > c.length) continue;
+        const double fx = c.line.start[0] + along * c.ux, fy = c.line.start[1] + along * c.uy;
+        const double gap = std::hypot(px - fx, py - fy);
+        if (gap < 0.1) return true;
+        if (side_share(m, fx, fy, (px - fx) / gap, (py - fy) / gap, false) > gap) return true;
+      }
+      return false;
+    };
+    for (int i = 0; i < count; ++i) {
+      const double x = out.from + (i + 0.5) * out.step, along = placed.origin + placed.sense * x;
+      const double px = l.line.start[0] + along * l.ux, py = l.line.start[1] + along * l.uy;
+      out.roof[static_cast<std::size_t>(i)] = width(px, py, false);
+      out.flat[static_cast<std::size_t>(i)] = crossed(px, py) ? 0 : out.roof[static_cast<std::size_t>(i)];
+      if (ceiling) out.ceiling[static_cast<std::size_t>(i)] = width(px, py, true);
+    }
+    return out;
+  }
+  return out;
+}
+
+std::string roof_widths_text(const roof_widths& widths) {
+  double roof = 0, ceiling = 0;
+  for (const double w : widths.roof) roof += w;
+  for (const double w : widths.ceiling) ceiling += w;
+  return "widths " + format_real(widths.from, 2, 1) + " " + format_real(roof * widths.step / 1e6, 2, 4) + " " +
+         format_real(ceiling * widths.step / 1e6, 2, 4) + ";";
 }

@@ -32,8 +32,17 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 // positions, heads). Answers the number of lines that took them.
 // With `tell_carriers`, a record that changed names the trusses the truss stands on (before and
 // after), whose analyses took its reactions as they were: they are to be engineered again.
+// A truss on two supports analysed with the loads standing on one of its plan lines (`designed`,
+// on its measure) keeps on each line what that line carries: the lever rule's shares of the
+// designed loads not standing on it taken off, of those standing on it alone put on, so that a
+// label shared by trusses with different loads on them counts each load once.
+struct standing_load {
+  double at = 0;
+  std::array<double, 5> loads{};  // G, Q, Wu, Wd, S
+  std::string from;               // the label of the truss standing there
+};
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
-                                 bool tell_carriers = false);
+                                 bool tell_carriers = false, const std::vector<standing_load>* designed = nullptr);
 // The labels of the trusses the reactions kept on the label's plan lines stand on: for each
 // support over no wall's support line, the nearest other truss's line within 50 mm, or on none,
 // those its line crosses either side of it (the lever rule).
@@ -46,11 +55,6 @@ std::vector<std::string> trusses_carrying(const std::string& label);
 // most dead and live load. `unknown` names the trusses whose lines cross it inside both and
 // keep no reactions (never analysed, or their frame not solved), so their loads on it are not
 // known; `unreadable` those whose kept record cannot be read.
-struct standing_load {
-  double at = 0;
-  std::array<double, 5> loads{};  // G, Q, Wu, Wd, S
-  std::string from;               // the label of the truss standing there
-};
 struct loads_on_truss {
   std::vector<standing_load> loads;
   std::vector<std::string> unknown, unreadable;
@@ -58,3 +62,29 @@ struct loads_on_truss {
 loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports);
 // The loads as one text, for telling whether a truss was analysed with what stands on it now.
 std::string standing_loads_text(const std::vector<standing_load>& loads);
+
+// The roof and the ceiling a truss's own chords carry, worked from the plan so that the trusses'
+// shares tile the roof once, nothing counted twice and nothing lost: at each place of its plan
+// line, the width across it (mm), on each side, from midway to the nearest truss line beside it
+// that carries the same roof (parallel, keeping reactions), or all the way to a hip's line or to
+// another truss line crossing its way, or as far as the roof is nearer it than a truss ending on
+// it (a girder's carried trusses) or that it ends on, else to a wall's support line, else none
+// (the roof block's edge, a gable truss on its end wall); where the plan shows nothing on either
+// side, a negative width: the truss's own spacing. A hip carries none of the
+// roof its jacks reach, a truss keeping no reactions (its frame not solved) none: their
+// neighbours' shares reach over them. The ceiling goes to the nearest bottom chord, whichever way
+// it runs, of the trusses that stand on nothing but walls inside their lines (jacks over truncated
+// trusses carry none), as far as a wall. Sampled about every 20 mm along the line, on the truss's
+// measure from its leftmost node (the places its supports are measured from); empty when none of
+// the label's plan lines takes the truss's supports. The roof ends where the plan line does (the
+// roof block's edge): a heel reaching past it carries none.
+struct roof_widths {
+  double from = 0, step = 0;  // the samples run from `from` (the line's end nearer the left)
+  // The width at from + (k + 0.5) step: of roof on a sloping chord, on a flat one (none where a line
+  // crossing it reaches over it with its share: jacks over a truncated truss's flat top), and of
+  // ceiling on the bottom chord.
+  std::vector<double> roof, flat, ceiling;
+};
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports);
+// The widths as a short text, for telling whether a truss was analysed with the widths it has now.
+std::string roof_widths_text(const roof_widths& widths);

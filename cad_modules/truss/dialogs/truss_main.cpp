@@ -281,11 +281,20 @@ int truss_main::diagram_item() const {
 // run fails when the builder closes, so that no truss taken off is lost without a word.
 int truss_main::build(int i) {
   const std::string label = truss_label(i);
-  std::string asked;
-  builder.engineering.standing_loads_of = [label, &asked](const std::vector<double>& supports) {
-    std::vector<standing_load> loads = loads_standing_on(label, supports).loads;
-    asked = standing_loads_text(loads);
+  // The builder keeps the two below past this build (a print builds again): what they tell lives
+  // in the dialog.
+  std::string& asked = asked_;
+  asked.clear();
+  // Asked of the truss being built, whichever build (a print's too) asks.
+  builder.engineering.standing_loads_of = [this, &asked](const std::vector<double>& supports) {
+    std::vector<standing_load> loads = loads_standing_on(builder.engineering.building_label, supports).loads;
+    asked = standing_loads_text(loads) + asked.substr(std::min(asked.size(), asked.find("widths")));
     return loads;
+  };
+  builder.engineering.roof_widths_of = [this, &asked](const std::vector<double>& supports) {
+    roof_widths widths = roof_widths_of(builder.engineering.building_label, supports);
+    asked = asked.substr(0, asked.find("widths")) + roof_widths_text(widths);
+    return widths;
   };
   try {
     drawable_ = builder.build_truss(record, i) == 1;
@@ -302,8 +311,10 @@ int truss_main::build(int i) {
     if (drawable_) cutting.build_cutting_list(record);
     // The walls under the truss read its reactions from the plan: a build whose frame was not
     // solved leaves none there.
-    keep_reactions_on_plan_lines(truss_label(i), drawable_ && whole ? builder.engineering.support_reactions(record)
-                                                                    : std::vector<truss_support_reaction>());
+    keep_reactions_on_plan_lines(
+        truss_label(i),
+        drawable_ && whole ? builder.engineering.support_reactions(record) : std::vector<truss_support_reaction>(),
+        false, &builder.engineering.standing_loads);
   } catch (const record_error& e) {
     drawable_ = false;
     built_[i] = {};
@@ -314,6 +325,15 @@ int truss_main::build(int i) {
     }
   }
   return drawable_ ? 1 : 0;
+}
+
+void truss_main::ask_the_plan(truss_engineering& engineering) {
+  engineering.standing_loads_of = [&engineering](const std::vector<double>& supports) {
+    return loads_standing_on(engineering.building_label, supports).loads;
+  };
+  engineering.roof_widths_of = [&engineering](const std::vector<double>& supports) {
+    return roof_widths_of(engineering.building_label, supports);
+  };
 }
 
 std::string truss_main::truss_label(int i) const {
@@ -330,8 +350,10 @@ void truss_main::settle_standing_loads() {
   const int count = static_cast<int>(record.takeoff_records.size());
   const auto standing_now = [this](int i) {
     const auto b = built_.find(i);
-    return b == built_.end() ? std::string("?")
-                             : standing_loads_text(loads_standing_on(truss_label(i), b->second.supports).loads);
+    if (b == built_.end()) return std::string("?");
+    const std::string label = truss_label(i);
+    return standing_loads_text(loads_standing_on(label, b->second.supports).loads) +
+           roof_widths_text(roof_widths_of(label, b->second.supports));
   };
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.
@@ -566,7 +588,7 @@ int truss_main::count_print_sheets(const std::string& options) {
   gui::SetBackend(session);
   int pages = 0;
   if (paper) {
-    pages = count_print_pages(record, *paper, selected, options, load_case);
+    pages = count_print_pages(record, *paper, selected, options, load_case, &truss_main::ask_the_plan);
   } else {
     // Without a surface to measure on, a page for each table.
     const std::string flags = get_record_field(options, 0);
@@ -587,6 +609,11 @@ void truss_main::print() {
   } again{*this};
   std::string options;
   if (truss_poptions::choose(options) != kOk) return;
+  // What is printed is each truss with what stands on it and the roof beside it as they settle.
+  settle_standing_loads();
+  for (truss_build* b :
+       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder})
+    ask_the_plan(b->engineering);
   int sheets = 0;
   try {
     sheets = count_print_sheets(options);

@@ -99,6 +99,9 @@ class truss_main : public module_dialog {
   void refresh_list_entry(int i);
   int build(int i);
   void settle_standing_loads();
+  // The print's own builds ask the plan about each truss they build, as the dialog's builds do,
+  // so that what is printed is what the trusses keep.
+  static void ask_the_plan(truss_engineering& engineering);
   std::string truss_label(int i) const;
   void start_status_pass();
   void begin_status_pass();
@@ -129,11 +132,13 @@ class truss_main : public module_dialog {
   bool drawable_ = false;      // the view shows a built truss
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
   // Of each truss built, the places of its supports and the loads standing on it it was analysed
-  // with, so that one whose loads have changed since is analysed again.
+  // with (and the widths of roof it carried), so that one whose loads have changed since is
+  // analysed again.
   struct built_state {
     std::vector<double> supports;
     std::string standing;
   };
   std::map<int, built_state> built_;
+  std::string asked_;             // what the build under way asked of the plan, as text
   bool standing_failed_ = false;  // a truss stood on others in a cycle, or on one it could not place
 };

@@ -54,6 +54,49 @@ void truss_cutting::build_cutting_list(truss_globals& t) {
   std::stable_sort(t.member_rows.begin(), t.member_rows.end(), less_no_case);
 }
 
+namespace {
+
+// A member's stock length and, for a doubled one, its boxing piece's (a doubled web's inset at
+// both ends; 0 for a single member), with the member's record.
+struct member_cut {
+  double length = 0, piece_length = 0;
+  bool doubled = false;
+};
+
+member_cut cut_of(const truss_globals& t, const member_table& members, int i, int kind) {
+  member_cut cut;
+  const std::string& r = members.get_member(i).name1;
+  cut.length = cut.piece_length = evaluate_member(members, i);
+  cut.doubled = upper(get_record_field(r, 17)) == "D";
+  if (!cut.doubled || kind != 4) return cut;
+  if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
+  double inset = 0;
+  if (const std::string why =
+          number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
+      !why.empty())
+    throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
+                       t.geometry_fields[19] + "\") that" + why);
+  cut.piece_length -= 2 * inset;
+  return cut;
+}
+
+const char* const kUsages[] = {"", "Bottom Chord", "Top Chord", "Horizontal Chord", "Web", "Rail"};
+
+kept_record member_record(const truss_globals& t, const member_table& members, int i, int kind) {
+  return kept_record_of(members.get_member(i).name1, "member",
+                        "truss " + t.truss_label + ", " + kUsages[kind] + " member " + std::to_string(i + 1));
+}
+
+}  // namespace
+
+double member_mass(const truss_globals& t, const member_table& members, int i, int kind) {
+  const member_cut cut = cut_of(t, members, i, kind);
+  const kept_record member = member_record(t, members, i, kind);
+  double mass = member.number(6, "mass per metre", kNotNegative) * cut.length / 1000;
+  if (cut.doubled) mass += member.number(11, "boxing piece's mass per metre", kNotNegative) * cut.piece_length / 1000;
+  return mass;
+}
+
 void truss_cutting::tally_members(truss_globals& t, const member_table& members, const char* usage, int kind) {
   const std::string number = std::to_string(kind);
   const auto row = [&](const std::string& label, const std::string& section, double length) {
@@ -61,27 +104,15 @@ void truss_cutting::tally_members(truss_globals& t, const member_table& members,
   };
   for (int i = 0; i < members.count(); ++i) {
     const std::string& r = members.get_member(i).name1;
-    double length = evaluate_member(members, i);
-    const kept_record member =
-        kept_record_of(r, "member", "truss " + t.truss_label + ", " + usage + " member " + std::to_string(i + 1));
-    tally_string_total_real(t.member_rows, row(get_record_field(r, 18), get_record_field(r, 2), length), member_totals,
-                            t.quantity);
-    t.truss_weight += member.number(6, "mass per metre", kNotNegative) * length / 1000;
-    if (upper(get_record_field(r, 17)) != "D") continue;
-    if (kind == 4) {
-      if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
-      double inset = 0;
-      if (const std::string why =
-              number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
-          !why.empty())
-        throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
-                           t.geometry_fields[19] + "\") that" + why);
-      length -= 2 * inset;
-    }
-    tally_string_total_real(t.member_rows,
-                            row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), length),
+    const member_cut cut = cut_of(t, members, i, kind);
+    const double mass = member_mass(t, members, i, kind);  // refused before a row of it is tallied
+    tally_string_total_real(t.member_rows, row(get_record_field(r, 18), get_record_field(r, 2), cut.length),
                             member_totals, t.quantity);
-    t.truss_weight += member.number(11, "boxing piece's mass per metre", kNotNegative) * length / 1000;
+    t.truss_weight += mass;
+    if (!cut.doubled) continue;
+    tally_string_total_real(t.member_rows,
+                            row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), cut.piece_length),
+                            member_totals, t.quantity);
   }
 }
 

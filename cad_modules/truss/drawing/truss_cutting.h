@@ -28,6 +28,11 @@ class truss_cutting {
   void finish_lists(truss_globals& t);
 };
 
+// The mass (kg) of member i of a table of a kind (1 bottom chord .. 5 rail) as the cutting list
+// weighs it: its record's mass per metre over its stock length, and a doubled member's boxing
+// piece's over its own (record_error naming the member when a mass is no number).
+double member_mass(const truss_globals& t, const member_table& members, int i, int kind);
+
 // Adds the amount to the total of the name (found without regard to case), or appends both.
 void tally_string_total_real(std::vector<std::string>& names, const std::string& name, std::vector<double>& totals,
                              double amount);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
@@ -13,6 +14,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/drawing/truss_cutting.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/support/material_records.h"
@@ -325,20 +327,30 @@ void truss_engineering::split_at_standing_loads(truss_globals& t) {
   standing_at_.clear();
   support_places.clear();
   horizontal_carries_ = girder_carries_ = false;
-  if (!standing_loads_of) return;
-  double left = 0;
+  widths = {};
+  left_ = 0;
+  if (!standing_loads_of && !roof_widths_of) return;
+  double left = 0, right = 0;
   bool any = false;
   for (segment_table* s : groups_of(t))
     for (int i = 0; i < s->count(); ++i) {
       truss_point a, b;
       s->get_line(i, a, b);
       left = any ? std::min({left, a.x, b.x}) : std::min(a.x, b.x);
+      right = any ? std::max({right, a.x, b.x}) : std::max(a.x, b.x);
       any = true;
     }
   if (!any) return;
   for (int s = 0; s < t.bearing_members.count(); ++s)
     support_places.push_back(t.bearing_members.get_member(s).start.x - left);
+  // A jack on one support (its heel on the wall) rests its far end on what it runs to, a hip: it
+  // is placed on the plan by both.
+  if (support_places.size() == 1)
+    support_places.push_back(std::fabs(right - left - support_places[0]) > support_places[0] ? right - left : 0);
   std::sort(support_places.begin(), support_places.end());
+  left_ = left;
+  if (roof_widths_of) widths = roof_widths_of(support_places);
+  if (!standing_loads_of) return;
   const std::vector<standing_load> loads = standing_loads_of(support_places);
   const bool girder = t.girder_carried_width > 0;
   constexpr double kReach = 60;
@@ -772,16 +784,119 @@ void truss_engineering::apply_loads(truss_globals& t) {
   }
   // A girder whose carried trusses' reactions stand on it takes them, not a strip of their roof.
   const double b = girder_carries_ ? 0 : t.girder_carried_width / 2, c = t.spacing;
+  // The truss's middle, which parts the roof over a flat chord into its two slopes.
+  double right = left_;
+  for (int n = 0; n < t.node_count; ++n) right = std::max(right, t.analysis_nodes.get_entry(n).x);
+  const double middle = (right - left_) / 2;
   for (int k = 0; k < t.load_case_count; ++k)
     for (int e = 1; e <= t.element_count; ++e) {
       const int group = static_cast<int>(row(t.element_cases, e).at(kGroup));
       if (group > 2) continue;  // webs and rails carry no spread load
-      // The roof over a horizontal chord that trusses stand on is theirs.
-      if (group == 2 && horizontal_carries_) continue;
+      // The roof over a horizontal chord that trusses stand on is theirs; where the plan gives the
+      // widths, the part of it no truss crossing it reaches over is the chord's own, the sloping
+      // roof above it (its area the plan's over the cosine of the pitch) loading it down as it
+      // would a top chord at that pitch.
+      const bool widths_given = !widths.flat.empty() && widths.step > 0;
+      if (group == 2 && horizontal_carries_ && !widths_given) continue;
       std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
       const load_case& lc = cases.at(static_cast<std::size_t>(k));
-      chord_load(lc.kind, lc, v, group == 0, b, c, row(t.element_cases, e).at(kAngle), r.at(kLoadX), r.at(kLoadY));
+      double angle = row(t.element_cases, e).at(kAngle), width = chord_width(t, e, group, c);
+      if (group == 2 && widths_given) {
+        const bool left = element_middle(t, e) < middle;
+        const double pitch = (left ? t.left_pitch : t.right_pitch) * std::numbers::pi / 180;
+        angle = left ? pitch : -pitch;
+        width /= std::cos(pitch);
+      }
+      chord_load(lc.kind, lc, v, group == 0, b, width, angle, r.at(kLoadX), r.at(kLoadY));
+      // Along a flat chord only the sloping roof's vertical part: no push along its axis.
+      if (group == 2 && widths_given) r.at(kLoadX) = 0;
     }
+}
+
+// The members weigh as they are made: each element's own weight is its section's steel over its
+// centre line between the nodes, which leaves out what the members run past their nodes (a web's
+// laps into the chords, a chord's heel and its end cuts). What the cut members of a kind weigh
+// beyond that is shared among the kind's elements as their weights are, half at each end node, in
+// every case as its dead load is; rails that are not in the model hang their weight on the top
+// chord. A kind of which no member is listed keeps its elements' weight. A truss built here
+// weighs its members by their records and stock lengths, a drawn one by its outlines read back.
+void truss_engineering::add_made_weight(truss_globals& t) {
+  const member_table* tables[kGroups] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
+                                         &t.web_members, &t.rail_members};
+  constexpr double kGravity = 9.80665;  // N per kg
+  // An element's weight is carried over the nodes it joins, as the frame has them.
+  const auto node_span = [&t](int e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    const analysis_node_table::entry a = t.analysis_nodes.get_entry(static_cast<int>(std::fabs(r.at(kStart))) - 1);
+    const analysis_node_table::entry b = t.analysis_nodes.get_entry(static_cast<int>(std::fabs(r.at(kEnd))) - 1);
+    return std::hypot(b.x - a.x, b.y - a.y);
+  };
+  std::array<double, kGroups> made{}, modelled{};
+  for (int g = 0; g < kGroups; ++g) {
+    const double drawn = t.drawn_mass[static_cast<std::size_t>(g)];
+    if (drawn >= 0) {
+      made[static_cast<std::size_t>(g)] = kGravity * drawn;  // a drawn truss's outlines
+      continue;
+    }
+    for (int i = 0; i < tables[g]->count(); ++i)
+      made[static_cast<std::size_t>(g)] += kGravity * member_mass(t, *tables[g], i, g + 1);
+  }
+  for (int e = 1; e <= t.element_count; ++e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    modelled[static_cast<std::size_t>(r.at(kGroup))] -= r.at(kSelfWeight) * node_span(e);
+  }
+  if (!(modelled[4] > 0)) made[1] += made[4], made[4] = 0;
+  const int n = t.node_count;
+  for (int e = 1; e <= t.element_count; ++e) {
+    const std::vector<double>& r = row(t.element_cases, e);
+    const std::size_t g = static_cast<std::size_t>(r.at(kGroup));
+    if (!(made[g] > 0) || !(modelled[g] > 0)) continue;
+    const double extra = -r.at(kSelfWeight) * node_span(e) * (made[g] / modelled[g] - 1);  // N, down
+    for (const double end : {r.at(kStart), r.at(kEnd)}) {
+      const int node = static_cast<int>(std::fabs(end));
+      for (int c = 0; c < t.load_case_count; ++c)
+        row(t.node_cases, c * n + node).at(kForceY) -= pframe.dead_factors.at(static_cast<std::size_t>(c)) * extra / 2;
+    }
+  }
+}
+
+// The width of roof (of ceiling, on a bottom chord; on a flat chord, the roof no truss crossing it
+// reaches over) an element of the chords carries: the plan's widths along the truss averaged over
+// the element's run, the spacing where the plan gives none. The middle of an element's run.
+double truss_engineering::element_middle(const truss_globals& t, int element) const {
+  const std::vector<double>& r = row(t.element_cases, element);
+  const auto x_of = [&](double id) {
+    return t.analysis_nodes.get_entry(static_cast<int>(std::fabs(id)) - 1).x - left_;
+  };
+  return (x_of(r.at(kStart)) + x_of(r.at(kEnd))) / 2;
+}
+
+double truss_engineering::chord_width(const truss_globals& t, int element, int group, double spacing) const {
+  const std::vector<double>& w = group == 0 ? widths.ceiling : group == 2 ? widths.flat : widths.roof;
+  if (w.empty() || !(widths.step > 0)) return spacing;
+  const std::vector<double>& r = row(t.element_cases, element);
+  const auto x_of = [&](double id) {
+    return t.analysis_nodes.get_entry(static_cast<int>(std::fabs(id)) - 1).x - left_;
+  };
+  const double a = std::min(x_of(r.at(kStart)), x_of(r.at(kEnd))), b = std::max(x_of(r.at(kStart)), x_of(r.at(kEnd)));
+  // None past the samples: the roof ends with the plan line; the spacing where the plan tells
+  // nothing of the roof there (a sample below 0).
+  const auto at = [&](double x) {
+    const double k = std::floor((x - widths.from) / widths.step);
+    const double width = k < 0 || k >= static_cast<double>(w.size()) ? 0.0 : w[static_cast<std::size_t>(k)];
+    return width < 0 ? spacing : width;
+  };
+  if (!(b - a > 1e-6)) return at(a);
+  // Each sample's run inside the element.
+  double sum = 0;
+  for (double x = a; x < b;) {
+    double next = widths.from + (std::floor((x - widths.from) / widths.step) + 1) * widths.step;
+    if (next <= x + 1e-6) next += widths.step;  // x on a sample's end, rounded below it
+    next = std::min(b, next);
+    sum += at((x + next) / 2) * (next - x);
+    x = next;
+  }
+  return sum / (b - a);
 }
 
 void truss_engineering::set_status(truss_globals& t, int index) {
@@ -790,6 +905,7 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   t.deflection_ratio = t.joint_ratio = 0;
   t.failed_joint_node = 0;
   solved = false;
+  non_structural_ = starts_with(code, "N");
   if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
   if (pframe.analyse(t) != 1) {
     // The members of a loading set whose code the section calculator does not hold are designed
@@ -821,6 +937,10 @@ std::string truss_engineering::status_of(const truss_pframe& frame) {
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   solved = false;
   pframe.load_record = string_list_get(t.load_records, index);
+  // A truss analysed on its own, taken off from no plan, has no label to ask the plan about.
+  building_label = index >= 0 && index < static_cast<int>(t.takeoff_records.size())
+                       ? get_record_field(string_list_get(t.takeoff_records, index), 2)
+                       : std::string();
   base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
   if (t.snow_load > 0) ++base_case_count;
   split_members(t);
@@ -837,6 +957,7 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   fill_node_table(t);
   fill_element_table(t);
   apply_loads(t);
+  add_made_weight(t);
   set_status(t, index);
 }
 
@@ -845,21 +966,87 @@ int truss_engineering::analyse_truss(truss_globals& t, int index) {
   return 1;
 }
 
+// What a truss that needs no design (non-structural) puts where it stands in each case (kN, down
+// positive, by node), by statics from the loads its model was given: its members' weight in the
+// cases with dead load, its chords' share of the roof and ceiling and what stands on it. A jack
+// on one support (its heel on the wall) rests its far end on what it runs to (a hip). None when
+// it stands on more than two supports, or on none; `ends` holds the two nodes.
+std::vector<std::vector<double>> truss_engineering::statics_carried(const truss_globals& t,
+                                                                    std::vector<int>& supports) const {
+  const int n = t.node_count;
+  supports.clear();
+  for (int i = 1; i <= n; ++i)
+    if (static_cast<int>(row(t.node_cases, i).at(kSupport)) != 111) supports.push_back(i);
+  if (supports.size() == 1) {
+    const double x = row(t.node_cases, supports[0]).at(kX);
+    int far = 0;
+    for (int i = 1; i <= n; ++i)
+      if (far == 0 || std::fabs(row(t.node_cases, i).at(kX) - x) > std::fabs(row(t.node_cases, far).at(kX) - x))
+        far = i;
+    supports.push_back(far);
+    if (row(t.node_cases, far).at(kX) < x) std::swap(supports[0], supports[1]);
+  }
+  if (supports.size() != 2) return {};
+  const double xa = row(t.node_cases, supports[0]).at(kX), ya = row(t.node_cases, supports[0]).at(kY);
+  const double xb = row(t.node_cases, supports[1]).at(kX);
+  if (!(std::fabs(xb - xa) > 1)) return {};
+  std::vector<std::vector<double>> carried(static_cast<std::size_t>(base_case_count),
+                                           std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
+  for (int c = 0; c < base_case_count; ++c) {
+    double fy = 0, moment = 0;  // N and N mm about support A, up and anticlockwise positive
+    const auto add = [&](double x, double y, double fx, double f) {
+      fy += f;
+      moment += f * (x - xa) - fx * (y - ya);
+    };
+    for (int i = 1; i <= n; ++i) {
+      const std::vector<double>& r = row(t.node_cases, c * n + i);
+      add(row(t.node_cases, i).at(kX), row(t.node_cases, i).at(kY), r.at(kForceX), r.at(kForceY));
+    }
+    const double dead =
+        c < static_cast<int>(pframe.dead_factors.size()) ? pframe.dead_factors[static_cast<std::size_t>(c)] : 0;
+    for (int e = 1; e <= t.element_count; ++e) {
+      const std::vector<double>&r = row(t.element_cases, c * t.element_count + e), &base = row(t.element_cases, e);
+      const std::vector<double>& a = row(t.node_cases, static_cast<int>(std::fabs(base.at(kStart))));
+      const std::vector<double>& b = row(t.node_cases, static_cast<int>(std::fabs(base.at(kEnd))));
+      const double length = base.at(kLength);
+      add((a.at(kX) + b.at(kX)) / 2, (a.at(kY) + b.at(kY)) / 2, r.at(kLoadX) * length,
+          (r.at(kLoadY) + dead * base.at(kSelfWeight)) * length);
+    }
+    const double up_b = -moment / (xb - xa), up_a = -fy - up_b;
+    carried[static_cast<std::size_t>(c)][static_cast<std::size_t>(supports[0])] = 0.001 * up_a;
+    carried[static_cast<std::size_t>(c)][static_cast<std::size_t>(supports[1])] = 0.001 * up_b;
+  }
+  return carried;
+}
+
 std::vector<truss_support_reaction> truss_engineering::support_reactions(const truss_globals& t) const {
   std::vector<truss_support_reaction> out;
   const int n = t.node_count;
-  if (!solved || n < 1 || t.node_cases.size() < static_cast<std::size_t>(base_case_count * n + 1)) return out;
+  if (n < 1 || t.node_cases.size() < static_cast<std::size_t>(base_case_count * n + 1)) return out;
+  // A truss that needs no design still stands on its supports with its weight and its roof.
+  std::vector<std::vector<double>> statics;
+  std::vector<int> ends;
+  if (!solved) {
+    if (!non_structural_) return out;
+    statics = statics_carried(t, ends);
+    if (statics.empty()) return out;
+  }
   const combination_set& set = combinations_for(t.load_name);
   const bool snow = t.snow_load > 0, down = set.has_wind_down(t.load_name);
   // The cases in apply_loads' order: dead (with the snow when there is any), live, normal wind,
   // gravity, then snow and wind down where they are.
   const int snow_case = snow ? 4 : -1, down_case = down ? 4 + (snow ? 1 : 0) : -1;
   // What the support carries in a case (kN, down positive): the members push it down.
-  const auto carried = [&](int c, int node) { return -0.001 * row(t.node_cases, c * n + node).at(kReactionY); };
+  const auto carried = [&](int c, int node) {
+    return statics.empty() ? -0.001 * row(t.node_cases, c * n + node).at(kReactionY)
+                           : statics[static_cast<std::size_t>(c)][static_cast<std::size_t>(node)];
+  };
   double left = row(t.node_cases, 1).at(kX);
   for (int i = 1; i <= n; ++i) left = std::min(left, row(t.node_cases, i).at(kX));
   for (int i = 1; i <= n; ++i) {
-    if (static_cast<int>(row(t.node_cases, i).at(kSupport)) == 111) continue;
+    const bool stands = statics.empty() ? static_cast<int>(row(t.node_cases, i).at(kSupport)) != 111
+                                        : std::find(ends.begin(), ends.end(), i) != ends.end();
+    if (!stands) continue;
     truss_support_reaction r;
     r.at = row(t.node_cases, i).at(kX) - left;
     const double dead = carried(0, i), live = carried(1, i);

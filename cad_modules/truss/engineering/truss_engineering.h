@@ -65,6 +65,15 @@ class truss_engineering {
   // girder's chord then takes no strip of the roof it carries, and a horizontal chord that
   // trusses stand on none of the roof (they carry it), so that nothing is counted twice.
   std::function<std::vector<standing_load>(const std::vector<double>&)> standing_loads_of;
+  // The label of the truss the last prepare_analysis built (its take-off record's), which the two
+  // questions are about.
+  std::string building_label;
+  // The widths of roof and ceiling its own chords carry along it, asked as the standing loads are
+  // (`roof_widths_of` of analysis/plan_reactions): each chord element takes its roof's loads
+  // over the width there, not its spacing, so that the trusses of a plan carry its roof once.
+  // Without it, or where the plan gives none, the spacing.
+  std::function<roof_widths(const std::vector<double>&)> roof_widths_of;
+  roof_widths widths;
   // What the last prepare_analysis carried of it, and the places of its supports it asked with.
   std::vector<standing_load> standing_loads;
   std::vector<double> support_places;
@@ -80,12 +89,16 @@ class truss_engineering {
   void split_at_supports(truss_globals& t) const;
   void split_at_point_loads(truss_globals& t);
   void split_at_standing_loads(truss_globals& t);
+  double chord_width(const truss_globals& t, int element, int group, double spacing) const;
+  std::vector<std::vector<double>> statics_carried(const truss_globals& t, std::vector<int>& ends) const;
+  double element_middle(const truss_globals& t, int element) const;
   void tidy_splits(truss_globals& t) const;
   void make_nodes(truss_globals& t);
   void size_tables(truss_globals& t);
   void fill_node_table(truss_globals& t) const;
   void fill_element_table(truss_globals& t);
   void apply_loads(truss_globals& t);
+  void add_made_weight(truss_globals& t);
   void set_status(truss_globals& t, int index);
 
   // For each group and member, the node (1-based, final order) each split value landed in.
@@ -98,5 +111,7 @@ class truss_engineering {
   std::vector<placed_load> placed_loads_;
   // The standing loads where they act (parallel to standing_loads), and which chords carry them.
   std::vector<truss_point> standing_at_;
+  bool non_structural_ = false;  // the last truss needs no design ("N"), and was not analysed
+  double left_ = 0;              // the truss's leftmost node, which the plan's places are measured from
   bool horizontal_carries_ = false, girder_carries_ = false;
 };

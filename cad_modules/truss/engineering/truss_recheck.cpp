@@ -1,5 +1,6 @@
 #include "truss_recheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "truss/analysis/plan_reactions.h"
 #include "truss/editing/truss_status_marks.h"
@@ -32,6 +34,25 @@ void copy(const sds_point from, sds_point to) {
 
 bool corners_of(const sds_name ent, sds_point (&c)[4]) {
   return get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM;
+}
+
+// A member's stock length from its drawn outline: the extent of its corners along its longest
+// edge, as the cutting list measures the member it was drawn from.
+double stock_length(const truss_point (&c)[4]) {
+  truss_point along{0, 0};
+  double longest = 0;
+  for (int k = 0; k < 4; ++k) {
+    const truss_point a = c[k], b = c[(k + 1) % 4];
+    const double d = std::hypot(b.x - a.x, b.y - a.y);
+    if (d > longest) longest = d, along = {(b.x - a.x) / d, (b.y - a.y) / d};
+  }
+  if (!(longest > 0)) return 0;
+  double lo = 0, hi = 0;
+  for (int k = 0; k < 4; ++k) {
+    const double at = (c[k].x - c[0].x) * along.x + (c[k].y - c[0].y) * along.y;
+    lo = std::min(lo, at), hi = std::max(hi, at);
+  }
+  return hi - lo;
 }
 
 // Where the end e of a top chord's underside sits above the lower face f1-f2 of a bottom chord of
@@ -70,13 +91,13 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   r.recheck(t);
   if (analysed && !truss_engineering::governing_check(t).empty()) analysed(t);
   // The walls under the truss take the reactions of the truss as rechecked, the loads placed on
-  // it among them; a recheck that solved no frame, or left a placed load out, leaves none.
+  // it among them (a truss that needs no design its weight and roof by statics); a recheck that
+  // solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(
-        get_record_field(r.details.takeoff, 2),
-        r.engineering.solved && whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
-        true);
+    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2),
+                                 whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
+                                 true, &r.engineering.standing_loads);
   if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);
@@ -131,6 +152,9 @@ void truss_recheck::recheck(truss_globals& t) {
   engineering.standing_loads_of = [&label, &standing](const std::vector<double>& supports) {
     standing = loads_standing_on(label, supports);
     return standing.loads;
+  };
+  engineering.roof_widths_of = [&label](const std::vector<double>& supports) {
+    return roof_widths_of(label, supports);
   };
   engineering.analyse_truss(t, index);
   for (const std::string& name : standing.unknown)
@@ -218,17 +242,28 @@ void truss_recheck::read_all_members(truss_globals& t) {
                              &t.rail_members};
   segment_table* lines[] = {&t.bottom_chord_segments, &t.top_chord_segments, &t.horizontal_chord_segments,
                             &t.web_segments, &t.rail_segments};
-  for (int kind = 0; kind < 5; ++kind) read_members(kKinds[kind], kind, *members[kind], *lines[kind]);
+  for (int kind = 0; kind < 5; ++kind) {
+    t.drawn_mass[static_cast<std::size_t>(kind)] = 0;
+    read_members(kKinds[kind], kind, *members[kind], *lines[kind], t.drawn_mass[static_cast<std::size_t>(kind)]);
+  }
 }
 
-void truss_recheck::read_members(const char* app, int kind, member_table& members, segment_table& lines) {
+void truss_recheck::read_members(const char* app, int kind, member_table& members, segment_table& lines, double& mass) {
   for (long i = 0; i < selection_length_; ++i) {
     sds_name ent;
     std::string record;
     sds_point c[4];
     if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, app)) continue;
+    if (!corners_of(ent, c)) continue;
+    // Each outline weighs its record's mass per metre over its stock length, a boxing piece its
+    // own (field 11).
+    const bool boxing = get_record_field(record, 17) == "B";
+    const truss_point corners[4] = {in_truss(c[0]), in_truss(c[1]), in_truss(c[2]), in_truss(c[3])};
+    mass += kept_record_of(record, app, std::string("the drawn truss's ") + app + " member " + std::to_string(i + 1))
+                .number(boxing ? 11 : 6, boxing ? "boxing piece's mass per metre" : "mass per metre", kNotNegative) *
+            stock_length(corners) / 1000;
     // A boxing member is drawn with its box, not analysed on its own.
-    if (get_record_field(record, 17) == "B" || !corners_of(ent, c)) continue;
+    if (boxing) continue;
     members.add_member(in_truss(c[0]), in_truss(c[2]), "", "", 0, 0);
     if (kind == 3)
       add_web_line(c, record, lines);

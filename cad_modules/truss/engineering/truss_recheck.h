@@ -39,7 +39,8 @@ class truss_recheck {
   void mark_status_unknown() const;
   void load_truss_records(truss_globals& t) const;
   void read_all_members(truss_globals& t);
-  void read_members(const char* app, int kind, member_table& members, segment_table& lines);
+  // Adds what the outlines read weigh (kg) to `mass`.
+  void read_members(const char* app, int kind, member_table& members, segment_table& lines, double& mass);
   void add_chord_line(const sds_name ent, const sds_point (&c)[4], bool upper, const std::string& record,
                       segment_table& lines);
   bool add_web_line(const sds_point (&c)[4], const std::string& record, segment_table& lines);

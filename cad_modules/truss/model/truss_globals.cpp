@@ -51,6 +51,7 @@ double word_number(const std::string& field, std::size_t n, const std::string& r
 
 void truss_globals::clear_members() {
   member_total = 0;
+  drawn_mass.fill(-1);
   for (member_table* t : {&bottom_chord_members, &top_chord_members, &horizontal_chord_members, &web_members,
                           &rail_members, &bearing_members, &marked_holes, &joint_nodes, &point_loads})
     t->clear();

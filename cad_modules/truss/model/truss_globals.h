@@ -124,6 +124,10 @@ class truss_globals {
   double sheet_x0 = 0, sheet_y0 = 0, sheet_x1 = 0, sheet_y1 = 0, sheets_right_edge = 0, truss_weight = 0,
          view_scale = 1, view_zoom = 1;
   std::vector<std::string> member_rows, part_rows;
+  // What a drawn truss's members of each kind (bottom, top and horizontal chords, webs, rails)
+  // weigh as their outlines are drawn (kg), read back with them; below 0 where the member tables
+  // hold the members' records to weigh them by (a truss built here).
+  std::array<double, 5> drawn_mass{-1, -1, -1, -1, -1};
   std::vector<std::string> geometry_fields, shape_fields, fixings, case_names, element_dimensions, element_shapes,
       element_properties, load_records, batten_records, material_library, fixing_library, takeoff_records,
       shape_records, geometry_records, load_library, engineer_records;

@@ -532,9 +532,10 @@ TEST_F(FirstTrussJob, APlacedPointLoadIsInTheRecheckAndTheWallsReactions) {
 // flat tops and the hips reach them and the common N1, each keeping its reactions where it
 // stands. Worked from the drawing alone (data/house_statics.py: each kept support on the nearest
 // support line or other truss's line), the G and Q standing on T3 are the loads of T3's model as
-// c:tan wrote it, at as many nodes as there are supports standing on it; T3's flat top takes none
-// of the roof the jacks carry; and no kept support stands on nothing. The builder and c:tan name
-// T1, which fails under what stands on it.
+// c:tan wrote it, at as many nodes as there are supports standing on it (the dead load beside
+// them what the drawn members weigh beyond the model's centre lines); T3's flat top takes none
+// of the roof the jacks over it carry, only the side slope's short of the hips; and no kept
+// support stands on nothing. The builder and c:tan name T1, which fails under what stands on it.
 TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt) {
   const std::string root = dir() + "/standing";
   std::filesystem::remove_all(root);
@@ -550,11 +551,12 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
   EXPECT_NE(read.find("sheet T1 quantity 2 members 20 status 'Engineering Status = Failed"), std::string::npos) << read;
   const std::string statics = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved +
                                        "' '" + root + "/c/zeltwall/library/Generic.da6' SHEET 8000 12000 22.5");
-  double g = 0, q = 0;
+  double g = 0, q = 0, members = 0;
   int standing = 0;
   std::istringstream lines(statics);
   for (std::string line; std::getline(lines, line);) {
     const std::vector<std::string> w = words_of(line);
+    if (w.size() == 3 && w[0] == "members" && w[1] == "T3") members = std::stod(w[2]);
     if (w.size() == 4 && w[0] == "nothing") {
       EXPECT_EQ(w[1] + w[2] + w[3], "0.00000.00000.0000") << statics;
     }
@@ -575,28 +577,138 @@ TEST_F(FirstTrussJob, EveryTrussCarriesTheKeptReactionsOfTheTrussesStandingOnIt)
   const report_tables model = read_report(read_file_text(at[1]), "T3");
   ASSERT_EQ(model.rows.count("Node Inputs"), 1u);
   ASSERT_EQ(model.rows.count("Member Inputs"), 1u);
-  for (const auto& [c, expected] : std::map<int, double>{{1, g}, {2, q}}) {
+  // The members weigh as they are made: the model weighs each over its centre line at its
+  // section's steel (7.698e-5 N/mm per mm2) and puts at its nodes, under the dead load, what the
+  // drawn members (their outlines at their records' mass per metre) weigh beyond that.
+  ASSERT_GT(members, 0.3) << statics;
+  write_sections(model, root + "/sections.txt");
+  std::map<std::string, double> area;
+  {
+    std::ifstream in(root + "/sections.txt");
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> w = words_of(line);
+      ASSERT_EQ(w.size(), 10u) << line;
+      area[line.substr(0, line.rfind(' ', line.rfind(' ') - 1))] = std::stod(w[8]);
+    }
+  }
+  double centre_lines = 0;
+  {
+    const auto& nodes = model.rows.at("Node Inputs").at(1);
+    for (const auto& [id, cells] : model.rows.at("Member Inputs").at(1)) {
+      const std::vector<std::string>& a = nodes.at(std::abs(std::stoi(cells.at(0))));
+      const std::vector<std::string>& b = nodes.at(std::abs(std::stoi(cells.at(1))));
+      const std::vector<std::string>& m = model.rows.at("Material Inputs").at(1).at(id);
+      std::string section = m[1];
+      for (std::size_t k = 2; k < m.size(); ++k) section += " " + m[k];
+      ASSERT_EQ(area.count(section), 1u) << section;
+      centre_lines += std::hypot(std::stod(b[0]) - std::stod(a[0]), std::stod(b[1]) - std::stod(a[1])) * area[section] *
+                      7.698e-5 / 1000;
+    }
+  }
+  EXPECT_GT(members, centre_lines) << "a web's laps into the chords";
+  for (const auto& [c, expected] : std::map<int, double>{{1, g + members - centre_lines}, {2, q}}) {
     double sum = 0, top = -1e9;
     int loaded = 0;
-    std::map<int, double> height;
+    std::map<int, double> height, across;
     for (const auto& [id, cells] : model.rows.at("Node Inputs").at(c)) {
       const double y = std::stod(cells.at(4));
       sum += y;
       loaded += y != 0 ? 1 : 0;
+      across[id] = std::stod(cells.at(0));
       height[id] = std::stod(cells.at(1));
       top = std::max(top, height[id]);
     }
-    // Printed to three places a node.
-    EXPECT_NEAR(sum, -expected, 0.004) << "case " << c;
-    EXPECT_EQ(loaded, standing) << "case " << c;
-    // The flat top's members, both ends at its height: no spread load of the roof.
-    int flat = 0;
+    // Printed to three places a node; the drawn outlines' lengths within 2 % of the cut lengths.
+    EXPECT_NEAR(sum, -expected, c == 1 ? 0.02 * members + 0.0005 * loaded : 0.004) << "case " << c;
+    // Under the live load the trusses standing on it alone; under the dead load the members'
+    // weight too, at every member's ends.
+    if (c == 2)
+      EXPECT_EQ(loaded, standing) << "case " << c;
+    else
+      EXPECT_GT(loaded, standing) << "case " << c;
+    // The flat top's members, both ends at its height: between the hips, at 2500 and 5500 across
+    // T3 (2500 from the end wall), the jacks over them carry the roof and they none; short of the
+    // hips, where no jack reaches, the roof of the side slope over them is theirs.
+    int under_jacks = 0, beside_hips = 0;
     for (const auto& [id, cells] : model.rows.at("Member Inputs").at(c)) {
       const int a = std::abs(std::stoi(cells.at(0))), b = std::abs(std::stoi(cells.at(1)));
       if (height[a] != top || height[b] != top) continue;
-      ++flat;
-      EXPECT_EQ(cells.at(5), "0") << "case " << c << " member " << id;
+      const double from = std::min(across[a], across[b]), to = std::max(across[a], across[b]);
+      if (from >= 2500 && to <= 5500) {
+        ++under_jacks;
+        EXPECT_EQ(cells.at(5), "0") << "case " << c << " member " << id;
+      } else if (to <= 2500 || from >= 5500) {
+        ++beside_hips;
+        EXPECT_LT(std::stod(cells.at(5)), 0) << "case " << c << " member " << id;
+      }
     }
-    EXPECT_GT(flat, 3) << "case " << c;
+    EXPECT_GT(under_jacks, 3) << "case " << c;
+    EXPECT_GT(beside_hips, 1) << "case " << c;
+  }
+}
+
+// The whole house's statics: the README's roof with hip ends over 8 x 12 m, a 9 x 12 m one, a
+// tiled one of 10.8 x 12 m and the README's gable roof, built as typed from the outline and the
+// shipped system. Rebuilt from the drawing alone
+// (data/house_statics.py), the kept reactions standing on the walls carry the roof's load worked
+// by hand: the loading set's roof dead and live load over the roof's sloping area, its ceiling over
+// the plan and every truss's members at their records' mass per metre, the live load (Q) within
+// 1 % and the dead (G) within 1 %. Each truss carries only
+// the roof over its own chords, so that nothing is counted twice (the first truncated truss's, the hips' and the jacks'
+// strips once overlapped) and nothing is lost (the non-structural jacks rest their weight and roof on the wall and the
+// hip): no kept support stands on nothing, and only the jacks too short to build keep no reactions.
+TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHipHouse) {
+  const struct {
+    const char *name, *load, *ends;
+    int span;
+    const char* walls;  // the picks that code the walls as support lines, clear of the trusses
+  } houses[] = {{"hip-8x12", "SHEET", "H\nH\n", 8000, "0,6300\n8000,6300\n4300,0\n4300,12000\n"},
+                {"hip-9x12", "SHEET", "H\nH\n", 9000, "0,5900\n9000,5900\n4300,0\n4300,12000\n"},
+                {"hip-tile", "TILE", "H\nH\n", 10800, "0,6300\n10800,6300\n4300,0\n4300,12000\n"},
+                // The gable trusses lie on the end walls, the roof's edges.
+                {"gable-8x12", "SHEET", "G\nG\n", 8000, "0,6300\n8000,6300\n"}};
+  for (const auto& house : houses) {
+    SCOPED_TRACE(house.name);
+    const std::string root = dir() + "/statics-" + house.name, span = std::to_string(house.span);
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "/c/jobs");
+    const std::string outline = root + "/outline.dxf";
+    ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_outline.py '" + outline + "' " + span), "");
+    const std::string job = std::string("tset\n<dialog zt_truss_set 1031=600;1007=22.5;1127=") + house.load +
+                            ";1>\ntdt\n0,0\n" + span + ",0\n" + span + ",12000\n" + house.ends + "ts\n" + house.walls +
+                            "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n";
+    const cadhost_run built = run_cadhost({root, "built", job, {MODULE_PATH}, outline});
+    ASSERT_NE(built.exit_code, -1) << built.transcript;
+    EXPECT_EQ(built.transcript.find("cycle"), std::string::npos) << built.transcript;
+    const std::string statics =
+        run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved + "' '" + root +
+                 "/c/zeltwall/library/Generic.da6' " + house.load + " " + span + " 12000 22.5");
+    std::map<std::string, std::vector<std::string>> lines;
+    std::istringstream in(statics);
+    for (std::string line; std::getline(in, line);) {
+      const std::vector<std::string> w = words_of(line);
+      if (!w.empty() && w[0] != "on") lines[w[0]] = w;
+    }
+    ASSERT_EQ(lines["walls"].size(), 4u) << statics;
+    ASSERT_EQ(lines["roof"].size(), 3u) << statics;
+    // The analysis weighs each member as it is made, its cut length at its record's mass.
+    for (const int k : {1, 2}) {
+      const double walls = std::stod(lines["walls"][static_cast<std::size_t>(k)]);
+      const double roof = std::stod(lines["roof"][static_cast<std::size_t>(k)]);
+      EXPECT_GT(roof, 10) << statics;
+      EXPECT_GT(walls, roof * 0.99) << (k == 1 ? "G" : "Q") << "\n" << statics;
+      EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
+    }
+    EXPECT_EQ(lines["nothing"], (std::vector<std::string>{"nothing", "0.0000", "0.0000", "0.0000"})) << statics;
+    const bool hip = std::string(house.ends) == "H\nH\n";
+    // J1, the corner's stub of a jack, is too short to build.
+    const std::vector<std::string> unkept =
+        hip ? std::vector<std::string>{"unkept", "J1"} : std::vector<std::string>{"unkept"};
+    EXPECT_EQ(lines["unkept"], unkept) << statics;
+    if (!hip) continue;
+    const std::string read = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'");
+    EXPECT_NE(read.find("sheet J1 quantity 8 members 2 status 'Engineering Status = Span Too Short'"),
+              std::string::npos)
+        << read;
   }
 }

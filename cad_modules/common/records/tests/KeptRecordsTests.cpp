@@ -120,24 +120,37 @@ TEST_F(KeptRecords, ANumberIsKeptAsARealOrAsANumberTextOnce) {
   EXPECT_FALSE(present);
 }
 
-// A truss line's reactions: the count of its supports, then as many supports of six numbers; a
-// damaged one named by its support, a record cut on a whole support by its count.
-TEST_F(KeptRecords, TrussReactionsAreTheirCountOfSupportsOfSixNumbers) {
+// A truss line's reactions: the count of its supports, then as many supports of six signed
+// numbers and each load case's total of them; a damaged one named by its support, a record cut on
+// a whole support by its count, a sign flipped or a number damaged by the total it breaks. A record
+// kept before the totals were is read as it was written, its G and Q at least 0.
+TEST_F(KeptRecords, TrussReactionsAreTheirCountOfSupportsOfSixNumbersAndTheirTotals) {
   const struct {
     const char* text;
     std::string refused;
   } cases[] = {
-      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 0 0", ""},
-      {"2 0 1,66 0.5 0 0 0 3000 2 1 0 0 0", "at support 1: G (\"1,66\") is no number"},
-      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 nan 0", "at support 2: Wd (\"nan\") is no number"},
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 0 0 3.66 1.5 0 0 0", ""},
+      {"2 0 1,66 0.5 0 0 0 3000 2 1 0 0 0 3.66 1.5 0 0 0", "at support 1: G (\"1,66\") is no number"},
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 nan 0 3.66 1.5 0 0 0", "at support 2: Wd (\"nan\") is no number"},
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 0 0 3.66 1.5 0 x 0", "in its totals: Wd (\"x\") is no number"},
       {"2 0 1.66 0.5 0 0 0 3000", "is cut or holds a number too many: 7 numbers for its 2 supports"},
       {"2 0 1.66 0.5 0 0 0", "is cut or holds a number too many: 6 numbers for its 2 supports"},
-      {"2 0 -1.66 0.5 0 0 0 3000 2 1 0 0 0", "at support 1: G (\"-1.66\") is less than 0"},
-      {"2 0 1.66 0.5 0 0 0 3000 2 -1 0 0 0", "at support 2: Q (\"-1\") is less than 0"},
-      {"2 0,1.66,0.5,0,0,0 3000 2 1 0 0 0", "at support 1: its place (\"0,1.66,0.5,0,0,0\") is no number"},
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 0 0 3.66 1.5 0 0", "is cut or holds a number too many: 16 numbers"},
+      // A truss continuous over its supports may pull up on one.
+      {"2 0 -1.66 0.5 0 0 0 3000 2 -1 0 0 0 0.34 -0.5 0 0 0", ""},
+      // A sign flipped, a digit damaged: the supports no longer sum to the total.
+      {"2 0 -1.66 0.5 0 0 0 3000 2 1 0 0 0 3.66 1.5 0 0 0",
+       "does not add up: its supports' G sum to 0.3400 kN, its total is 3.6600 kN"},
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0.7 0 0 3.66 1.5 0 0 0",
+       "does not add up: its supports' Wu sum to 0.7000 kN, its total is 0.0000 kN"},
+      {"2 0,1.66,0.5,0,0,0 3000 2 1 0 0 0 3.66 1.5 0 0 0",
+       "at support 1: its place (\"0,1.66,0.5,0,0,0\") is no number"},
       // A record without its count (an earlier analysis's): its first number is no count.
       {"0 1.66 0.5 0 0 0 3000 2 1 0 0 0", "holds no count of its supports (\"0\" where"},
       {"2.5 0 1.66 0.5 0 0 0 3000 2 1 0 0 0", "holds no count of its supports (\"2.5\" where"},
+      // Kept before the totals: read as it was written, pressing down.
+      {"2 0 1.66 0.5 0 0 0 3000 2 1 0 0 0", ""},
+      {"2 0 -1.66 0.5 0 0 0 3000 2 1 0 0 0", "at support 1: G (\"-1.66\") is less than 0"},
   };
   for (const auto& c : cases) {
     const std::string said = refusal([&] {
@@ -146,10 +159,21 @@ TEST_F(KeptRecords, TrussReactionsAreTheirCountOfSupportsOfSixNumbers) {
       EXPECT_EQ(r[1].loads[0], 2);
     });
     if (c.refused.empty())
-      EXPECT_EQ(said, "");
+      EXPECT_EQ(said, "") << c.text;
     else
       EXPECT_NE(said.find("T7: the \"zt_reactions\" record " + c.refused), std::string::npos) << said;
   }
+  // What the analysis writes it reads back: signed supports and their totals, to the rounding.
+  const std::vector<truss_support_reaction> kept = {{0, {2.38849, -0.00004, 1.5, 0, 0}},
+                                                    {2400, {-0.81049, 0.33333, -0.2, 0, 0}},
+                                                    {4800, {0.11111, 0.33333, 0.1, 0, 0}}};
+  const std::string text = format_truss_reactions(kept);
+  EXPECT_EQ(text,
+            "3 0.000 2.3885 -0.0000 1.5000 0.0000 0.0000 2400.000 -0.8105 0.3333 -0.2000 0.0000 0.0000 4800.000 0.1111 "
+            "0.3333 0.1000 0.0000 0.0000 1.6891 0.6666 1.4000 0.0000 0.0000");
+  const std::vector<truss_support_reaction> back = read_truss_reactions(kept_record_of(text, "zt_reactions", "T7"));
+  ASSERT_EQ(back.size(), 3u);
+  EXPECT_EQ(back[1].loads[0], -0.8105);
 }
 
 // A loading set holds its code, its name and fields 2 to 10 (an older record ends there, and an

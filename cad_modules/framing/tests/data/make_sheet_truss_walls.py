@@ -51,8 +51,8 @@ def read(path):
     for e in msp.query("LINE"):
         if e.has_xdata("zt_labeled") and e.has_xdata("zt_reactions"):
             words = " ".join(str(v) for _, v in e.get_xdata("zt_reactions")).split()
-            assert len(words) == 1 + 6 * int(words[0]), words
-            print("T7", " ".join(words[1:]))
+            assert len(words) == 1 + 6 * int(words[0]) + 5, words
+            print("T7", " ".join(words[1:1 + 6 * int(words[0])]))
 
 
 if __name__ == "__main__":

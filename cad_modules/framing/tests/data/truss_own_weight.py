@@ -8,7 +8,9 @@
 #
 # Prints, for each truss label:
 #   truss <label> <line length mm> <dead kept kN> <roof dead kN> <members kN>
-# where the roof dead is (roof dead / cos(pitch) + ceiling + further dead) x spacing x length, and
+# where the roof dead is (roof dead / cos(pitch) + ceiling + further dead) x width x length, the
+# width the truss's own chords carry (half the way to the truss line beside it on each side, none
+# beyond the last: a gable truss on its end wall carries the half spacing inside it), and
 # for each wall a support line runs along, its load group's dead and live line loads (G3, G4) and,
 # by hand, its dead and live line loads and the N* of LC5 (1.2 G + Wd; no floor) of the stud under
 # the heaviest truss: each truss cut midway between the walls it bears on; the line loads the sums
@@ -32,7 +34,7 @@ import sys
 
 import ezdxf
 
-from truss_plan import crossing, sheet_boxes, truss_line_loads, walls_and_supports
+from truss_plan import crossing, number, sheet_boxes, truss_line_loads, walls_and_supports
 from xdata_fields import record as text, truss_supports
 
 
@@ -66,6 +68,34 @@ for w in walls:
     w["g3"], w["g4"] = group[3], group[4]
 
 
+
+
+def own_width(line, lines):
+    """The width of roof a truss line's own chords carry (mm): on each side, half the way to the
+    nearest truss line beside it that runs along it, none beyond the last (the roof's edge, a
+    gable end)."""
+    s, e = line.dxf.start, line.dxf.end
+    length = math.hypot(e[0] - s[0], e[1] - s[1])
+    ux, uy = (e[0] - s[0]) / length, (e[1] - s[1]) / length
+    near = {1: None, -1: None}
+    for other in lines:
+        if other is line:
+            continue
+        a, b = other.dxf.start, other.dxf.end
+        other_length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if abs(ux * (b[1] - a[1]) - uy * (b[0] - a[0])) > 1e-6 * other_length:
+            continue  # not along it
+        along = sorted(((p[0] - s[0]) * ux + (p[1] - s[1]) * uy) for p in (a, b))
+        if along[1] <= 0 or along[0] >= length:
+            continue  # beside none of it
+        d = ux * (a[1] - s[1]) - uy * (a[0] - s[0])
+        side = 1 if d > 0 else -1
+        if abs(d) > 1 and (near[side] is None or abs(d) < near[side]):
+            near[side] = abs(d)
+    return sum(d / 2 for d in near.values() if d is not None)
+
+
+truss_lines = [t for t in msp.query("LINE") if text(t, "zt_labeled") is not None and text(t, "zt_ty") is not None]
 trusses = {}
 truss_total = [0.0, 0.0]
 per_wall = {w["label"]: {"dead": 0.0, "live": 0.0, "n": 0.0, "kinds": set()} for w in walls if w["support"]}
@@ -81,7 +111,9 @@ for t in msp.query("LINE"):
     g_kept = sum(r[1] for r in reactions)
     own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)
     dead = roof + max(0.06, own)
-    trusses[label] = (length, g_kept, roof * length / 1000, members.get(label, 0))
+    # The roof and ceiling its own chords carry, over its width from the plan.
+    own_roof = roof / (number(t, "zt_sp") / 1000) * own_width(t, truss_lines) / 1000
+    trusses[label] = (length, g_kept, own_roof * length / 1000, members.get(label, 0))
     truss_total[0] += g_kept if reactions else dead * length / 1000
     truss_total[1] += sum(r[2] for r in reactions) if reactions else live * length / 1000
     at = sorted((crossing(s, e, w["a"], w["b"]) * length, w["label"]) for w in walls

@@ -29,9 +29,14 @@ def fields(text):
 
 def truss_supports(text):
     """The numbers of a truss line's "zt_reactions" record after its count of supports, six a
-    support (its place, G, Q, Wu, Wd, S); the count checked. None or empty: no supports."""
+    support (its place, G, Q, Wu, Wd, S), without the five totals that follow them; the count and
+    the totals checked. None or empty: no supports."""
     words = (text or "").split()
     if not words:
         return []
-    assert len(words) == 1 + 6 * int(words[0]), text
-    return [float(x) for x in words[1:]]
+    n = int(words[0])
+    assert len(words) == 1 + 6 * n + 5, text
+    values = [float(x) for x in words[1:1 + 6 * n]]
+    for k in range(5):
+        assert abs(sum(values[1 + k::6]) - float(words[1 + 6 * n + k])) < 1e-4, text
+    return values

@@ -62,7 +62,8 @@ class counting_surface : public print_surface {
 }  // namespace
 
 int count_print_pages(truss_globals& t, print_surface& measure, const std::vector<int>& trusses,
-                      const std::string& options, int current_load_case) {
+                      const std::string& options, int current_load_case,
+                      const std::function<void(truss_engineering&)>& ask) {
   int diagrams = 0, tables = 0;
   for (int f = 3; f <= 9; ++f) diagrams += print_flag(options, f) ? 1 : 0;
   for (int f = 10; f <= 16; ++f) tables += print_flag(options, f) ? 1 : 0;
@@ -72,6 +73,8 @@ int count_print_pages(truss_globals& t, print_surface& measure, const std::vecto
   counting_surface surface(measure);
   truss_ereport report;
   truss_build builder;
+  if (ask)
+    for (truss_build* b : {&report.builder, &report.sheet.builder, &builder}) ask(b->engineering);
   for (int i : trusses) {
     // The materials usage and the tables run on over as many pages as their rows take; each
     // builds the truss, whose own load cases the diagrams then count.

@@ -4,6 +4,7 @@
 // pages they take.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "truss/model/truss_globals.h"
 
 // Every truss of the list is built again on the way: the caller builds the one it shows afterwards.
-// `current_load_case` is the one the dialog shows, from 1.
+// `current_load_case` is the one the dialog shows, from 1. `ask` readies each of the count's
+// builders as the print's are (the plan's questions about the truss built), so that a truss
+// counts the load cases it prints.
+class truss_engineering;
 int count_print_pages(truss_globals& t, print_surface& measure, const std::vector<int>& trusses,
-                      const std::string& options, int current_load_case);
+                      const std::string& options, int current_load_case,
+                      const std::function<void(truss_engineering&)>& ask = {});

@@ -9,6 +9,7 @@
 
 #include "EngineeringTestSupport.h"
 #include "ZeltCodes.h"
+#include "truss/drawing/truss_cutting.h"
 #include "truss/engineering/truss_pframe.h"
 #include "truss/model/truss_geometry.h"
 #include "truss/support/support_routines.h"
@@ -145,7 +146,9 @@ TEST_F(FrameAnalysis, ReactionsOfEveryLoadCaseBalanceItsLoads) {
 // wind 0.4 and snow 0.3 kN, as c:tpl draws it) off the apex, or over the left support: the supports carry every load of
 // each case, its node loads, the chords' spread loads and the members' own weight (the case's
 // dead factor times 7.698e-5 N/mm per mm^2, straight down), and their moments about the origin
-// balance the loads'; the placed load is in every case, 2 kN in the live one. On two supports the
+// balance the loads'; the placed load is in every case, 2 kN in the live one, and under the dead
+// load the nodes carry beside it what the members as cut weigh beyond their centre lines, a few per
+// cent of their weight. On two supports the
 // live reactions it adds are its lever-rule shares, as the walls keep them.
 TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
   const struct {
@@ -187,6 +190,20 @@ TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
                               : form.placed    ? ", a placed load"
                                                : "");
     ASSERT_FALSE(builder.engineering.pframe.calculation_error) << what << " " << t.status_text;
+    // The members weigh as the cutting list weighs them: what that is beyond the elements' own
+    // weight over the centre lines stands at the nodes under the dead load.
+    truss_cutting cutting;
+    cutting.build_cutting_list(t);
+    double centre_lines = 0;
+    for (int e = 1; e <= t.element_count; ++e) {
+      const std::vector<double>& base = t.element_cases[e];
+      const std::vector<double>&a = t.node_cases[std::abs(static_cast<int>(base[1]))],
+            &b = t.node_cases[std::abs(static_cast<int>(base[2]))];
+      centre_lines += base[4] * 7.698e-5 * std::hypot(b[1] - a[1], b[2] - a[2]);
+    }
+    const double beyond = t.truss_weight * 9.80665 - centre_lines;  // N
+    EXPECT_GT(beyond, 0) << what << ": the members run past their nodes";
+    EXPECT_LT(beyond, 0.15 * centre_lines) << what;
     for (int c = 0; c < t.load_case_count; ++c) {
       const double dead = dead_factor_of(t.case_names[c + 1]);
       double load_y = 0, moment = 0, support_y = 0, support_moment = 0, node_loads = 0;
@@ -213,7 +230,7 @@ TEST_F(FrameAnalysis, EveryCaseOfEveryFormCarriesItsLoadsAndThePlacedOne) {
         EXPECT_NEAR(node_loads, -2000, 1e-9) << name;
       }
       if (form.placed && t.case_names[c + 1] == "1.0G + 1.0S") {
-        EXPECT_NEAR(node_loads, -800, 1e-9) << name;
+        EXPECT_NEAR(node_loads, -800 - beyond, 1e-6) << name;
       }
     }
     if (!form.three_supports && form.eaves && !form.on_the_heel) {

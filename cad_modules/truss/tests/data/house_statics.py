@@ -9,7 +9,8 @@ A kept support stands on a support line within 50 mm of it (a wall), else on the
 truss's plan line within 50 mm (the truss it rests on). Prints, per truss carrying others, the kept
 reactions standing on its plan line that carries most, "on LABEL G Q FROM...", then the sums of the
 kept reactions standing on walls, on trusses and on nothing, "walls|trusses|nothing G Q Wu", the
-plan lines keeping none, "unkept LABEL...", and the roof's load by hand, "roof G Q": the loading
+plan lines keeping none, "unkept LABEL...", the members' weight of each drawn truss, "members
+LABEL kN", and the roof's load by hand, "roof G Q": the loading
 set's roof dead and live over the roof's sloping area (WIDTH x LENGTH mm in plan at PITCH degrees,
 no overhangs), its ceiling dead over the plan, and the members' weight of each plan line's truss
 (each drawn sheet's member outlines, their records' mass per metre, a doubled member's second
@@ -49,9 +50,9 @@ for l in msp.query("LINE"):
     if label is None or text(l, "zt_ty") is None:
         continue
     words = (text(l, "zt_reactions") or "").split()
-    # The record's count of supports, then six numbers a support.
-    assert not words or len(words) == 1 + 6 * int(words[0]), words
-    kept = [float(x) for x in words[1:]]
+    # The record's count of supports, then six numbers a support and the five totals.
+    assert not words or len(words) == 1 + 6 * int(words[0]) + 5, words
+    kept = [float(x) for x in words[1:1 + 6 * int(words[0])]] if words else []
     trusses.append((label, l.dxf.start, l.dxf.end, [kept[i:i + 6] for i in range(0, len(kept), 6)]))
 
 sums = {k: [0.0, 0.0, 0.0] for k in ("walls", "trusses", "nothing")}
@@ -119,3 +120,5 @@ weight = {s[0]: s[2] for s in sheets}
 own = sum(weight.get(t[0], 0.0) for t in trusses)
 print("roof %.4f %.4f" % (roof_dead * plan / math.cos(pitch) + ceiling_dead * plan + own, live * plan / math.cos(pitch)))
 print("own %.4f" % own)
+for label in sorted(weight):
+    print("members %s %.4f" % (label, weight[label]))

@@ -18,10 +18,14 @@ def text(entity, app):
 
 
 def supports_text(record):
-    """A "zt_reactions" record without its count of supports, six numbers a support (the count checked)."""
+    """A "zt_reactions" record without its count of supports and its five totals, six numbers a
+    support (the count and the totals checked)."""
     words = record.split()
-    assert len(words) == 1 + 6 * int(words[0]), record
-    return " ".join(words[1:])
+    n = int(words[0])
+    assert len(words) == 1 + 6 * n + 5, record
+    for k in range(5):
+        assert abs(sum(float(v) for v in words[2 + k:1 + 6 * n:6]) - float(words[1 + 6 * n + k])) < 1e-4, record
+    return " ".join(words[1:1 + 6 * n])
 
 
 doc = ezdxf.readfile(sys.argv[1])

@@ -167,10 +167,13 @@ def read(path):
             if a in ("load_text",):
                 continue
             value = " ".join(str(v) for _, v in e.get_xdata(a))
-            if a == "zt_reactions" and value:  # its count of supports checked and left out
+            if a == "zt_reactions" and value:  # its count of supports and its totals checked and left out
                 words = value.split()
-                assert len(words) == 1 + 6 * int(words[0]), value
-                value = " ".join(words[1:])
+                n = int(words[0])
+                assert len(words) == 1 + 6 * n + 5, value
+                for k in range(5):
+                    assert abs(sum(float(v) for v in words[2 + k:1 + 6 * n:6]) - float(words[1 + 6 * n + k])) < 1e-4, value
+                value = " ".join(words[1:1 + 6 * n])
             print(" ", e.dxftype(), a, value)
     zero = doc.layers.get("0")
     if zero.has_xdata("zt_2007"):
