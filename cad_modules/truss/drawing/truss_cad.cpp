@@ -119,7 +119,6 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (t.output_mode == 9) return true;
   // Every number the sheet draws by is read before anything is drawn, so that a refused record
   // leaves no sheet half drawn.
-  cutting.build_cutting_list(t);
   require_fields(t.geometry_fields, 20, "members");
   sheet_web_inset(t);
   const member_table* all[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
@@ -133,6 +132,7 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
     t.joint_nodes.get_node(i, p, record);
     sheet_fixing_radius(sheet_joint_record(t, record, i));
   }
+  cutting.build_cutting_list(t);
 
   // Appending finds the last sheet of the drawing and starts a new one after it, with a text size
   // and placement of its own.
