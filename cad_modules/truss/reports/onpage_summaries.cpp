@@ -23,8 +23,7 @@ using truss_reports::text_of;
 
 // Each member's pitch and label is its own: one without reads as 0 and an empty label.
 double pitch_of(const sds_name ent) {
-  double pitch = 0;
-  get_xdata_real(ent, pitch, 1000, "zt_pi");
+  double pitch = truss_reports::number_of(ent, "zt_pi");
   return pitch;
 }
 

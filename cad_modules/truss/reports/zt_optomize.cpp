@@ -89,7 +89,7 @@ void zt_optomize::add_member_pieces(const std::string& label, int trusses, bool 
     if (builder)
       builder_member_record(m, record);
     else
-      get_xdata_text(m, record, 1000, "zt_mt");
+      record = truss_reports::text_of(m, "zt_mt");
     // Boxed truss members carry "zt_boxed"; "zf_boxed" is the wall modules' mark.
     const bool boxed = has_xdata(m, "zt_boxed") || has_xdata(m, "zf_boxed");
     if (get_record_field(record, 16) == "2007")
