@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -123,7 +124,9 @@ void zt_tov_summary::draw_rows() {
   for (const std::string& r : rows) {
     const std::size_t last = r.rfind(' '), middle = last == std::string::npos || last == 0 ? 0 : r.rfind(' ', last - 1);
     const std::string label = r.substr(0, middle), length = r.substr(middle + 1, last - middle - 1);
-    draw_row({label + " Rafter", r.substr(last + 1), format_real(text_to_real(length) * factor_, lunits_, luprec_)});
+    draw_row({label + " Rafter", r.substr(last + 1),
+              format_real(number_or_refuse(length, "the rafter summary row of " + label, "its length") * factor_,
+                          lunits_, luprec_)});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "truss/reports/report_helpers.h"
 
@@ -104,9 +105,13 @@ void zt_roof_area::add_loading_set_area(const sds_name line, double area, double
   // Only the name entries are searched: a set named like one of the number texts is still its own.
   for (std::size_t k = 0; k + 3 < loading_set_areas.size(); k += 4) {
     if (strcasecmp(loading_set_areas[k].c_str(), name.c_str()) != 0) continue;
-    loading_set_areas[k + 1] = format_real(text_to_real(loading_set_areas[k + 1]) + area, 2, 2);
+    loading_set_areas[k + 1] = format_real(
+        number_or_refuse(loading_set_areas[k + 1], "the roof area of loading set " + name, "its area") + area, 2, 2);
     loading_set_areas[k + 2] = "0";
-    loading_set_areas[k + 3] = format_real(text_to_real(loading_set_areas[k + 3]) + end_length, 2, 2);
+    loading_set_areas[k + 3] = format_real(
+        number_or_refuse(loading_set_areas[k + 3], "the roof area of loading set " + name, "its end length") +
+            end_length,
+        2, 2);
     return;
   }
   loading_set_areas.insert(loading_set_areas.end(),
