@@ -431,13 +431,14 @@ TEST_F(PlanCommands, T3dRefusesADamagedNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refused);
     const std::string in = plan(std::string("t3d-damaged-") + (c.sizes ? "sizes" : c.pitch), "model");
-    if (c.pitch)
+    if (c.pitch) {
       ASSERT_EQ(testing_support::CommandOutput(
                     "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
                     "[e.set_xdata('zt_pi', [(1000, sys.argv[2])] * (2 if sys.argv[3] == '1' else 1)) for e in "
                     "d.modelspace() if e.has_xdata('zt_pi')]; d.saveas(sys.argv[1])\" '" +
                     in + "' '" + c.pitch + "' " + (c.twice ? "1" : "0") + " 2>&1"),
                 "");
+    }
     if (c.sizes) {
       std::filesystem::create_directories(dir() + "/c/zeltwall/library");
       std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary) << "SYS_NAME \"Generic\" ENDS\n"
