@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/drawing/truss_fabrication.h"
@@ -366,7 +367,9 @@ void truss_print::draw_pitches(const truss_globals& t, gui::TDeviceContext& dc) 
 
 void truss_print::print_fastener_note(const truss_globals& t, gui::TDeviceContext& dc) {
   const std::string minimum = get_record_field(t.shape_record, 16);
-  if (text_to_real(minimum) <= 1.0) return;
+  // The shipped shapes hold a letter there ("M"): only a number above 1 asks for the note.
+  double least = 0;
+  if (!number_refusal(minimum, least).empty() || least <= 1.0) return;
   const double h = set_font_and_measure(dc, 60, "A").cy, x = (drawing_area.left + drawing_area.right) / 2.0;
   const double y1 = drawing_area.top - static_cast<int>(0.2 * h * font_scale);
   print_text(dc, "Minimum Fasteners Per Connection = " + minimum, x, y1, "TC");
