@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -71,8 +72,9 @@ bool zt_add_web::find_start_chord() {
   owned_selection chords;
   sds_name chord;
   if (chords.select("C", "", "*chord", above, below) != RTNORM || !chords.at(0, chord)) return false;
-  get_xdata_text(chord, system, 1000, "zt_sy");
-  get_xdata_text(chord, load_code, 1000, "zt_load");
+  system = read_kept_record(chord, "zt_sy", describe_entity(chord, "the truss member"), record_need::optional).text;
+  load_code =
+      read_kept_record(chord, "zt_load", describe_entity(chord, "the truss member"), record_need::optional).text;
   detail_code = load_code;
   for (char& c : detail_code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   sds_point c1, c3;

@@ -30,8 +30,9 @@ std::string material_of(const sds_name member) {
 constexpr const char* kNoItems = "\nSorry..No Truss Items Found...";
 
 void read_member(const sds_name member, std::string& system, std::string& load_code) {
-  get_xdata_text(member, system, 1000, "zt_sy");
-  get_xdata_text(member, load_code, 1000, "zt_load");
+  system = read_kept_record(member, "zt_sy", describe_entity(member, "the truss member"), record_need::optional).text;
+  load_code =
+      read_kept_record(member, "zt_load", describe_entity(member, "the truss member"), record_need::optional).text;
 }
 
 }  // namespace
