@@ -304,14 +304,16 @@ void zt_uplift::net_line_load(const line& truss, double extra_width) {
   const std::string wind = xdata(truss, "zt_wl");
   const double spacing = xnumber(truss, "zt_sp", {1, 1e5}), pitch = xnumber(truss, "zt_pi", {0, 89.9});
   const double width = extra_width > spacing / 2 ? spacing / 2 + extra_width : spacing;
-  std::string set;
-  find_loading_set(wind, set);
+  std::string found;
+  find_loading_set(wind, found);
+  const kept_record set = kept_record_of(found, "loading set", "the loading set " + wind);
   const double c = is_cyclonic_wind(wind) ? 0.7 : 0.2;
   const double speed = wind_speed_of_class(wind), q = 0.6 * speed * speed;
-  const double external = text_to_real(get_record_field(set, 10)) * q * 0.001 / std::cos(pitch * kPi / 180);
+  const double external = set.number(10, "external pressure coefficient") * q * 0.001 / std::cos(pitch * kPi / 180);
   const double internal = q * c * 0.001;
-  const double dead = text_to_real(get_record_field(set, 4)) + text_to_real(get_record_field(set, 6)) + 0.06;
-  const std::string code = get_record_field(set, 0);
+  const double dead =
+      set.number(4, "top chord dead load", kNotNegative) + set.number(6, "bottom chord dead load", kNotNegative) + 0.06;
+  const std::string code = set.field(0, "design code");
   double net = 0;
   if (code.compare(0, 6, "AS/NZS") == 0) {
     net = 0.9 * dead - (internal + external);

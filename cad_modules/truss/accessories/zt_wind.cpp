@@ -64,9 +64,8 @@ bool crossed_truss(const entity_points& brace, entity_points& truss) {
   if (sds_ssget("F", fence, nullptr, filter, ss) == RTNORM) {
     for (const auto& id : lines_of(ss)) {
       sds_name e = {id[0], id[1]};
-      std::string type;
-      get_xdata_text(e, type, 1000, "zt_ty");
-      const std::string t = upper(type);
+      const std::string t =
+          upper(read_kept_record(e, "zt_ty", describe_entity(e, "the truss line"), record_need::optional).text);
       if ((t.find("STD") != std::string::npos || t.find("TRUNC") != std::string::npos ||
            t.find("HALF") != std::string::npos) &&
           line_points(e, truss)) {
@@ -151,8 +150,11 @@ void zt_wind::show_totals(const wind_totals& t) {
   force_y = two_places(t.force_y);
   racking_x = two_places(t.racking_x);
   racking_y = two_places(t.racking_y);
-  short_x = two_places(t.force_x - (t.racking_x + text_to_real(batten_x)));
-  short_y = two_places(t.force_y - (t.racking_y + text_to_real(batten_y)));
+  // The batten resistances are the dialog's own read-only values ("0.00").
+  short_x =
+      two_places(t.force_x - (t.racking_x + number_or_refuse(batten_x, "the wind load dialog", "Batten Resistance X")));
+  short_y =
+      two_places(t.force_y - (t.racking_y + number_or_refuse(batten_y, "the wind load dialog", "Batten Resistance Y")));
 }
 
 void zt_wind::run_tcw() {
@@ -179,7 +181,8 @@ void zt_wind::run_tcw() {
     const kept_record wl = read_kept_record(e, "zt_wl", where, record_need::optional);
     if (block.present && pitch.present && wl.present) {
       wind_load = wl.text;
-      const double c = text_to_real(get_record_field(loading_set_of(wl.text), 10));
+      const double c = kept_record_of(loading_set_of(wl.text), "loading set", "the loading set " + wl.text)
+                           .number(10, "external pressure coefficient");
       if (pitch.field_count() != 1) pitch.refuse("(\"" + pitch.text + "\") is no number");
       add_roof_block(totals, line.start, line.end, block.number(0, "roof block length", kNotNegative), c,
                      pitch.number(0, "pitch", {0, 89.9}), wind_speed_of_class(wl.text));

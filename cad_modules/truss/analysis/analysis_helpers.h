@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "host/sds.h"
 #include "truss/analysis/zt_analysis.h"
@@ -28,7 +29,27 @@ inline std::string xdata_record(const sds_name e, const char* app) {
   return read_kept_record(e, app, describe_entity(e, "the truss member"), record_need::optional).text;
 }
 
-inline double field_real(const std::string& line, int n) { return text_to_real(get_record_field(line, n)); }
-inline int field_int(const std::string& line, int n) { return std::atoi(get_record_field(line, n).c_str()); }
+// Field n of a line of the analysis's own files (its input "trussin.txt", its result lists), read
+// whole: a field the line leaves out reads as 0, as the writer leaves the trailing ones out, and one
+// that holds no number is refused (record_error) naming the line, never read as its leading digits.
+inline double field_real(const std::string& line, int n) {
+  if (n >= record_field_count(line)) return 0;
+  const std::string text = get_record_field(line, n);
+  double value = 0;
+  const std::string why = number_refusal(text, value);
+  if (!why.empty())
+    throw record_error("the analysis line \"" + line.substr(0, 80) + (line.size() > 80 ? "..." : "") +
+                       "\": its field " + std::to_string(n) + " (\"" + text + "\")" + why);
+  return value;
+}
+// The same field as a whole number, its fraction dropped (a node's coordinates are kept to the
+// millimetre); one beyond an int's range is refused.
+inline int field_int(const std::string& line, int n) {
+  const double value = std::trunc(field_real(line, n));
+  if (std::fabs(value) > 2e9)
+    throw record_error("the analysis line \"" + line.substr(0, 80) + "\": its field " + std::to_string(n) +
+                       " is too large");
+  return static_cast<int>(value);
+}
 
 }  // namespace truss_analysis

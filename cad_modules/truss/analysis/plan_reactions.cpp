@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 
@@ -34,6 +35,26 @@ std::vector<plan_line> lines_with(const char* app) {
   }
   sds_relrb(filter);
   return found;
+}
+
+// The one text the plan line keeps under the application, empty when it keeps none; a text given
+// twice is refused naming the line, as which copy was read would be chance.
+std::string line_text(const plan_line& l, const char* app) {
+  const std::vector<std::string> texts = get_xdata_texts(l.name, app);
+  if (texts.size() > 1) {
+    kept_record r;
+    r.entity = describe_entity(l.name, "the truss line");
+    r.app = app;
+    r.refuse("is given twice");
+  }
+  return texts.empty() ? std::string() : texts.front();
+}
+
+// The labels of the truss plan lines, in order.
+std::vector<std::string> labels_of(const std::vector<plan_line>& trusses) {
+  std::vector<std::string> labels;
+  for (const plan_line& l : trusses) labels.push_back(line_text(l, "zt_labeled"));
+  return labels;
 }
 
 // Within this of a crossing a support stands on it: a support line is drawn on the wall's face or
@@ -221,18 +242,18 @@ std::vector<std::string> trusses_carrying(const std::string& label) {
   if (label.empty()) return out;
   const std::vector<plan_line> support_lines = lines_with("support_line");
   const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  std::vector<std::string> labels(trusses.size());
-  for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+  const std::vector<std::string> labels = labels_of(trusses);
   const auto add = [&out](const std::string& name) {
     if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
   };
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     if (labels[k] != label) continue;
     const plan_line& l = trusses[k];
-    std::string text;
+    // Its own earlier reactions, which the analysis is about to replace: a damaged copy (or two)
+    // tells no carrier, and the new record mends it.
+    const std::vector<std::string> texts = get_xdata_texts(l.name, kTrussReactionsApp);
     std::vector<truss_support_reaction> kept;
-    get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
-    if (text.empty() || !parse_truss_reactions(text, kept)) continue;
+    if (texts.size() != 1 || texts.front().empty() || !parse_truss_reactions(texts.front(), kept)) continue;
     const double dx = l.end[0] - l.start[0], dy = l.end[1] - l.start[1], run = std::hypot(dx, dy);
     if (!(run > 0)) continue;
     for (const truss_support_reaction& r : kept) {
@@ -302,16 +323,12 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   bool told = false;
   bool changed = false;
   for (const plan_line& l : trusses) {
-    std::string own, type;
-    if (!get_xdata_text(l.name, own, 1000, "zt_labeled") || own != label ||
-        !get_xdata_text(l.name, type, 1000, "zt_ty"))
-      continue;
+    if (line_text(l, "zt_labeled") != label || !has_xdata(l.name, "zt_ty")) continue;
     plan_placement placed = reactions.empty() ? plan_placement{}
                                               : place_reactions_on_crossings(reactions, support_crossings(l, carriers),
                                                                              sds_distance(l.start, l.end));
     if (designed && !placed.reactions.empty() && reactions.size() == 2) {
-      std::vector<std::string> labels(trusses.size());
-      for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+      const std::vector<std::string> labels = labels_of(trusses);
       const std::vector<standing_load> here =
           loads_on_line(l, placed, label, trusses, labels, carriers, lines_with("support_line"), nullptr);
       const std::vector<truss_support_reaction> own = with_loads_of_line(reactions, *designed, here);
@@ -328,8 +345,7 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
     }
     if (!told && !placed.off_lines.empty()) {
       told = true;
-      std::vector<std::string> labels(trusses.size());
-      for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+      const std::vector<std::string> labels = labels_of(trusses);
       for (const std::size_t k : placed.off_lines) {
         const lever_ends e = lever_carriers(l, placed.reactions[k].at, trusses, labels, label);
         std::string by;
@@ -348,9 +364,9 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
       }
     }
     const std::string text = format_truss_reactions(placed.reactions);
-    std::string before;
-    get_xdata_text(l.name, before, 1000, kTrussReactionsApp);
-    if (text != before) {
+    // A record given twice is rewritten as one.
+    const std::vector<std::string> before = get_xdata_texts(l.name, kTrussReactionsApp);
+    if (before.size() > 1 || text != (before.empty() ? std::string() : before.front())) {
       set_xdata_text(l.name, kTrussReactionsApp, text);
       changed = true;
     }
@@ -392,10 +408,11 @@ std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placemen
   for (std::size_t m = 0; m < trusses.size(); ++m) {
     const plan_line& other = trusses[m];
     if (labels[m].empty() || labels[m] == label) continue;
-    std::string text;
+    // A record given twice is as unreadable as a damaged one: which copy stands is chance.
+    const std::vector<std::string> texts = get_xdata_texts(other.name, kTrussReactionsApp);
+    const std::string text = texts.empty() ? std::string() : texts.front();
     std::vector<truss_support_reaction> kept;
-    get_xdata_text(other.name, text, 1000, kTrussReactionsApp);
-    if (!text.empty() && !parse_truss_reactions(text, kept)) {
+    if (texts.size() > 1 || (!text.empty() && !parse_truss_reactions(text, kept))) {
       double at = 0;
       if (out && crossing_along(l, other.start, other.end, at)) add_name(out->unreadable, labels[m]);
       continue;
@@ -454,8 +471,7 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
   const std::vector<plan_line> trusses = lines_with("zt_labeled");
   carriers.insert(carriers.end(), trusses.begin(), trusses.end());
   for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
-  std::vector<std::string> labels(trusses.size());
-  for (std::size_t k = 0; k < trusses.size(); ++k) get_xdata_text(trusses[k].name, labels[k], 1000, "zt_labeled");
+  const std::vector<std::string> labels = labels_of(trusses);
   std::vector<truss_support_reaction> own;
   for (const double x : supports) own.push_back({x, {}});
   double best_total = -1;
@@ -581,8 +597,8 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
   std::vector<share_line> lines;
   std::vector<std::string> labels;
   for (const plan_line& l : trusses) {
-    std::string name, type, text;
-    if (!get_xdata_text(l.name, name, 1000, "zt_labeled") || !get_xdata_text(l.name, type, 1000, "zt_ty")) continue;
+    const std::string name = line_text(l, "zt_labeled"), type = line_text(l, "zt_ty");
+    if (!has_xdata(l.name, "zt_labeled") || !has_xdata(l.name, "zt_ty")) continue;
     share_line s;
     s.line = l;
     s.length = sds_distance(l.start, l.end);
@@ -597,7 +613,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     // it is a jack crossing another truss inside both lines.
     s.roof = !s.hip;
     std::vector<truss_support_reaction> kept;
-    get_xdata_text(l.name, text, 1000, kTrussReactionsApp);
+    const std::string text = line_text(l, kTrussReactionsApp);
     if (!text.empty() && parse_truss_reactions(text, kept) && !kept.empty()) {
       std::vector<double> places;
       for (const truss_support_reaction& r : kept) places.push_back(r.at);

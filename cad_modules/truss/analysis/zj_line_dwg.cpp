@@ -123,7 +123,7 @@ void zj_line_dwg::read_worst_file() {
   worst.clear();
   std::vector<std::string> lines;
   read_module_lines(temp_file_path("trussworst.tmp"), lines);
-  for (const std::string& l : lines) worst.push_back(text_to_real(l));
+  for (const std::string& l : lines) worst.push_back(field_real(l, 0));
 }
 
 void zj_line_dwg::parse_input_lines() {

@@ -16,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/joint_listing.h"
 #include "truss/analysis/zt_analysis.h"
 #include "truss/support/case_reactions.h"
@@ -29,14 +30,17 @@ constexpr const char* kPassed = "Passed";
 constexpr const char* kFailed = "Failed";
 constexpr const char* kInternalError = "Internal Error";
 
-double real_field(const std::string& line, int n) { return text_to_real(get_record_field(line, n)); }
-int int_field(const std::string& line, int n) { return std::atoi(get_record_field(line, n).c_str()); }
+double real_field(const std::string& line, int n) { return truss_analysis::field_real(line, n); }
+int int_field(const std::string& line, int n) { return truss_analysis::field_int(line, n); }
 
 // The value of a group field for a member of k sections: its (k - 1)-th blank-separated value.
 std::string group_text(const std::string& line, int n, int k) {
   return k < 1 ? std::string() : get_record_field(get_record_field(line, n), k - 1);
 }
-double group_real(const std::string& line, int n, int k) { return text_to_real(group_text(line, n, k)); }
+double group_real(const std::string& line, int n, int k) {
+  const std::string group = group_text(line, n, k);
+  return group.empty() ? 0 : truss_analysis::field_real(group, 0);
+}
 
 }  // namespace
 

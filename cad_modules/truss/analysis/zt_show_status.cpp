@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ void zt_show_status::toggle_labels() {
     if (!text.empty() && text.back() == '%') {
       set_xdata_text(label, "zf_status", text);
       shown = kPrefix + get_record_field(status, 0);
-    } else if (!get_xdata_text(label, shown, 1000, "zf_status")) {
+    } else if (shown = read_kept_record(label, "zf_status", describe_entity(label, "the status label"),
+                                        record_need::optional)
+                           .text;
+               shown.empty()) {
       // Never shortened (a run that stopped early): nothing to give back, the label stays.
       continue;
     }

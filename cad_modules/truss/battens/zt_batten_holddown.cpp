@@ -14,6 +14,7 @@
 #include "common/module_frame.h"
 #include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -86,7 +87,10 @@ int zt_batten_holddown::read_loading_data() {
   }
   const bool found = !loading_settings.empty();
   if (!found) sds_alert(kNoLoadings);
-  cpe = real(holddown_field(loading_settings, 10));
+  // Without loadings (told above) there is no coefficient; a set's damaged one is refused.
+  cpe = found ? kept_record_of(loading_settings, "loading set", "the job's loading set")
+                    .number(10, "external pressure coefficient")
+              : 0;
   cpl = cpe + 0.9;
   const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
   cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
@@ -113,8 +117,11 @@ int zt_batten_holddown::read_truss_spacing() {
   const int status = lines.select("x", "LINE", "zt_sp");
   for (long i = 0; i < lines.count(); ++i) {
     sds_name e;
-    double spacing = 0;
-    if (lines.at(i, e) && get_xdata_real(e, spacing, 1000, "zt_sp")) truss_spacing = std::max(truss_spacing, spacing);
+    if (!lines.at(i, e)) continue;
+    bool kept = false;
+    const double spacing =
+        read_kept_number(e, "zt_sp", describe_entity(e, "the truss line"), record_need::optional, kNotNegative, &kept);
+    if (kept) truss_spacing = std::max(truss_spacing, spacing);
   }
   if (status != RTNORM) missing = "No truss line of a roof layout carries its spacing: lay the roof out (tdt) first";
   return status;
@@ -122,7 +129,9 @@ int zt_batten_holddown::read_truss_spacing() {
 
 int zt_batten_holddown::calculate_uplift() {
   const double ai = si * truss_spacing * 1e-6, ae = se * truss_spacing * 1e-6,
-               g = real(holddown_field(loading_settings, 4));
+               g = loading_settings.empty() ? 0
+                                            : kept_record_of(loading_settings, "loading set", "the job's loading set")
+                                                  .number(4, "top chord dead load", kNotNegative);
   const double q = 0.6 * wind_speed * wind_speed, pe = q * cpe / 1000, pin = q * cpi / 1000, pl = q * cpl / 1000;
   const std::string code = holddown_field(loading_settings, 0);
   // The rule of the code's family; the same rule holds for every edition of it.

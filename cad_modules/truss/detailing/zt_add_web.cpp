@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -20,6 +21,7 @@
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/model/truss_material.h"
 #include "truss/plan/plan_helpers.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -70,8 +72,9 @@ bool zt_add_web::find_start_chord() {
   owned_selection chords;
   sds_name chord;
   if (chords.select("C", "", "*chord", above, below) != RTNORM || !chords.at(0, chord)) return false;
-  get_xdata_text(chord, system, 1000, "zt_sy");
-  get_xdata_text(chord, load_code, 1000, "zt_load");
+  system = read_kept_record(chord, "zt_sy", describe_entity(chord, "the truss member"), record_need::optional).text;
+  load_code =
+      read_kept_record(chord, "zt_load", describe_entity(chord, "the truss member"), record_need::optional).text;
   detail_code = load_code;
   for (char& c : detail_code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   sds_point c1, c3;
@@ -100,7 +103,7 @@ bool zt_add_web::read_system_details() {
       if (!detailing::begins(line, "SYS_DETAIL_" + detail_code)) continue;
       found = true;
       detail_record = line;
-      factor = text_to_real(get_record_field(line, 15));
+      factor = field_or_unset(line, 15, "the system record " + get_record_field(line, 0), "factor");
       key = "MATERIAL_" + get_record_field(line, 7);
       const std::string job = detailing::material_selection();
       const std::string web = get_record_field(job, 2);
@@ -108,7 +111,9 @@ bool zt_add_web::read_system_details() {
     } else if (detailing::begins(line, key)) {
       material_record = line;
       truss_material::complete_2006_material_record(material_record);
-      web_width = text_to_real(truss_material::depth_text(material_record)) * factor;
+      web_width =
+          field_or_unset(material_record, 1, "the material record " + get_record_field(material_record, 0), "depth") *
+          factor;
     }
   }
   if (!found) return false;
@@ -122,7 +127,7 @@ bool zt_add_web::read_system_details() {
 }
 
 bool zt_add_web::end_values(const sds_name chord, chord_end& values) const {
-  auto field = [&](int n) { return text_to_real(get_record_field(detail_record, n)); };
+  auto field = [&](int n) { return field_or_unset(detail_record, n, "the detail record", "a value"); };
   if (has_xdata(chord, "BOTTOM_CHORD"))
     values = {field(4), field(8), kPi / 2, "TOP_CHORD,HOR_CHORD"};
   else if (has_xdata(chord, "TOP_CHORD"))
@@ -195,7 +200,7 @@ double zt_add_web::extension_at(const sds_point at) const {
   sds_name chord;
   if (select_in_diamond(chords, at, 51, 0, "", "*CHORD") != RTNORM || !chords.at(0, chord)) return 0;
   const int field = has_xdata(chord, "TOP_CHORD") ? 9 : has_xdata(chord, "HOR_CHORD") ? 10 : 8;
-  return text_to_real(get_record_field(detail_record, field));
+  return field_or_unset(detail_record, field, "the detail record", "a value");
 }
 
 void zt_add_web::mark_run() {

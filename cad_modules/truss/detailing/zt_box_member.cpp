@@ -17,6 +17,7 @@
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/model/truss_material.h"
 #include "truss/plan/plan_helpers.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ std::string material_of(const sds_name member) {
 constexpr const char* kNoItems = "\nSorry..No Truss Items Found...";
 
 void read_member(const sds_name member, std::string& system, std::string& load_code) {
-  get_xdata_text(member, system, 1000, "zt_sy");
-  get_xdata_text(member, load_code, 1000, "zt_load");
+  system = read_kept_record(member, "zt_sy", describe_entity(member, "the truss member"), record_need::optional).text;
+  load_code =
+      read_kept_record(member, "zt_load", describe_entity(member, "the truss member"), record_need::optional).text;
 }
 
 }  // namespace
@@ -127,10 +129,11 @@ bool zt_box_member::make_piece(const sds_name member) {
   // Columns of the record: 0 bottom chords, 1 top chords, 2 horizontal chords, 3 webs; a rail
   // keeps the column of the member before it.
   if (kind != "RAIL") values_ = kind == "BOTTOM_CHORD" ? 0 : kind == "TOP_CHORD" ? 1 : kind == "HOR_CHORD" ? 2 : 3;
-  spacing = text_to_real(get_record_field(boxing_record, 1 + 2 * values_));
-  screw_mode = static_cast<int>(text_to_real(get_record_field(boxing_record, 2 + 2 * values_)));
-  end_setback = text_to_real(get_record_field(boxing_record, 9 + values_));
-  flip = static_cast<int>(text_to_real(get_record_field(boxing_record, 13 + values_)));
+  const std::string boxing = "the boxing record " + get_record_field(boxing_record, 0);
+  spacing = field_or_unset(boxing_record, 1 + 2 * values_, boxing, "screw spacing");
+  screw_mode = static_cast<int>(field_or_unset(boxing_record, 2 + 2 * values_, boxing, "screw mode"));
+  end_setback = field_or_unset(boxing_record, 9 + values_, boxing, "end setback");
+  flip = static_cast<int>(field_or_unset(boxing_record, 13 + values_, boxing, "flip"));
 
   resbuf_owner all(sds_buildlist(RTSTR, "*", 0), sds_relrb);
   resbuf_owner data(sds_entgetx(member, all.get()), sds_relrb);
@@ -203,7 +206,8 @@ void zt_box_member::place_screws() {
 }
 
 void zt_box_member::screw_row(const sds_point from, const sds_point to) {
-  const std::string radius = format_real(std::min(text_to_real(screw_size), 3.0), 2, 6);
+  const std::string radius =
+      format_real(std::min(field_or_unset(screw_size, 0, "the boxing screw", "its size"), 3.0), 2, 6);
   const std::vector<std::pair<std::string, std::string>> records = {
       {"zt_ma", screw_name}, {"zt_part", screw_name}, {"zt_box_screw", "1"}, {"zt_sys", system}};
   auto marker = [&](const sds_point at) {

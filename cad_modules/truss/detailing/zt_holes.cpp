@@ -54,8 +54,9 @@ bool zt_main_hole::pick_chord(const char* prompt, sds_name chord) {
 void zt_main_hole::drill() {
   minimum_screws = std::trunc(detailing::minimum_screws(minimum_screws));
   if (!pick_chord("\nSelect First Chord for Main Connection...", chord_1)) return;
-  get_xdata_text(chord_1, system, 1000, "zt_sy");
-  get_xdata_text(chord_1, detail_code, 1000, "zt_load");
+  system = read_kept_record(chord_1, "zt_sy", describe_entity(chord_1, "the truss member"), record_need::optional).text;
+  detail_code =
+      read_kept_record(chord_1, "zt_load", describe_entity(chord_1, "the truss member"), record_need::optional).text;
   if (!pick_chord("\nSelect Next Chord for Main Connection...", chord_2)) return;
   sds_point a[4], b[4];
   if (!detailing::corners(chord_1, a[0], a[1], a[2], a[3]) || !detailing::corners(chord_2, b[0], b[1], b[2], b[3]))
@@ -93,8 +94,10 @@ void zt_web_hole::run_twh() {
   if (!command.select_webs()) return;
   sds_name first;
   command.webs.at(0, first);
-  get_xdata_text(first, command.system, 1000, "zt_sy");
-  get_xdata_text(first, command.detail_code, 1000, "zt_load");
+  command.system =
+      read_kept_record(first, "zt_sy", describe_entity(first, "the truss member"), record_need::optional).text;
+  command.detail_code =
+      read_kept_record(first, "zt_load", describe_entity(first, "the truss member"), record_need::optional).text;
   command.detail_record = detailing::detail_record(command.system, command.detail_code);
   if (command.detail_record.empty()) return;
   command.minimum_screws = std::trunc(detailing::minimum_screws(command.minimum_screws));

@@ -89,7 +89,7 @@ void zt_joints::run() {
 
 double zt_joints::heel_direction() const { return x2[0] >= x1[0] ? 0 : kPi; }
 bool zt_joints::has_holes() const { return get_record_field(sys, 12) != "0"; }
-double zt_joints::next_capacity() const { return text_to_real(get_record_field(sys, 67)); }
+double zt_joints::next_capacity() const { return field_or_unset(sys, 67, "the joint system record", "next capacity"); }
 
 void zt_joints::heel_fixings(bool left) {
   if ((left ? left_cut : right_cut) >= 25) return;
@@ -97,7 +97,7 @@ void zt_joints::heel_fixings(bool left) {
   const double down = sds_angle(heel, start), cp = cos_pitch(ceiling_pitch);
   sds_point along, b1, s1, inward, b2, s2;
   polar(heel, down, 94 / cp, along);
-  polar(along, deg(90), text_to_real(get_record_field(sys, 3)) / cp, b1);
+  polar(along, deg(90), field_or_unset(sys, 3, "the joint system record", "offset") / cp, b1);
   add_bolt_hole(b1, 50, next_capacity(), 1, 1);
   polar(b1, down, 25 / cp, s1);
   add_screw_hole(s1, 0, 0, 1, 0);
@@ -197,7 +197,8 @@ void zt_joints::add_bolt_hole(const sds_point at, double first, double next, dou
 
 void zt_joints::add_screw_hole(const sds_point at, double first, double next, double count, int record) {
   sds_name made;
-  if (!has_holes() || !make_circle(at, text_to_real(get_record_field(sys, 11)), 4, made)) return;
+  if (!has_holes() || !make_circle(at, field_or_unset(sys, 11, "the joint system record", "hole size"), 4, made))
+    return;
   const std::string name = get_record_field(sys, 12);
   truss_sheet::attach(made, {{"zt_sy", system}, {"ZT_SHOLE", "1"}, {"zt_ma", name}, {"zt_part", name}});
   fixing_records(made, first, next, count, record);

@@ -31,7 +31,10 @@ void zt_read_data::read_material() {
     if (!detailing::begins(line, search)) continue;
     truss_material::complete_2006_material_record(line);
     set_lisp_string("zt_mt", line);
-    set_lisp_real("zt_mh", text_to_real(truss_material::depth_text(line)));
+    // The line found may be any record the search names: only a material record has a depth.
+    set_lisp_real("zt_mh", detailing::begins(line, "MATERIAL_")
+                               ? field_or_unset(line, 1, "the material record " + get_record_field(line, 0), "depth")
+                               : 0);
     set_lisp_string("zt_cw", truss_material::code(line));
     set_lisp_string("zt_cg", truss_material::colour_code(line));
     set_lisp_string("zt_mn", truss_material::display_name(line, truss_material::name_rule::layout_2007));
@@ -127,13 +130,13 @@ void zt_read_data::publish_design() {
   set_lisp_string("zt_bm", field(5));
   set_lisp_string("zt_tm", field(6));
   set_lisp_string("zt_wm", field(7));
-  set_lisp_real("zt_bq", text_to_real(field(8)));
-  set_lisp_real("zt_tq", text_to_real(field(9)));
+  set_lisp_real("zt_bq", field_or_unset(design, 8, "the design record", "bottom chord quantity"));
+  set_lisp_real("zt_tq", field_or_unset(design, 9, "the design record", "top chord quantity"));
   std::string spacing = get_record_field(data_record, 28);
   if (spacing.size() < 2) spacing = field(10);
-  set_lisp_real("zt_ws", text_to_real(spacing));
+  set_lisp_real("zt_ws", field_or_unset(spacing, 0, "the truss data record", "the truss spacing"));
   const char* names[] = {"zt_ma", "zt_mb", "zt_qb", "zt_qt", "zt_qc", "zt_qd"};
-  for (int i = 0; i < 6; ++i) set_lisp_real(names[i], text_to_real(field(11 + i)));
+  for (int i = 0; i < 6; ++i) set_lisp_real(names[i], field_or_unset(design, 11 + i, "the design record", names[i]));
   set_lisp_string("zt_pe", field(17));
   // The spacing stays one field of the data record.
   data_record = trimmed(data_record) + " " +
@@ -169,8 +172,10 @@ void zt_read_data::read_truss_data() {
   }
   zt_pitch_marker().draw_pitch_marker(pitch);
 
-  detailing::middle_text(title, 1.666 * h, 0, "Mark As " + label + " Qty = " + whole(text_to_real(quantity)),
-                         "Truss_Label", 3);
+  detailing::middle_text(
+      title, 1.666 * h, 0,
+      "Mark As " + label + " Qty = " + whole(field_or_unset(quantity, 0, "the truss data record", "the quantity")),
+      "Truss_Label", 3);
   next_line(code_label(), 3);
   set_xdata_on_last_entity("zt_wl", loading);
   set_xdata_on_last_entity("zt_data", "(" + data_record + ")");

@@ -15,6 +15,7 @@
 #include "common/views/view_helpers.h"
 #include "truss/detailing/detailing_helpers.h"
 #include "truss/editing/zt_onpage_list.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -170,11 +171,11 @@ bool zt_truss_detail::first_view() {
 }
 
 void zt_truss_detail::parse_truss_line() {
-  length = text_to_real(get_record_field(current_line, 5));
-  overhang_1 = text_to_real(get_record_field(current_line, 8));
-  overhang_2 = text_to_real(get_record_field(current_line, 9));
-  drop_off_1 = text_to_real(get_record_field(current_line, 10));
-  drop_off_2 = text_to_real(get_record_field(current_line, 11));
+  length = field_or_unset(current_line, 5, "the sheet line", "length");
+  overhang_1 = field_or_unset(current_line, 8, "the sheet line", "overhang 1");
+  overhang_2 = field_or_unset(current_line, 9, "the sheet line", "overhang 2");
+  drop_off_1 = field_or_unset(current_line, 10, "the sheet line", "drop off 1");
+  drop_off_2 = field_or_unset(current_line, 11, "the sheet line", "drop off 2");
 }
 
 void zt_truss_detail::fit_border_view() {

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "truss/detailing/detailed_members.h"
@@ -55,8 +56,12 @@ void zt_splice_chord::splice() {
   half_splice_length = 300;
   set_osmode(512);
   if (cancel_fails(sds_entsel("\nSelect Truss Member to Splice...", picked_member, pick_point)) != RTNORM) return;
-  get_xdata_text(picked_member, system, 1000, "zt_sy");
-  get_xdata_text(picked_member, detail_code, 1000, "zt_load");
+  system = read_kept_record(picked_member, "zt_sy", describe_entity(picked_member, "the truss member"),
+                            record_need::optional)
+               .text;
+  detail_code = read_kept_record(picked_member, "zt_load", describe_entity(picked_member, "the truss member"),
+                                 record_need::optional)
+                    .text;
   sds_point c1, c2, c3, c4;
   if (!detailing::corners(picked_member, c1, c2, c3, c4)) return;
   perpendicular_foot(pick_point, c1, c3, splice_point_1);

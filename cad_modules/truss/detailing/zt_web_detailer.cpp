@@ -22,7 +22,9 @@ using truss_detailing::kDegree;
 using truss_detailing::polar;
 using truss_detailing::strip_parentheses;
 
-double value_of(const std::string& record, int field) { return text_to_real(get_record_field(record, field)); }
+double value_of(const std::string& record, int field) {
+  return field_or_unset(record, field, "the record " + get_record_field(record, 0), "a value");
+}
 
 double cos_degrees(double pitch) { return std::cos(pitch * kDegree); }
 
@@ -35,7 +37,9 @@ bool vertical_meets(const sds_point p, const sds_point a, const sds_point b, sds
 
 // The first part of a bracketed field of a material record.
 double material_part(const std::string& material, int field) {
-  return text_to_real(get_record_field(get_record_field(material, field), 0));
+  const std::string group = get_record_field(material, field);
+  return field_or_unset(group, 0, "the material record " + get_record_field(material, 0),
+                        "the first part of field " + std::to_string(field));
 }
 
 std::string capacity_part(double v, int decimals) { return format_real(v, 2, decimals) + " "; }

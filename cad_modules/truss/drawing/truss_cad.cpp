@@ -83,9 +83,12 @@ double sheet_fixing_radius(const kept_record& joint) {
 }
 
 bool fixing_count_shown(std::string record, bool& below) {
-  const double q = text_to_real(get_record_field(record, 9));
   record = trimmed(record);
-  if (upper(record.substr(0, 3)) == "BOX" || text_to_real(get_record_field(record, 5)) == q) return false;
+  if (upper(record.substr(0, 3)) == "BOX") return false;
+  // A joint whose count (field 9) is its least (field 5) shows none.
+  const double count = kept_record_of(record, "joint fixing", "the joint").number(9, "count", kNotNegative);
+  double least = 0;
+  if (number_refusal(get_record_field(record, 5), least).empty() && least == count) return false;
   below = !record.empty() && std::toupper(static_cast<unsigned char>(record.back())) == 'B';
   return true;
 }
@@ -119,7 +122,6 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
   if (t.output_mode == 9) return true;
   // Every number the sheet draws by is read before anything is drawn, so that a refused record
   // leaves no sheet half drawn.
-  cutting.build_cutting_list(t);
   require_fields(t.geometry_fields, 20, "members");
   sheet_web_inset(t);
   const member_table* all[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
@@ -133,6 +135,7 @@ bool truss_cad::draw_truss(truss_globals& t, int index) {
     t.joint_nodes.get_node(i, p, record);
     sheet_fixing_radius(sheet_joint_record(t, record, i));
   }
+  cutting.build_cutting_list(t);
 
   // Appending finds the last sheet of the drawing and starts a new one after it, with a text size
   // and placement of its own.
@@ -392,9 +395,10 @@ void truss_cad::draw_fixings(const truss_globals& t) {
 }
 
 void truss_cad::draw_fixing_quantity(const truss_globals& t, const sds_point at, std::string record) {
-  const double q = text_to_real(get_record_field(record, 9)), d = 1.5 * t.top_chord_depth * t.drawing_unit_factor;
+  const double d = 1.5 * t.top_chord_depth * t.drawing_unit_factor;
   bool below = false;
   if (!fixing_count_shown(record, below)) return;
+  const double q = kept_record_of(record, "joint fixing", "the joint").number(9, "count", kNotNegative);
   sds_point p;
   polar_degrees(at, below ? 270 : 90, d, p);
   const std::string count = format_real(q, 2, 0);

@@ -30,6 +30,8 @@
 
 #include <string>
 
+#include "common/records/kept_records.h"
+
 #include "host/sds.h"
 #include "truss/drawing/truss_cutting.h"
 #include "truss/drawing/truss_details.h"
@@ -106,6 +108,12 @@ class truss_cad {
 // A status drawn in red, on the sheet and in the fabrication view: a failed or suspect one (its
 // first letter "F" or "S" in any case).
 bool failing_status(const std::string& status);
+
+// The doubled webs' inset (the first word of geometry field 19, "50 20") and a joint fixing's
+// radius (its count read too where the count is drawn), read whole as the sheet and the
+// fabrication view draw by them; refused (record_error) naming the truss and the field.
+double sheet_web_inset(const truss_globals& t);
+double sheet_fixing_radius(const kept_record& joint);
 
 // Whether a fixing shows its fastener count (field 9): never a boxing fixing's (a record
 // beginning "BOX" in any case), and only where it differs from the least count (field 5); below

@@ -151,7 +151,9 @@ void truss_cutting::show_cutting_list(truss_globals& t, gui::TControl& list) {
   for (const std::string& row : t.member_rows) {
     const std::string id = get_record_field(row, 0);
     const std::size_t dash = id.find('-');
-    const double q = text_to_real(get_record_field(row, 4)), length = text_to_real(get_record_field(row, 3));
+    const std::string where = "the cutting list row of " + id;
+    const double q = number_or_refuse(get_record_field(row, 4), where, "its quantity"),
+                 length = number_or_refuse(get_record_field(row, 3), where, "its length");
     list.AddListItem(
         t.truss_label + "-" + (dash == std::string::npos ? id : id.substr(dash + 1)),
         {get_record_field(row, 1), get_record_field(row, 2), format_real(q, 2, 0),
@@ -168,6 +170,8 @@ void truss_cutting::show_cutting_list(truss_globals& t, gui::TControl& list) {
   list.AddListItem("");
   for (const std::string& row : t.part_rows) {
     const std::string total = get_record_field(row, 1);
-    list.AddListItem(get_record_field(row, 0), {"", "", total, "", format_real(std::trunc(text_to_real(total)), 2, 0)});
+    const double count =
+        number_or_refuse(total, "the cutting list's part row " + get_record_field(row, 0), "its count");
+    list.AddListItem(get_record_field(row, 0), {"", "", total, "", format_real(std::trunc(count), 2, 0)});
   }
 }

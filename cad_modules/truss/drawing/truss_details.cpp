@@ -15,6 +15,7 @@
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_file.h"
 #include "truss/settings/truss_settings.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -240,15 +241,16 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
 }
 
 void truss_details::draw_fixing_at(const sds_point p) {
-  const double radius = text_to_real(get_record_field(fixing, 7)) * unit_factor;
+  const double radius = field_or_unset(fixing, 7, "the detail's fixing", "radius") * unit_factor;
   if (fixing.empty() || !(radius > 0)) return;
   sds_name made;
   if (truss_sheet::make_circle(p, radius, "Truss_part", made)) set_xdata_text(made, "truss fixing", fixing);
 }
 
 void truss_details::draw_fixings(const sds_point a, const sds_point b) {
-  const double e = text_to_real(get_record_field(fixing, 23)) * unit_factor,
-               spacing = text_to_real(get_record_field(fixing, 24)) * unit_factor, whole = sds_distance(a, b);
+  const double e = field_or_unset(fixing, 23, "the detail's fixing", "end distance") * unit_factor,
+               spacing = field_or_unset(fixing, 24, "the detail's fixing", "spacing") * unit_factor,
+               whole = sds_distance(a, b);
   if (fixing.empty() || !(spacing > 0) || whole < 3 * e) return;
   const double length = whole - 2 * e, angle = sds_angle(a, b);
   const int n = std::max(1, static_cast<int>(std::ceil(length / spacing - 1e-9)));
@@ -261,7 +263,7 @@ void truss_details::draw_fixings(const sds_point a, const sds_point b) {
 
 void truss_details::draw_parts(const sds_point p, int count_field, int a, int b) {
   select_fixing(count_field, a, b, "SUB");
-  if (text_to_real(get_record_field(fixing, 7)) > 1) draw_fixing_at(p);
+  if (field_or_unset(fixing, 7, "the detail's fixing", "radius") > 1) draw_fixing_at(p);
 }
 
 double truss_details::text_width(const std::string& text) { return text_width_at(text, text_size); }

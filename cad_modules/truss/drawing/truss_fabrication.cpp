@@ -7,12 +7,14 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "truss/drawing/truss_cad.h"
 #include "truss/model/truss_text_output.h"
+#include "truss/support/material_records.h"
 
 namespace {
 
@@ -81,9 +83,20 @@ void truss_fabrication::measure_text(gui::TDeviceContext& dc, const std::string&
 void truss_fabrication::draw_fabrication_view(const truss_globals& t, gui::TDeviceContext& dc) {
   scale = t.view_scale;
   if (t.geometry_fields.size() < 20) throw record_error("fabrication view: the geometry data has too few fields");
-  const double x = text_to_real(t.geometry_fields[19]);
   const member_table* tables[] = {&t.bottom_chord_members, &t.top_chord_members, &t.horizontal_chord_members,
                                   &t.web_members, &t.rail_members};
+  // Every number the view draws by is read before anything is drawn: a damaged one is refused
+  // (the preview says why) and nothing is half drawn.
+  const double x = sheet_web_inset(t);
+  for (const member_table* m : tables)
+    for (int i = 0; i < m->count(); ++i) material_number(m->get_member(i).name1, 1, "depth");
+  for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
+    truss_point p;
+    std::string record;
+    t.joint_nodes.get_node(i, p, record);
+    sheet_fixing_radius(
+        kept_record_of(record, "joint fixing", "truss " + t.truss_label + ", joint " + std::to_string(i + 1)));
+  }
   for (const member_table* m : tables) draw_member_outlines(t, dc, *m, m == &t.web_members ? x : 0);
   draw_supports(dc, t.bearing_members);
   for (const member_table* m : tables) draw_member_labels(dc, *m);
@@ -103,7 +116,7 @@ void truss_fabrication::draw_member_outlines(const truss_globals&, gui::TDeviceC
     const member_table::member m = members.get_member(i);
     const std::string& r = m.name1;
     dc.SelectPen(colour_of(get_record_field(r, 5)), gui::TPenStyle::psSolid, 1);
-    const double w = text_to_real(get_record_field(r, 1)), a = line_angle(m.start, m.end);
+    const double w = material_number(r, 1, "depth"), a = line_angle(m.start, m.end);
     truss_point p = m.start, q = m.end, p2 = polar_point(p, a + kPi / 2, w), q2 = polar_point(q, a + kPi / 2, w);
     if (m.flag1 == 1) p2 = plumb(p, p2, q2);
     if (m.flag2 == 1) q2 = plumb(q, q2, p2);
@@ -139,7 +152,7 @@ void truss_fabrication::draw_member_labels(gui::TDeviceContext& dc, const member
     const truss_point first = place(mid_point_2d(m.start, m.end), a - kPi / 2);
     dc.TextOut(static_cast<int>(first.x), static_cast<int>(first.y), label);
     if (upper(get_record_field(m.name1, 17)) != "D" || label.empty()) continue;
-    const double w = text_to_real(get_record_field(m.name1, 1));
+    const double w = material_number(m.name1, 1, "depth");
     const truss_point edge = mid_point_2d(polar_point(m.start, a + kPi / 2, w), polar_point(m.end, a + kPi / 2, w));
     const truss_point second = place(edge, a + kPi / 2);
     dc.TextOut(static_cast<int>(second.x), static_cast<int>(second.y),
@@ -202,13 +215,14 @@ void truss_fabrication::draw_fixing_circles(gui::TDeviceContext& dc, const truss
     truss_point p;
     std::string record;
     t.joint_nodes.get_node(i, p, record);
-    const double r = text_to_real(get_record_field(record, 7));
+    const kept_record joint = kept_record_of(record, "joint fixing", "the joint");
+    const double r = joint.number(7, "radius", kNotNegative);
     if (!(r > 1)) continue;
     dc.SelectPen(gui::clWhite, gui::TPenStyle::psSolid, 1);
     dc.SelectNullBrush();
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y), ri = static_cast<int>(r);
     dc.Ellipse(x - ri, y - ri, x + ri, y + ri);
-    const double n = text_to_real(get_record_field(record, 9));
+    const double n = joint.number(9, "count", kNotNegative);
     preview_text_height(dc, 70);
     bool below = false;
     if (!fixing_count_shown(record, below)) continue;

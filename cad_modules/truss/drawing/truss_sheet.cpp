@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -172,8 +173,8 @@ void truss_cad::draw_title_block(const truss_globals& t) {
 
 void truss_cad::renumber_views() const {
   for_each_with_app("text", "bor7_view", [](const sds_name ent, long count) {
-    std::string view;
-    get_xdata_text(ent, view, 1000, "bor7_view");
+    const std::string view =
+        read_kept_record(ent, "bor7_view", describe_entity(ent, "the view text"), record_need::optional).text;
     set_entity_string(ent, "View " + view + " of " + whole(static_cast<double>(count)), 1);
   });
 }
@@ -190,7 +191,9 @@ void truss_cad::draw_truss_label(const truss_globals& t) {
 
 void truss_cad::draw_fastener_note(const truss_globals& t) {
   if (t.shape_fields.size() < 17) throw record_error("fastener note: the shape data has too few fields");
-  if (!(text_to_real(t.shape_fields[16]) > 1)) return;
+  // The shipped shapes hold a letter there ("M"): only a number above 1 asks for the note.
+  double least = 0;
+  if (!number_refusal(t.shape_fields[16], least).empty() || !(least > 1)) return;
   const double x = t.sheet_x0 + (t.sheet_x1 - t.sheet_x0) / 2, s = text_size;
   const sds_point first = {x, t.sheet_y1 - 2 * s, 0}, second = {x, t.sheet_y1 - 3.5 * s, 0};
   sds_name made;
@@ -253,10 +256,12 @@ void truss_cad::find_last_sheet(truss_globals& t) {
   t.sheet_x0 = t.sheet_y0 = t.sheet_x1 = t.sheet_y1 = 0;
   t.view_number = 0;
   for_each_with_app("lwpolyline", "border size", [&](const sds_name ent, long) {
-    double b = 0, v = 0;
+    // The sheet's border size and view number, read whole (a damaged one is refused naming the
+    // border, where its leading digits placed the next sheet).
+    const std::string border = describe_entity(ent, "the sheet border");
+    const double b = read_kept_number(ent, "border size", border, record_need::optional, kNotNegative);
+    const double v = read_kept_number(ent, "view name", border, record_need::optional, {0, 1e6});
     sds_point p = {0, 0, 0}, q;
-    get_xdata_real(ent, b, 1000, "border size");
-    get_xdata_real(ent, v, 1000, "view name");
     get_entity_point(ent, p, 10);
     truss_sheet::polar_degrees(p, kDiagonalDegrees, b / std::cos(kDiagonalDegrees * std::numbers::pi / 180), q);
     t.view_number = std::max(t.view_number, static_cast<int>(v));

@@ -1,8 +1,10 @@
 #include "truss_engdata.h"
 
 #include <cmath>
+#include <functional>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -28,7 +30,10 @@ int truss_engdata::rows_that_fit(const gui::TControl& list) { return std::max(0,
 void truss_engdata::show_table(const truss_globals& t, int f, const std::string& caption, gui::TControl& list,
                                int index) {
   if (get_record_field(string_list_get(t.engineer_records, f), 0).rfind('N', 0) == 0) return;
-  load_case = std::max(0, static_cast<int>(text_to_real(get_record_field(caption, 2))) - 1);
+  // The caption names its case ("Load Case 3 ..."); one that names none shows the first.
+  double named = 0;
+  load_case =
+      number_refusal(get_record_field(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
   if (load_case >= t.load_case_count) load_case = std::max(0, t.load_case_count - 1);
   table shown;
   switch (index) {
@@ -115,11 +120,19 @@ truss_engdata::table truss_engdata::material_inputs(const truss_globals& t) cons
   out.materials = true;
   for (int i = 1; i <= t.element_count; ++i) {
     const std::string& d = string_list_get(t.element_dimensions, i);
-    const auto word = [&d](int n) { return text_to_real(get_record_field(d, n)); };
-    out.rows.push_back(
-        {member_material(t, i), string_list_get(t.element_shapes, i), length_to_text(mode(t), word(0), 1),
-         length_to_text(mode(t), word(1), 1), length_to_text(mode(t), word(2), 1), length_to_text(mode(t), word(3), 1),
-         length_to_text(mode(t), word(4), 2), stress_to_text(mode(t), word(5)), stress_to_text(mode(t), word(6))});
+    // A dimension that is no number is shown as it stands with a question mark, never as a number.
+    const auto shown = [&d](int n, const std::function<std::string(double)>& format) {
+      const std::string text = get_record_field(d, n);
+      double value = 0;
+      if (text.empty()) return format(0);
+      return number_refusal(text, value).empty() ? format(value) : text + "?";
+    };
+    const auto length = [&](int n, int places) {
+      return shown(n, [&](double v) { return length_to_text(mode(t), v, places); });
+    };
+    const auto stress = [&](int n) { return shown(n, [&](double v) { return stress_to_text(mode(t), v); }); };
+    out.rows.push_back({member_material(t, i), string_list_get(t.element_shapes, i), length(0, 1), length(1, 1),
+                        length(2, 1), length(3, 1), length(4, 2), stress(5), stress(6)});
   }
   return out;
 }

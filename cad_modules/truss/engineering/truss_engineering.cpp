@@ -38,7 +38,7 @@ std::string mm(double value) { return format_real(value, 2, 0) + " "; }
 
 std::vector<double> splits_of(const segment_table& s, int i) {
   std::vector<double> values;
-  parse_real_list(s.get_cut_positions(i), values);
+  parse_real_list(s.get_cut_positions(i), values, "the cut positions of member " + std::to_string(i + 1));
   return values;
 }
 
@@ -60,9 +60,20 @@ std::vector<std::string> fields_of(const std::string& record) {
   return f;
 }
 
-// Thickness and tensile strength of a member's section: words 4 and 6 of its dimensions.
-double section_word(const std::string& material, int word) {
-  return text_to_real(get_record_field(get_record_field(material, 13), word));
+// Thickness, yield and tensile strength of a member's section: words 4, 5 and 6 of its dimensions
+// (field 13, "90 40 10 1.5 1.0 550 550"), read whole; a record cut before them or a word that is
+// no number is refused naming the material, the field and the word.
+double section_word(const std::string& material, int word, const char* name) {
+  const std::string where = "the material record " + get_record_field(material, 0);
+  if (record_field_count(material) <= 13)
+    throw record_error(where + " is cut short: its field 13 (the section's dimensions) is missing");
+  const std::string dimensions = get_record_field(material, 13);
+  if (word >= record_field_count(dimensions))
+    throw record_error(where + " has a field 13 (the section's dimensions, \"" + dimensions + "\") cut before its " +
+                       name + " (word " + std::to_string(word) + ")");
+  return number_or_refuse(get_record_field(dimensions, word), where,
+                          std::string("the ") + name + " (word " + std::to_string(word) + " of field 13)",
+                          kNotNegative);
 }
 
 int support_code_number(const std::string& code) {
@@ -275,10 +286,7 @@ void truss_engineering::split_at_point_loads(truss_globals& t) {
     double* values[] = {&p.dead, &p.live, &p.wind, &p.snow};
     bool readable = record_field_count(load.name1) == 4;
     for (int f = 0; f < 4 && readable; ++f) {
-      const std::string word = get_record_field(load.name1, f);
-      char* end = nullptr;
-      *values[f] = std::strtod(word.c_str(), &end);
-      readable = !word.empty() && end && *end == '\0' && std::isfinite(*values[f]);
+      readable = number_refusal(get_record_field(load.name1, f), *values[f]).empty();
       *values[f] *= 1000;
     }
     if (!readable) {
@@ -299,7 +307,7 @@ void truss_engineering::split_at_point_loads(truss_globals& t) {
         const double d = distance_2d(foot, load.start);
         if (distance_2d(foot, a) > length + 1 || distance_2d(foot, b) > length + 1) continue;
         // The chord's depth: field 1 of its material.
-        const double depth = text_to_real(get_record_field(chords[g]->get_name(i), 1));
+        const double depth = material_number(chords[g]->get_name(i), 1, "depth");
         if (d > std::max(depth, 0.0) + kMergeDistance) continue;
         if (best && d >= best_distance) continue;
         best = chords[g], best_index = i, best_distance = d, best_foot = foot;
@@ -426,9 +434,9 @@ void truss_engineering::make_nodes(truss_globals& t) {
       const std::string material = s.get_name(i);
       // The joints bear on each member's sheet at the strength the code designs it with (thin G550
       // at 0.75 fu): the node keeps the least.
-      const double thickness = section_word(material, 4),
-                   strength = calculator_sheet_strength(t.load_name, thickness, section_word(material, 5),
-                                                        section_word(material, 6));
+      const double thickness = section_word(material, 4, "thickness"),
+                   strength = calculator_sheet_strength(t.load_name, thickness, section_word(material, 5, "yield"),
+                                                        section_word(material, 6, "tensile strength"));
       std::vector<int>& landed = taken[static_cast<std::size_t>(g)].emplace_back();
       std::vector<double> kept;
       for (std::size_t k = 0; k < values.size(); ++k) {
@@ -558,8 +566,11 @@ void truss_engineering::fill_element_table(truss_globals& t) {
       const std::vector<std::string> p = fields_of(props);
       if (p.size() < 7)
         throw record_error("section properties of " + std::to_string(p.size()) + " fields, 7 needed for " + key);
-      const double area = text_to_real(p[1]);
-      const double inertia = text_to_real(p[static_cast<std::size_t>(in_plane_inertia_word(shape))]);
+      const std::string answer = "the section calculator's properties of " + key;
+      const std::size_t inertia_word = static_cast<std::size_t>(in_plane_inertia_word(shape));
+      const double area = number_or_refuse(p[1], answer, "the area (word 1)", kNotNegative);
+      const double inertia = number_or_refuse(
+          p[inertia_word], answer, "the second moment (word " + std::to_string(inertia_word) + ")", kNotNegative);
       truss_point a, b;
       s.get_line(i, a, b);
       const double member_length = distance_2d(a, b);

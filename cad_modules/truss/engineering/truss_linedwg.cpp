@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/engineering/truss_engineering.h"
 #include "truss/model/truss_text_output.h"
 
@@ -58,10 +61,15 @@ struct truss_linedwg::frame {
   std::string percent(double v) const { return format_real(v, 2, 0) + "%"; }
 };
 
+using truss_views::shown_number;
+
 void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc, int f, const std::string& caption,
                                  int index) {
   diagram = std::max(index, 0);
-  load_case = std::max(0, static_cast<int>(text_to_real(get_record_field(caption, 2))) - 1);
+  // The caption names its case ("Load Case 3 ..."); one that names none shows the first.
+  double named = 0;
+  load_case =
+      number_refusal(get_record_field(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
   const gui::TRect box = dc.GetClipBox();
   left = std::min(box.Left, box.Right), right = std::max(box.Left, box.Right);
   bottom = std::min(box.Top, box.Bottom), top = std::max(box.Top, box.Bottom);
@@ -276,10 +284,12 @@ double truss_linedwg::draw_job_block(const frame& d, double& bottom) const {
       {"Roof Type:", t.roof_type},
       {"Design Wind Speed:", wind},
       {"Truss Spacing:", length_to_text(d.mode(), t.spacing, 0) + unit},
-      {"Top Chord Restraints:",
-       length_to_text(d.mode(), text_to_real(get_record_field(string_list_get(t.batten_records, d.f), 7)), 0) + unit},
-      {"Bottom Chord Restraints:",
-       length_to_text(d.mode(), text_to_real(get_record_field(string_list_get(t.load_records, d.f), 7)), 0) + unit}};
+      {"Top Chord Restraints:", shown_number(get_record_field(string_list_get(t.batten_records, d.f), 7),
+                                             [&](double v) { return length_to_text(d.mode(), v, 0); }) +
+                                    unit},
+      {"Bottom Chord Restraints:", shown_number(get_record_field(string_list_get(t.load_records, d.f), 7),
+                                                [&](double v) { return length_to_text(d.mode(), v, 0); }) +
+                                       unit}};
   // The values end where "Bottom Chord Restraint: " and the system name would, or further right
   // where a label and its value would meet.
   const double x = d.left + h8;
@@ -300,7 +310,7 @@ double truss_linedwg::draw_loads_block(const frame& d, double& bottom) const {
   const std::string& loads = string_list_get(d.t.load_records, d.f);
   const std::string unit = d.metric ? "kpa" : "psf";
   const auto load = [&](int word) {
-    return pressure_to_text(d.mode(), text_to_real(get_record_field(loads, word))) + unit;
+    return shown_number(get_record_field(loads, word), [&](double v) { return pressure_to_text(d.mode(), v); }) + unit;
   };
   const std::string rows[][2] = {{"Top Chord Live Load:", load(2)},
                                  {"Top Chord Dead Load:", load(4)},

@@ -83,8 +83,14 @@ void truss_pframe::read_capacities(truss_globals& t) {
       ++capacity_requests;
       capacity_answer_ = answer.text.text ? answer.text.text : "";
     }
+    // The answer's first word names the section ("AS-LC"); the capacities follow it.
     std::vector<double> numbers;
-    parse_real_list(capacity_answer_, numbers);
+    const std::size_t blank = capacity_answer_.find(' ');
+    if (blank != std::string::npos) {
+      parse_real_list(capacity_answer_.substr(blank + 1), numbers,
+                      "the section calculator's capacities of element " + std::to_string(i));
+      numbers.insert(numbers.begin(), 0);
+    }
     std::vector<double>& cap = row(t.element_results, i);
     for (int k = 1; k <= kCapacities; ++k)
       cap.at(k) = k < static_cast<int>(numbers.size()) ? numbers[static_cast<std::size_t>(k)] : 0;

@@ -75,6 +75,15 @@ bool within_face(const sds_point p, const sds_point f1, const sds_point f2) {
   return along >= -1 && along <= length + 1;
 }
 
+// The record a sheet entity keeps under the application (a member's, a support's, a fixing's),
+// false when it keeps none; a record given twice or held empty is refused naming the entity, as
+// which copy the analysis took would be chance.
+bool sheet_record(const sds_name ent, const char* app, std::string& out) {
+  const kept_record r = read_kept_record(ent, app, describe_entity(ent, "the sheet entity"), record_need::optional);
+  out = r.text;
+  return r.present;
+}
+
 }  // namespace
 
 truss_recheck::~truss_recheck() { release_selection(); }
@@ -253,7 +262,7 @@ void truss_recheck::read_members(const char* app, int kind, member_table& member
     sds_name ent;
     std::string record;
     sds_point c[4];
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, app)) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !sheet_record(ent, app, record)) continue;
     if (!corners_of(ent, c)) continue;
     // Each outline weighs its record's mass per metre over its stock length, a boxing piece its
     // own (field 11).
@@ -408,7 +417,7 @@ void truss_recheck::each_marked(const char* app,
     sds_name ent;
     std::string record;
     sds_point at;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, record, 1000, app)) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !sheet_record(ent, app, record)) continue;
     if (get_entity_point(ent, at, 10) == RTNORM) take(record, in_truss(at));
   }
 }
@@ -422,7 +431,7 @@ void truss_recheck::read_supports(truss_globals& t) const {
     sds_name ent;
     std::string code;
     sds_point at;
-    if (sds_ssname(selection_, i, ent) == RTNORM && get_xdata_text(ent, code, 1000, "zt_support") &&
+    if (sds_ssname(selection_, i, ent) == RTNORM && sheet_record(ent, "zt_support", code) &&
         get_entity_point(ent, at, 10) == RTNORM)
       say_support_carries_no_vertical_load(code, at[0], at[1]);
   }
@@ -445,7 +454,7 @@ void truss_recheck::read_dimensions(truss_globals& t) const {
     sds_name ent;
     std::string side, text;
     sds_point at;
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, side, 1000, "truss dims")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM || !sheet_record(ent, "truss dims", side)) continue;
     if (get_entity_point(ent, at, 11) != RTNORM || get_entity_string(ent, text, 1) != RTNORM) continue;
     std::string bare;
     for (char ch : text)

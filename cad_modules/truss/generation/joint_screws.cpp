@@ -8,7 +8,9 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "truss/support/material_records.h"
 #include "truss/support/screw_rules.h"
 
 namespace joint_screws {
@@ -186,7 +188,7 @@ std::vector<outline> member_outlines(const truss_globals& t) {
   for (const member_table* members : tables)
     for (int i = 0; i < members->count(); ++i) {
       const member_table::member m = members->get_member(i);
-      const double w = text_to_real(get_record_field(m.name1, 1)), a = line_angle(m.start, m.end);
+      const double w = material_number(m.name1, 1, "depth"), a = line_angle(m.start, m.end);
       truss_point far_start = polar_point(m.start, a + std::numbers::pi / 2, w);
       truss_point far_end = polar_point(m.end, a + std::numbers::pi / 2, w);
       // A plumb-cut end is vertical through its end point, as the drawing cuts it.
@@ -204,7 +206,8 @@ std::vector<outline> member_outlines(const truss_globals& t) {
 }
 
 bool is_joint_screw(const std::string& record) {
-  return (record.rfind("SUB", 0) == 0 || record.rfind("MAI", 0) == 0) && text_to_real(get_record_field(record, 7)) > 1;
+  return (record.rfind("SUB", 0) == 0 || record.rfind("MAI", 0) == 0) &&
+         kept_record_of(record, "joint fixing", "the joint").number(7, "radius", kNotNegative) > 1;
 }
 
 std::vector<std::string> settle(truss_globals& t) {
@@ -215,8 +218,10 @@ std::vector<std::string> settle(truss_globals& t) {
     std::string record;
     t.joint_nodes.get_node(i, c, record);
     if (!is_joint_screw(record)) continue;
-    const double radius = text_to_real(get_record_field(record, 7));
-    const double edge = calculator_screw_edge_distance(t.load_name, text_to_real(get_record_field(record, 11)));
+    const kept_record fixing =
+        kept_record_of(record, "joint fixing", "truss " + t.truss_label + ", joint " + std::to_string(i + 1));
+    const double radius = fixing.number(7, "radius", kNotNegative);
+    const double edge = calculator_screw_edge_distance(t.load_name, fixing.number(11, "screw diameter", kNotNegative));
     std::vector<member_sides> near, joined;
     for (const outline& o : outlines) {
       member_sides m = sides_of(o, radius, edge);

@@ -10,6 +10,7 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/records/design_code_names.h"
+#include "common/text/number_text.h"
 
 namespace combined_check {
 
@@ -65,6 +66,13 @@ std::vector<std::string> calculator_ratios(const std::string& design_code, const
   return words_of(ratios.str());
 }
 
+// A ratio the calculator answered, read whole; one that is no number fails the member, as an
+// "invalid" one does, never passes it as 0.
+double answered_ratio(const std::string& word) {
+  double ratio = 0;
+  return number_refusal(word, ratio).empty() ? ratio : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 double bending_and_tension(const std::string& design_code, const std::vector<double>& capacities,
@@ -73,7 +81,7 @@ double bending_and_tension(const std::string& design_code, const std::vector<dou
   if (capacities.size() < 8) return std::numeric_limits<double>::infinity();
   const std::vector<std::string> words = calculator_ratios(design_code, capacities, actions);
   if (words.size() != 9 || words[7] == "invalid") return std::numeric_limits<double>::infinity();
-  return text_to_real(words[7]);
+  return answered_ratio(words[7]);
 }
 
 double bending_and_compression(const std::string& design_code, std::vector<double> capacities,
@@ -90,7 +98,7 @@ double bending_and_compression(const std::string& design_code, std::vector<doubl
   }
   // The amplified check grows without bound as the compression nears Ne: held at kBuckled, it
   // meets the value past Ne, so that it never falls as the compression grows.
-  return std::min(text_to_real(words[8]), kBuckled);
+  return std::min(answered_ratio(words[8]), kBuckled);
 }
 
 }  // namespace combined_check

@@ -227,7 +227,7 @@ int truss_globals::add_web_between_chords(truss_point p1, truss_point p2, int ma
   if (bottom_chord_inner_point_at_x(p1, b) != kFound || top_chord_inner_point_at_x(p2, t) != kFound) return 0;
   if (!(std::fabs(t.y - b.y) > least_web_length)) return 0;
   const double q = line_angle(b, t) + kDown;
-  const double e = geometry_real(8), half = text_to_real(get_record_field(web_material, 1)) * 0.5;
+  const double e = geometry_real(8), half = material_depth(web_material) * 0.5;
   truss_point bottom_end, top_end, bottom_screw, top_screw;
   lap_web_end(b, t, true, e, bottom_chord_depth, half, bottom_end, bottom_screw);
   lap_web_end(t, b, false, e, top_chord_depth, half, top_end, top_screw);
@@ -240,8 +240,8 @@ int truss_globals::add_web_between_chords(truss_point p1, truss_point p2, int ma
   const std::string name = member_name(web_material, doubled);
   web_members.add_member(bottom, top, name, "", 0, 0);
   if (doubled) {
-    const std::string& offsets = geometry_field(19);
-    const double in = text_to_real(offsets), back = text_to_real(get_record_field(offsets, 1));
+    // The doubled web's inset and how far back its second piece stands ("50 20").
+    const double in = geometry_word(19, 0), back = geometry_word(19, 1, true);
     const truss_point c1 = polar_point(bottom, line_angle(bottom, top), in);
     const truss_point c2 = polar_point(top, line_angle(top, bottom), in);
     add_box_nodes(c1, c2);
@@ -260,7 +260,7 @@ int truss_globals::add_web_between_points(truss_point p1, truss_point p2, int ma
   const double q = line_angle(b, t) + kDown;
   if (mark_bottom == 1) add_joint_node(b, "B");
   if (mark_top == 1) add_joint_node(t, "T");
-  const double e = geometry_real(8), half = text_to_real(get_record_field(web_material, 1)) * 0.5;
+  const double e = geometry_real(8), half = material_depth(web_material) * 0.5;
   const truss_point bottom = polar_point(polar_point(b, line_angle(t, b), e), q, half);
   const truss_point top = polar_point(polar_point(t, line_angle(b, t), e), q, half);
   const bool doubled =
@@ -364,8 +364,8 @@ void truss_globals::rail_right_end(truss_point& p, truss_point q, truss_point& o
 
 double truss_globals::rail_end_allowance(double pitch_degrees) const {
   const double x = degrees_to_radians(pitch_degrees);
-  const double t = text_to_real(get_record_field(top_chord_material, 1));
-  const double w = text_to_real(get_record_field(web_material, 1));
+  const double t = material_depth(top_chord_material);
+  const double w = material_depth(web_material);
   const std::string& end = geometry_field(29);
   switch (end.size() > 5 ? end[5] : ' ') {
     case '0': return t / std::sin(x) - w / std::tan(x) + 5;

@@ -4,6 +4,7 @@
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -17,9 +18,8 @@ bool begins(const std::string& line, const std::string& key) { return line.compa
 
 // The job's record of the application: the job record's, else the registry's, else empty.
 std::string job_record(const std::string& app) {
-  std::string text;
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
+  // A job record given twice is refused, as which copy was read would be chance.
+  std::string text = read_layer_zero_record(app).text;
   if (!text.empty()) return text;
   read_setting(zelttruss::kSettingsSection, app, text);
   return text;

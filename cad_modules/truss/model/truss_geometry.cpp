@@ -30,10 +30,6 @@ truss_point polar_point(truss_point p, double angle, double distance) {
   return {p.x + std::cos(angle) * distance, p.y + std::sin(angle) * distance};
 }
 
-truss_point polar_point_text(truss_point p, double angle, const std::string& distance) {
-  return polar_point(p, angle, text_to_real(distance));
-}
-
 double line_angle(truss_point a, truss_point b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   if (dy < 0 && dx != 0) return std::atan(dy / dx) + (dx < 0 ? kPi : 2 * kPi);

@@ -15,7 +15,6 @@ struct truss_point {
 };
 
 truss_point polar_point(truss_point p, double angle, double distance);
-truss_point polar_point_text(truss_point p, double angle, const std::string& distance);
 // The direction of a to b; a direction below the x axis (dy < 0, dx not 0) is given between pi
 // and 2 pi; straight down is -pi/2.
 double line_angle(truss_point a, truss_point b);

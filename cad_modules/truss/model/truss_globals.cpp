@@ -339,6 +339,11 @@ double truss_globals::geometry_real(int i) const {
                        "the geometry record " + string_list_get(geometry_fields, 0) + " of truss " + truss_label, i,
                        "geometry field " + std::to_string(i));
 }
+double truss_globals::geometry_word(int i, std::size_t n, bool optional, double absent) const {
+  return word_number(geometry_field(i), n,
+                     "the geometry record " + string_list_get(geometry_fields, 0) + " of truss " + truss_label, i,
+                     "geometry field " + std::to_string(i), optional, absent);
+}
 // A member material's depth (field 1); a material the truss has none of (no rail) has none.
 double truss_globals::material_depth(const std::string& material) const {
   std::vector<std::string> f;

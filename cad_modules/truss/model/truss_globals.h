@@ -69,6 +69,9 @@ class truss_globals {
   const std::string& geometry_field(int i) const;
   double shape_real(int i) const;
   double geometry_real(int i) const;
+  // Word n of geometry field i ("50 20"), read whole; `absent` when the field leaves it out and it
+  // may be left out.
+  double geometry_word(int i, std::size_t n, bool optional = false, double absent = 0) const;
   double material_depth(const std::string& material) const;
 
   // ---- data

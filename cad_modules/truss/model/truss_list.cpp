@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "truss/support/material_records.h"
 
 int truss_list::find_in_table(const member_table& members, truss_point p, const std::string& group, std::string& letter,
                               int& index) const {
@@ -10,7 +11,7 @@ int truss_list::find_in_table(const member_table& members, truss_point p, const 
   letter = group.substr(0, 1);
   for (int i = 0; i < members.count(); ++i) {
     const member_table::member m = members.get_member(i);
-    const double depth = text_to_real(get_record_field(m.name1, 1));
+    const double depth = material_number(m.name1, 1, "depth");
     const double across = line_angle(m.start, m.end) + std::numbers::pi / 2;
     const truss_point far_start = polar_point(m.start, across, depth), far_end = polar_point(m.end, across, depth);
     if (point_in_quadrilateral(m.start, m.end, far_end, far_start, p)) index = i;

@@ -46,7 +46,11 @@ std::string partner_code(const std::string& record) {
 }
 
 bool boxing_allowed(const std::string& record, int partner_field) {
-  if (text_to_real(get_record_field(record, 27)) > 1) return true;
+  // Field 27, which the older records leave out, allows boxing whatever the partner says.
+  if (record_field_count(record) > 27 &&
+      number_or_refuse(get_record_field(record, 27), "the material record " + get_record_field(record, 0),
+                       "field 27 (boxing)") > 1)
+    return true;
   std::string partner = get_record_field(record, partner_field);
   if (partner_field == 8) partner = partner.substr(0, 2);
   return partner != "XX";

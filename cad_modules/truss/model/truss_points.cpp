@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 
 namespace {
 
@@ -17,6 +19,18 @@ truss_point line_crossing(truss_point a, truss_point b, truss_point c, truss_poi
 // The vertical from (x, 0) upward by height against the segment a-b, strictly.
 bool vertical_meets_segment(double x, double height, truss_point a, truss_point b, truss_point& out) {
   return intersect_segments({x, 0}, {x, height}, a, b, 1, out) == 1;
+}
+
+// An end's eave drop, the first word of its drop-off record (0 when it has none), read whole and
+// refused as the eave's own reading refuses it.
+double end_drop_of(const std::string& drop_off) {
+  if (record_field_count(drop_off) == 0) return 0;
+  const std::string word = get_record_field(drop_off, 0);
+  double value = 0;
+  const std::string why = number_refusal(word, value);
+  if (!why.empty())
+    throw record_error("the eave drop-off record \"" + drop_off + "\" has a word 0 (\"" + word + "\") that" + why);
+  return value;
 }
 
 }  // namespace
@@ -37,8 +51,7 @@ int truss_points::set_up_truss(truss_globals& t) {
     if (std::fabs(t.bottom_left.x - t.plateau_left.x) < 1) t.left_overhang = 0, t.top_left_end = t.plateau_left;
     if (std::fabs(t.bottom_right.x - t.plateau_right.x) < 1) t.right_overhang = 0, t.top_right_end = t.plateau_right;
   }
-  const double d1 = text_to_real(get_record_field(t.left_drop_off, 0));
-  const double d2 = text_to_real(get_record_field(t.right_drop_off, 0));
+  const double d1 = end_drop_of(t.left_drop_off), d2 = end_drop_of(t.right_drop_off);
   const truss_point &A = t.bottom_left, &B = t.bottom_right, &G = t.top_left_end, &H = t.top_right_end;
   t.extents.x_min = std::min({A.x, B.x, G.x}) - 5;
   t.extents.y_min = std::min({A.y - d1, B.y - d2, G.y, H.y}) - 5;

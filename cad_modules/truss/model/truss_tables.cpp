@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/text/text_functions.h"
+#include "truss/support/material_records.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void analysis_node_table::clear() { *this = analysis_node_table(); }
 double evaluate_member(const member_table& members, int i) {
   const member_table::member m = members.get_member(i);
   const truss_point s = m.start, e = m.end;
-  const double depth = text_to_real(get_record_field(m.name1, 1));
+  const double depth = material_number(m.name1, 1, "depth");
   const double across = members.line_angle_of(i) + std::numbers::pi / 2;
   truss_point s2 = polar_point(s, across, depth), e2 = polar_point(e, across, depth), at;
   const truss_point far_start = s2, far_end = e2;

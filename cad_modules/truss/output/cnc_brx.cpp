@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/support/material_records.h"
@@ -110,7 +111,8 @@ bool cnc_brx::member_record(const sds_name member, const std::vector<std::string
       const std::string field = get_record_field(lists[k], f);
       if (field.empty()) break;
       if (field.size() <= 3) continue;
-      if (!fixed_width(format_real(text_to_real(field), 2, 1), 7, position)) {
+      const double at = number_or_refuse(field, "the tool positions of member " + mark, "a position");
+      if (!fixed_width(format_real(at, 2, 1), 7, position)) {
         report_left_out(mark, "the position " + field);
         return false;
       }

@@ -11,12 +11,25 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/plan/zt_take_offs.h"
 
 namespace {
+
+// A number of a take-off record (its pitch's first word, its spacing, its height), read whole:
+// one that is no number is refused naming the record, never written as its leading digits.
+double melko_number(const std::string& text, const std::string& record, const std::string& what) {
+  return number_or_refuse(text, "the take-off record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""),
+                          what);
+}
+
+// The pitch of a take-off record: the first word of field 3 ("25000 25000", thousandths of a degree).
+double melko_pitch(const std::string& record) {
+  return melko_number(get_record_field(get_record_field(record, 3), 0), record, "the pitch (field 3)");
+}
 
 bool listed(const std::vector<std::string>& items, const std::string& text) {
   for (const std::string& item : items)
@@ -133,7 +146,7 @@ void cnc_melko::add_job_data() {
                                            " SITEADDR1=",
                                            " SITEADDR2=",
                                            " LOADING=" + loading_text(field(first, 1)),
-                                           " PITCH=" + decimals(text_to_real(field(first, 3)) / 1000, 3),
+                                           " PITCH=" + decimals(melko_pitch(first) / 1000, 3),
                                            " TRUSSSPACING=" + field(first, 2),
                                            " OVERHANG=" + field(first, 10),
                                            " MAX_BC_LENGTH=12000",
@@ -157,9 +170,10 @@ std::string cnc_melko::add_height(const std::string& r) const {
   const std::string height = get_record_field(r, 6), type = get_record_field(r, 4);
   if (height == "0") return {};
   const std::size_t sad = type.find("SAD");
-  if (sad != std::string::npos && sad > 0) return " HEIGHT=" + decimals(text_to_real(height), 2);
-  const double slope = std::tan(degrees_to_radians(text_to_real(get_record_field(r, 3)) / 1000));
-  return " STN=" + decimals(text_to_real(height) / slope / text_to_real(get_record_field(r, 2)), 2);
+  const double h = melko_number(height, r, "the height (field 6)");
+  if (sad != std::string::npos && sad > 0) return " HEIGHT=" + decimals(h, 2);
+  const double slope = std::tan(degrees_to_radians(melko_pitch(r) / 1000));
+  return " STN=" + decimals(h / slope / melko_number(get_record_field(r, 2), r, "the spacing (field 2)"), 2);
 }
 
 std::string cnc_melko::add_x_positions(const std::string& r) const {
@@ -179,7 +193,7 @@ std::string cnc_melko::common_parts(const std::string& r) const {
   const std::string type = f(4);
   std::string line = " TYPE=" + type_name(type) + " ID=" + f(7) +
                      (type.find("HALF") != std::string::npos ? " LHPITCH=" : " PITCH=") +
-                     decimals(text_to_real(f(3)) / 1000, 3) + " SPAN=" + f(5) + " TRUSSSPACING=" + f(2) +
+                     decimals(melko_pitch(r) / 1000, 3) + " SPAN=" + f(5) + " TRUSSSPACING=" + f(2) +
                      " LHOVERHANG=" + f(10) + " RHOVERHANG=" + f(11) + add_height(r);
   const std::pair<int, const char*> optional[] = {
       {8, " LHCUTOFF="},      {9, " RHCUTOFF="},      {12, " LHMELKOGIRDERBRACKET="}, {13, " RHMELKOGIRDERBRACKET="},

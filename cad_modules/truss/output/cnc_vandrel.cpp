@@ -31,7 +31,26 @@ std::string fixed(double value, int decimals) {
   return format_real(std::isfinite(value) ? value : 0, 2, decimals);
 }
 
-double field_real(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// A number of a take-off record (or of a list or group in one), read whole: one that holds no
+// number is refused naming the record, never written as its leading digits or 0.
+double take_off_number(const std::string& text, const std::string& record, const std::string& what) {
+  return number_or_refuse(text, "the take-off record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""),
+                          what);
+}
+
+// The pitch of a take-off record: the first word of field 3 ("25000 25000", thousandths of a degree).
+double record_pitch(const std::string& record) {
+  const std::string pitches = get_record_field(record, 3);
+  if (record_field_count(pitches) == 0) return 0;
+  return take_off_number(get_record_field(pitches, 0), record, "the pitch (field 3)");
+}
+
+// Field n of a take-off record, read whole; a field the record leaves out (the later fields older
+// records lack) reads as 0.
+double field_real(const std::string& record, int n) {
+  if (n >= record_field_count(record)) return 0;
+  return take_off_number(get_record_field(record, n), record, "field " + std::to_string(n));
+}
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -288,15 +307,15 @@ void cnc_vandrel::write_trusses() {
 void cnc_vandrel::write_parameters(std::string r) {
   const std::string type = get_record_field(r, 4), half = get_record_field(r, 14);
   const bool saddle = holds(type, "SADDLE"), nt_half = state == "NT" && upper(half.substr(0, 4)) == "HALF";
-  pitch = fixed(field_real(r, 3) / 1000, 3);
-  const double p = degrees_to_radians(text_to_real(pitch)), t = std::tan(p);
-  const double t_fresh = std::tan(degrees_to_radians(field_real(r, 3) / 1000));
+  pitch = fixed(record_pitch(r) / 1000, 3);
+  const double p = degrees_to_radians(take_off_number(pitch, r, "the pitch")), t = std::tan(p);
+  const double t_fresh = std::tan(degrees_to_radians(record_pitch(r) / 1000));
   parameter("Pitch", pitch);
   const std::vector<std::string> positions = list_items(get_record_field(r, 16));
   const double span = field_real(r, 5);
   if (!saddle)
     for (const std::string& item : positions)
-      if (double v = text_to_real(item); v < -5) {
+      if (double v = take_off_number(item, r, "a support position (field 16)"); v < -5) {
         left_ceiling_ = std::fabs(v);
         ceiling_extension_ += std::fabs(v);
         parameter("Left Ceiling", fixed(-t * std::fabs(v), 0), true);
@@ -304,7 +323,7 @@ void cnc_vandrel::write_parameters(std::string r) {
       }
   if (!saddle && half.size() < 4)
     for (const std::string& item : positions)
-      if (double v = text_to_real(item); v > span + 5) {
+      if (double v = take_off_number(item, r, "a support position (field 16)"); v > span + 5) {
         const double rest = span - std::fabs(v);
         right_ceiling_ = std::fabs(rest);
         ceiling_extension_ += std::fabs(rest);
@@ -329,7 +348,7 @@ void cnc_vandrel::write_parameters(std::string r) {
     double limit = span;
     if (half.size() > 4) limit += field_real(r, 11) + 100;
     for (const std::string& item : positions)
-      if (double h = text_to_real(item); h > 100 && h < limit - 100)
+      if (double h = take_off_number(item, r, "a support position (field 16)"); h > 100 && h < limit - 100)
         lines.push_back(joined({quoted("IS"), bare(item)}));
   }
   parameter("Left Eaves", fixed(field_real(r, 10) - left_ceiling_, 0));
@@ -349,7 +368,12 @@ void cnc_vandrel::write_parameters(std::string r) {
   const std::string triple = get_record_field(r, 19);
   if (triple != "0 0 0") {
     const double a = field_real(triple, 0), b = field_real(triple, 1), c = field_real(triple, 2);
-    const double d = field_real(r, 6) + 75 / std::cos(p) - field_real(r, 26);
+    // The toe height, the first word of field 26.
+    const std::string toe_group = get_record_field(r, 26);
+    const double toe = record_field_count(toe_group) == 0
+                           ? 0
+                           : take_off_number(get_record_field(toe_group, 0), r, "the toe height (field 26)");
+    const double d = field_real(r, 6) + 75 / std::cos(p) - toe;
     parameter("Minor Span", fixed(b + 2 * d / t, 0));
     const double m = std::max(0.0, a - d / t - 11);
     parameter("Minor Offset", fixed(m, 0));
@@ -391,8 +415,8 @@ void cnc_vandrel::write_rafters() {
     const std::string type = get_record_field(r, 4);
     for (const char* kind : {"JACK", "HIP", "VER"}) {
       if (!holds(type, kind)) continue;
-      pitch = fixed(field_real(r, 3) / 1000, 3);
-      const double c = std::cos(degrees_to_radians(text_to_real(pitch))), left = field_real(r, 10);
+      pitch = fixed(record_pitch(r) / 1000, 3);
+      const double c = std::cos(degrees_to_radians(take_off_number(pitch, r, "the pitch"))), left = field_real(r, 10);
       const double length = field_real(r, 5) + left + field_real(r, 11);
       const std::string section = get_record_field(r, 24);
       const bool standard = section == "X";
@@ -401,7 +425,7 @@ void cnc_vandrel::write_rafters() {
                               fixed(length / c, 0), bare(get_record_field(r, 2)), bare(get_record_field(r, 2)),
                               bare(get_record_field(r, 27)), "#TRUE#"}));
       for (const std::string& item : list_items(get_record_field(r, 16)))
-        if (double d = text_to_real(item) + left; d >= 0 && d <= length + 1)
+        if (double d = take_off_number(item, r, "a support position (field 16)") + left; d >= 0 && d <= length + 1)
           lines.push_back(joined({quoted("RFTS"), fixed(d / c, 0)}));
       lines.push_back(quoted("ERFT"));
     }

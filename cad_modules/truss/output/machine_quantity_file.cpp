@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
@@ -112,7 +113,8 @@ bool format_tool_lines(const std::string& list, int code, int& count, std::strin
     const std::string field = get_record_field(list, i);
     if (field.empty()) break;
     // A stroke pulled back before the start side is made at the start.
-    if (!fixed_width(format_real(std::max(0.0, text_to_real(field)), 2, 1), 7, position)) return false;
+    const double at = number_or_refuse(field, "the member's tool positions", "position " + std::to_string(i + 1));
+    if (!fixed_width(format_real(std::max(0.0, at), 2, 1), 7, position)) return false;
     lines += code_field + " " + position + "\n";
     ++added;
   }
@@ -140,9 +142,10 @@ void machine_quantity_writer::set_drawing_names() {
 
 bool machine_quantity_writer::build_member_record(const sds_name member, const std::vector<std::string>& lists,
                                                   const int (&codes)[5], bool wide, std::string& out) const {
-  std::string mark, material, tools, length, count;
-  get_xdata_text(member, mark, 1000, "zt_cnc_mark");
-  get_xdata_text(member, material, 1000, "zt_mt");
+  std::string tools, length, count;
+  const std::string entity = describe_entity(member, "the truss member");
+  const std::string mark = read_kept_record(member, "zt_cnc_mark", entity, record_need::optional).text;
+  const std::string material = read_kept_record(member, "zt_mt", entity, record_need::optional).text;
   const std::string code = truss_output::short_section_code(
       get_record_field(material, get_record_field(material, 16) == "2007" ? 2 : 5), wide);
   if (code.empty()) return false;  // no short code to write

@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
+#include "truss/output/detailed_sheets.h"
 
 using namespace truss_output;
 using machine_output::edge_coordinate;
@@ -24,7 +25,7 @@ constexpr double kPlwtLineStep = 45, kPlwtLineBefore = -40;
 
 std::string code_of(const sds_name ent) {
   std::string code;
-  get_xdata_text(ent, code, 1000, "zt_mc");
+  member_text(ent, "zt_mc", code);
   return code;
 }
 
@@ -100,7 +101,7 @@ void zf_plwt::write_pass(member_kind kind, const std::string& group, std::vector
     if (!member_at(i, e) || !has_xdata(e, kind_application(kind))) continue;
     if (kind == member_kind::rail && has_xdata(e, "web")) continue;
     if (!member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) || !in_group(code, group)) continue;
-    get_xdata_text(e, material, 1000, "zt_ma");
+    member_text(e, "zt_ma", material);
     const double length = get_member_length(e);
     list.push_back("  " + label + "-" + mark + " " + material);
     const bool reduced = group[0] == 'R';

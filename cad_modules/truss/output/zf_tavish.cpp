@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
+#include "truss/output/detailed_sheets.h"
 
 using namespace truss_output;
 using machine_output::segments_cross;
@@ -34,7 +35,7 @@ bool member_gauge_line(const sds_name member, sds_point g1, sds_point g2) {
 
 double zf_tavish::gauge_for(const sds_name member) {
   std::string code;
-  get_xdata_text(member, code, 1000, "zt_mc");
+  member_text(member, "zt_mc", code);
   return starts_with(code, "P") && has_xdata(member, "zt_boxed") ? 15.0 : 18.0;
 }
 
@@ -148,7 +149,7 @@ void zf_tavish::add_support_points(const sds_name member, std::vector<std::strin
     std::string kind;
     sds_point k, a, b, at;
     if (!supports.at(i, support) || get_entity_point(support, k, 10) != RTNORM) continue;
-    get_xdata_text(support, kind, 1000, "zt_support");
+    member_text(support, "zt_support", kind, "the support mark");
     if (kind == "FRR") continue;
     sds_polar(k, std::numbers::pi / 2, h, a);
     sds_polar(k, 3 * std::numbers::pi / 2, h, b);

@@ -18,6 +18,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
+#include "truss/output/detailed_sheets.h"
 #include "truss/output/output_helpers.h"
 
 using namespace truss_output;
@@ -43,7 +44,13 @@ const std::pair<const char*, const char*> kMarks[] = {
 bool add_member_section(rolled_section& section, const std::string& record, const std::string& material,
                         const std::string& mark) {
   const std::string dims = get_record_field(record, 13);
-  return section.add(text_to_real(get_record_field(dims, 0)), text_to_real(get_record_field(dims, 1)), material, mark);
+  // A record without them has no section, which the section says; one that is no number is refused.
+  if (record_field_count(dims) < 2) return section.add(0, 0, material, mark);
+  const std::string where = "the material record " + get_record_field(record, 0) + " of member " + mark;
+  return section.add(
+      number_or_refuse(get_record_field(dims, 0), where, "the web (word 0 of field 13)", kNotNegative),
+      number_or_refuse(get_record_field(dims, 1), where, "the flange (word 1 of field 13)", kNotNegative), material,
+      mark);
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ bool zt_morvanta::read_sheet_section() {
     if (!member_at(i, e) || !member_text(e, "zt_mc", code) || !member_text(e, "zt_cnc_mark", mark) ||
         !in_section_family(code))
       continue;
-    get_xdata_text(e, record, 1000, "zt_mt");
+    member_text(e, "zt_mt", record);
     add_member_section(section, record, code, mark);
   }
   return take_section(section);
@@ -115,7 +122,7 @@ bool zt_morvanta::read_truss_type() {
   for (long i = 0; i < member_count; ++i) {
     sds_name e;
     if (!member_at(i, e) || !has_xdata(e, "zt_mc")) continue;
-    get_xdata_text(e, truss_type, 1000, "zt_type");
+    member_text(e, "zt_type", truss_type);
     stick_lines.clear();
     return true;
   }
@@ -128,7 +135,7 @@ void zt_morvanta::place_copy(const std::string& frame_name) {
   sds_name view;
   std::string record;
   if (sds_tblobjname("VIEW", std::to_string(sheet).c_str(), view) != RTNORM ||
-      !get_xdata_text(view, record, 1000, frame_name) || record.empty())
+      !member_text(view, frame_name.c_str(), record, "the sheet's view") || record.empty())
     return;
   const bool right_hand = starts_with(truss_type, "RH");
   const int base = right_hand ? 1 : 4;
@@ -306,7 +313,7 @@ void zt_morvanta::write_builder_sheet() {
     if (!outlines.at(i, e)) continue;
     for (const builder_kind& k : kBuilderKinds) {
       std::string record;
-      if (!get_xdata_text(e, record, 1000, k.app) || !in_section_family(get_record_field(record, 2))) continue;
+      if (!member_text(e, k.app, record) || !in_section_family(get_record_field(record, 2))) continue;
       const std::string mark = builder_member_mark(record);
       if (!mark.empty()) pieces.push_back({{e[0], e[1]}, k.kind, mark});
       break;
@@ -317,7 +324,7 @@ void zt_morvanta::write_builder_sheet() {
   for (const piece& p : pieces) {
     std::string record;
     for (const builder_kind& k : kBuilderKinds)
-      if (get_xdata_text(p.outline, record, 1000, k.app)) break;
+      if (member_text(p.outline, k.app, record)) break;
     add_member_section(section, record, get_record_field(record, 2), p.mark);
   }
   if (!take_section(section)) return;

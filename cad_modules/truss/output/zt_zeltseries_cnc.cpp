@@ -16,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "member_orientation.h"
 #include "truss/model/truss_file.h"
+#include "truss/output/detailed_sheets.h"
 #include "truss/settings/truss_settings.h"
 
 using namespace truss_output;
@@ -136,7 +137,7 @@ bool zt_zeltseries_cnc::take_member(const sds_name ent, member_kind kind) {
 
 void zt_zeltseries_cnc::take_member_geometry() {
   std::string record;
-  get_xdata_text(member, record, 1000, "zt_mt");
+  member_text(member, "zt_mt", record);
   const std::string shape = get_record_field(record, 4);
   type_s = shape == "LC" || shape == "LB" || shape == "BX";
   const double g = type_s ? s_gauge : 20.0;
@@ -158,7 +159,7 @@ void zt_zeltseries_cnc::write_pass(member_kind kind) {
     sds_name e;
     if (!member_at(i, e) || !take_member(e, kind)) continue;
     std::string record;
-    get_xdata_text(member, record, 1000, "zt_mt");
+    member_text(member, "zt_mt", record);
     if (chord) {
       const std::string depth = get_record_field(record, 1);
       if (depth == "75") s_gauge = 57.5;
@@ -232,7 +233,7 @@ bool zt_zeltseries_cnc::write_builder_sheet() {
     for (long i = 0; i < outlines.count(); ++i) {
       sds_name e;
       std::string record;
-      if (!outlines.at(i, e) || !get_xdata_text(e, record, 1000, kind.app)) continue;
+      if (!outlines.at(i, e) || !member_text(e, kind.app, record)) continue;
       member[0] = e[0], member[1] = e[1];
       material = get_record_field(record, 2);
       mark = builder_member_mark(record);

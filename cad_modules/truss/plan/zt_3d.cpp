@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/plan/plan_helpers.h"
@@ -20,12 +21,10 @@ using std::numbers::pi;
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// A number of the line's extended data, as text or as a real; 0 when absent.
+// A number of the line's extended data, as text or as a real, read whole; 0 when absent. One that
+// is no number or given twice is refused naming the line.
 double xdata_number(const sds_name line, const char* app) {
-  double value = 0;
-  if (get_xdata_real(line, value, 1000, app)) return value;
-  get_xdata_real(line, value, 1040, app);
-  return value;
+  return read_kept_number(line, app, describe_entity(line, "the truss line"), record_need::optional);
 }
 
 // The point moved `by` from `from` away from `toward` (a negative `by` moves it towards it).
@@ -70,7 +69,8 @@ void zt_3d::build() {
     zt_ref().assign_reference_views(trusses_.name(), views_);
     sds_name first;
     std::string system;
-    if (trusses_.at(0, first)) get_xdata_text(first, system, 1000, "zt_sy");
+    if (trusses_.at(0, first))
+      system = read_kept_record(first, "zt_sy", describe_entity(first, "the truss line"), record_need::optional).text;
     read_sizes(system);
     for (long i = 0; i < trusses_.count(); ++i) {
       sds_name line;
@@ -98,7 +98,7 @@ void zt_3d::read_truss(const sds_name line, truss& t) const {
   if (!get_xdata_point(line, t.s, 1011, "tstart")) std::copy(t.p, t.p + 3, t.s);
   if (!get_xdata_point(line, t.e, 1011, "tend")) std::copy(t.q, t.q + 3, t.e);
   t.s[2] = t.e[2] = 0;
-  get_xdata_text(line, t.type, 1000, "zt_ty");
+  t.type = read_kept_record(line, "zt_ty", describe_entity(line, "the truss line"), record_need::optional).text;
   t.type = upper(t.type);
   t.rl = xdata_number(line, "zt_rl") * unit_;
   t.toe = xdata_number(line, "zt_toe") * unit_;
@@ -116,7 +116,8 @@ void zt_3d::read_sizes(const std::string& system) {
   for (std::string line : lines) {
     line.resize(std::min<std::size_t>(line.size(), 1510));
     if (line.rfind("T3D", 0) != 0) continue;
-    for (int k = 0; k < 4; ++k) sizes_[k] = text_to_real(get_record_field(line, k + 1));
+    const kept_record sizes = kept_record_of(line, "T3D", "the system file " + system);
+    for (int k = 0; k < 4; ++k) sizes_[k] = sizes.number(k + 1, "size " + std::to_string(k + 1));
     return;
   }
 }

@@ -11,6 +11,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/job_records.h"
@@ -75,8 +76,8 @@ bool read_wall(const sds_name trace, traced_wall& w) {
   if (!(length > 0)) return false;
   const double across = std::fabs((corner[0] - w.a[0]) * (w.b[1] - w.a[1]) - (corner[1] - w.a[1]) * (w.b[0] - w.a[0]));
   w.width = 2 * across / length;
-  std::string code;
-  get_xdata_text(trace, code, 1000, "panel code");
+  const std::string code =
+      read_kept_record(trace, "panel code", describe_entity(trace, "the wall trace"), record_need::optional).text;
   w.label = get_record_field(code, 5) + get_record_field(code, 6);
   return true;
 }
@@ -236,7 +237,9 @@ void zt_code_support::run(int kind) {
   }
   sds_name lines = {0, 0};
   explode_polylines_to_lines(picked.name(), lines);
-  const int colour = kind == 1 ? 30 : static_cast<int>(text_to_real(get_record_field(sheet_options, 10)));
+  const int colour = kind == 1 ? 30
+                               : static_cast<int>(kept_record_of(sheet_options, "sheet options", "the truss settings")
+                                                      .number(10, "support line colour", {0, 256}));
   sds_name line;
   for (long i = 0; (lines[0] || lines[1]) && sds_ssname(lines, i, line) == RTNORM; ++i) {
     sds_point a, b;

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "truss/plan/plan_helpers.h"
@@ -44,10 +45,12 @@ void zt_copy::copy_trusses(const sds_name trusses, const sds_point from, const s
     if (sds_command(RTSTR, "copy", RTENAME, truss, RTSTR, "", RTPOINT, a, RTPOINT, b, 0) != RTNORM ||
         !last_entity(copy) || same_entity(copy, truss))
       continue;
-    double height = 0, pitch = 0;
     sds_point p, q;
-    if (!get_xdata_real(copy, height, 1000, "zt_hi") || !line_ends(copy, p, q)) continue;
-    get_xdata_real(copy, pitch, 1000, "zt_pi");
+    const std::string line = describe_entity(copy, "the copied truss line");
+    bool has_height = false;
+    const double height = read_kept_number(copy, "zt_hi", line, record_need::optional, kNotNegative, &has_height);
+    if (!has_height || !line_ends(copy, p, q)) continue;
+    const double pitch = read_kept_number(copy, "zt_pi", line, record_need::optional);
     set_xdata_real(copy, "zt_hi", copied_height(height * factor, pitch, p, q, a, b) / factor);
     mark_mid_point(p, q, 2);
     sds_prompt("\nYellow Marker Shows Height Adjusted...\n");

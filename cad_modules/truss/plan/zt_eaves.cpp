@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/unit_texts.h"
 #include "truss/settings/truss_settings.h"
 
@@ -18,9 +19,7 @@ constexpr const char* kRoofLineApps = "roof_line,roof_lines";
 constexpr const char* kOldWall = "OLD_WALL";
 
 std::string type_of(const sds_name truss) {
-  std::string type;
-  get_xdata_text(truss, type, 1000, "zt_ty");
-  return type;
+  return read_kept_record(truss, "zt_ty", describe_entity(truss, "the truss line"), record_need::optional).text;
 }
 
 bool eave_holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "truss/settings/truss_settings.h"
@@ -30,10 +31,16 @@ void zt_integrity::run() {
     sds_name e;
     for (long i = 0; set.at(i, e); ++i) {
       if (has_xdata(e, "zt_brace")) ++braces;
-      std::string record;
-      if (!get_xdata_text(e, record, 1000, "zt_prop")) continue;
-      const std::string most = get_record_field(record, 35);
-      if (most.empty() || most == "0" || text_to_real(most) * f >= get_member_length(e)) continue;
+      // The plan keeps an empty record on a member it has no properties for: that one has none.
+      const std::vector<std::string> texts = get_xdata_texts(e, "zt_prop");
+      if (texts.size() == 1 && texts.front().empty()) continue;
+      const kept_record record =
+          read_kept_record(e, "zt_prop", describe_entity(e, "the roof member"), record_need::optional);
+      if (!record.present) continue;
+      // Field 35, the longest the member may be, which older records leave out; "0" sets none.
+      const std::string most = record.field_count() > 35 ? record.field(35, "longest length") : std::string();
+      if (most.empty() || most == "0" || record.number(35, "longest length", kNotNegative) * f >= get_member_length(e))
+        continue;
       mark_entity(e, 2);
       ++over_length;
     }

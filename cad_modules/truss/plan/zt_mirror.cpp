@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "truss/plan/plan_helpers.h"
 
@@ -44,8 +45,9 @@ void zt_mirror::mirror_entities(const sds_name entities, const sds_point axis_st
         !last_entity(copy) || same_entity(copy, ent))
       continue;
     fix_direction(copy);
-    std::string type;
-    if (get_xdata_text(copy, type, 1000, "zt_ty")) set_xdata_text(copy, "zt_ty", mirrored_type(type));
+    const kept_record type =
+        read_kept_record(copy, "zt_ty", describe_entity(copy, "the mirrored truss line"), record_need::optional);
+    if (type.present) set_xdata_text(copy, "zt_ty", mirrored_type(type.text));
     set_xdata_text(copy, "TMI", "1");
   }
 }
@@ -64,13 +66,16 @@ std::string zt_mirror::mirrored_type(const std::string& type) {
 }
 
 void zt_mirror::fix_direction(const sds_name copy) {
-  std::string orientation, type;
+  const std::string line = describe_entity(copy, "the mirrored truss line");
+  bool oriented = false;
+  const double orientation = read_kept_number(copy, "zt_or", line, record_need::optional, {}, &oriented);
+  const kept_record kind = read_kept_record(copy, "zt_ty", line, record_need::optional);
+  const std::string& type = kind.text;
   sds_point p, q;
-  if (!get_xdata_text(copy, orientation, 1000, "zt_or") || !get_xdata_text(copy, type, 1000, "zt_ty") ||
-      get_entity_point(copy, p, 10) != RTNORM || get_entity_point(copy, q, 11) != RTNORM)
+  if (!oriented || !kind.present || get_entity_point(copy, p, 10) != RTNORM || get_entity_point(copy, q, 11) != RTNORM)
     return;
   sds_point side;
-  sds_polar(q, text_to_real(orientation), 100, side);
+  sds_polar(q, orientation, 100, side);
   const double cross = (q[0] - p[0]) * (side[1] - p[1]) - (q[1] - p[1]) * (side[0] - p[0]);
   if (!(cross < 0)) return;
   set_entity_point(copy, q, 10);

@@ -288,14 +288,14 @@ void zt_rooflines::half_radial() {
 void zt_rooflines::dropped_saddle() {
   ask_end_pitch(p3, p4);
   dropped_saddle_dialog();
-  const double t = std::tan(degrees_to_radians(text_to_real(main_pitch)));
+  const double t = std::tan(degrees_to_radians(pitch_of(main_pitch)));
   const double lower = distance_of(lower_saddle);
   sds_point a, b, middle;
   move_along(p4, p4, p3, lower / t, a);
   move_along(p3, p3, p4, lower / t, b);
   mid_point(a, b, middle);
   const double rise = sds_distance(a, b) * t / 2;
-  sds_polar(middle, sds_angle(p1, p4), rise / std::tan(degrees_to_radians(text_to_real(end_pitch))), r2);
+  sds_polar(middle, sds_angle(p1, p4), rise / std::tan(degrees_to_radians(pitch_of(end_pitch))), r2);
   make_roof_line(a, r2, "VALLEY");
   make_roof_line(b, r2, "VALLEY");
 }

@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
@@ -147,9 +148,16 @@ void zt_rooflines::load_settings() {
   read_setting(kSettingsSection, "Dropped_Saddle", lower_saddle);
   read_setting(kSettingsSection, "Zt_dutch", dutch_distance);
   read_setting(kSettingsSection, "Zt_dgable", overhang);
-  for (std::string* d : {&lower_saddle, &dutch_distance, &overhang})
-    *d = format_real(text_to_real(*d) * factor, lunits, luprec);
-  if (text_to_real(main_pitch) == 0) main_pitch = end_pitch = "0.000001";
+  const struct {
+    std::string* value;
+    const char* key;
+  } kept[] = {{&lower_saddle, "Dropped_Saddle"}, {&dutch_distance, "Zt_dutch"}, {&overhang, "Zt_dgable"}};
+  for (const auto& k : kept)
+    *k.value = format_real(
+        number_or_refuse(*k.value, std::string("the truss setting \"") + k.key + "\"", "its distance", kNotNegative) *
+            factor,
+        lunits, luprec);
+  if (pitch_of(main_pitch) == 0) main_pitch = end_pitch = "0.000001";
 }
 
 void zt_rooflines::load_roof_linetype() {
@@ -187,7 +195,8 @@ void zt_rooflines::make_roof_line(const sds_point start, const sds_point end, co
   sds_point a = {start[0], start[1], start[2]}, b = {end[0], end[1], end[2]};
   if (!(std::hypot(b[0] - a[0], b[1] - a[1]) > 1e-9)) return;
   const std::string linetype = get_record_field(sheet_options, 9);
-  const int colour = static_cast<int>(text_to_real(get_record_field(sheet_options, 8)));
+  const int colour = static_cast<int>(
+      kept_record_of(sheet_options, "sheet options", "the truss settings").number(8, "roof line colour", {0, 256}));
   sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, "roof_line", 6, linetype.c_str(), 62, colour, 10, a, 11, b, 0);
   const int made = sds_entmake(line);
   sds_relrb(line);
@@ -243,7 +252,9 @@ bool zt_rooflines::pitch_prompt(const std::string& prompt, std::string& pitch) {
   sds_initget(SDS_RSG_NOZERO | SDS_RSG_NONEG, nullptr);
   if (sds_getreal(prompt.c_str(), &value) != RTNORM) return false;
   const std::string text = format_real(value, 2, 3);
-  if (!(text_to_real(text) > 0)) return false;
+  // A pitch too small to show as one is none.
+  double shown = 0;
+  if (!number_refusal(text, shown).empty() || !(shown > 0)) return false;
   pitch = text;
   return true;
 }
@@ -332,7 +343,11 @@ void zt_rooflines::ask_pitch_of_end(int end) {
 void zt_rooflines::dropped_saddle_dialog() {
   if (show_dropped_saddle) show_dropped_saddle(lower_saddle, main_pitch);
   write_setting(kSettingsSection, "Dropped_Saddle", format_real(distance_of(lower_saddle) / factor, 2, 0));
-  if (text_to_real(main_pitch) == 0) main_pitch = end_pitch = "0.000001";
+  if (pitch_of(main_pitch) == 0) main_pitch = end_pitch = "0.000001";
+}
+
+double zt_rooflines::pitch_of(const std::string& pitch) {
+  return number_or_refuse(pitch, "the roof lines", "the pitch", {0, 90});
 }
 
 double zt_rooflines::distance_of(const std::string& text) const {
@@ -342,8 +357,8 @@ double zt_rooflines::distance_of(const std::string& text) const {
 }
 
 double zt_rooflines::plan_ratio() const {
-  const double main = std::tan(degrees_to_radians(text_to_real(main_pitch)));
-  const double end = std::tan(degrees_to_radians(text_to_real(end_pitch)));
+  const double main = std::tan(degrees_to_radians(pitch_of(main_pitch)));
+  const double end = std::tan(degrees_to_radians(pitch_of(end_pitch)));
   return main == end ? 1.0 : main / end;
 }
 

@@ -84,6 +84,9 @@ class zt_rooflines {
   int choose_end(bool first);
   // A distance text in drawing units (0 when it is none); the pitches' plan ratio tan(main) / tan(end).
   double distance_of(const std::string& text) const;
+  // A roof pitch as the roof lines hold it (formatted from the settings, or typed), read whole:
+  // one that is no number of 0 to 90 degrees is refused (record_error).
+  static double pitch_of(const std::string& pitch);
   double plan_ratio() const;
   double inward_angle(int end) const;
   double width() const;

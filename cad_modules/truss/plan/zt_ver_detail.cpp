@@ -16,6 +16,7 @@
 #include "truss/plan/zt_toe_height.h"
 #include "truss/plan/zt_truss_colour.h"
 #include "truss/settings/truss_settings.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -124,7 +125,9 @@ bool zt_ver_detail::ask_end_types(std::string& first, std::string& second) {
   return true;
 }
 
-double zt_ver_detail::geometry_mm(int field) const { return text_to_real(get_record_field(geometry, field)) * u; }
+double zt_ver_detail::geometry_mm(int field) const {
+  return field_or_unset(geometry, field, "the verandah's geometry record", "a length") * u;
+}
 
 double zt_ver_detail::overhang(int field) const {
   return get_record_field(settings, 6) == "1" ? geometry_mm(field) : 0;

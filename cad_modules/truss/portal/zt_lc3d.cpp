@@ -17,6 +17,7 @@
 #include "common/views/reference_views.h"
 #include "host/sds.h"
 #include "truss/portal/lch_records.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -230,11 +231,13 @@ void zt_lc3d::read_numbers() {
   joist_spacing = number(11, "joist spacing");
   bearer_spacing = number(12, "bearer spacing");
   const std::string section = get_record_field(portal_record, 7);
-  depth = text_to_real(get_record_field(section, 0));
-  flange = text_to_real(get_record_field(section, 1));
-  lip = text_to_real(get_record_field(section, 2));
-  thickness = text_to_real(get_record_field(section, 4));
-  max_member = text_to_real(get_record_field(portal_record, 6)) * 1000;
+  // The section (field 7, "89 41 11 1.5 1.2"); an unset size is 0, which the grid refuses.
+  const std::string section_where = "the portal record's section (field 7)";
+  depth = field_or_unset(section, 0, section_where, "depth");
+  flange = field_or_unset(section, 1, section_where, "flange");
+  lip = field_or_unset(section, 2, section_where, "lip");
+  thickness = field_or_unset(section, 4, section_where, "thickness");
+  max_member = field_or_unset(portal_record, 6, "the portal record", "longest member") * 1000;
   bottom_left = {centre.x - length / 2, centre.y - width / 2, 0};
   top_left = {centre.x - length / 2, centre.y + width / 2, 0};
   bottom_right = {centre.x + length / 2, centre.y - width / 2, 0};
@@ -243,9 +246,9 @@ void zt_lc3d::read_numbers() {
 
 std::string zt_lc3d::fit_grid() {
   read_numbers();
-  auto roof = [&](int n) { return text_to_real(get_record_field(roof_record, n)); };
+  auto roof = [&](int n) { return field_or_unset(roof_record, n, "the roof sheet record", "a value"); };
   if (depth <= 0 || flange <= 0 || thickness <= 0) return "the system's member section has no size";
-  if (roof(2) <= 0 || roof(8) <= 0 || text_to_real(get_record_field(ridge_record, 2)) <= 0)
+  if (roof(2) <= 0 || roof(8) <= 0 || field_or_unset(ridge_record, 2, "the ridge record", "capping length") <= 0)
     return "the system's sheet cover width, batten spacing or capping length is 0";
   if (portal_spacing <= 0 || joist_spacing <= 0 || bearer_spacing <= 0) return "a member spacing is 0";
   if (slope <= 0 || slope >= 90) return "the roof slope must lie between 0 and 90 degrees";
@@ -625,15 +628,15 @@ void zt_lc3d::draw_roof() {
 }
 
 void zt_lc3d::count_batten_rows() {
-  auto roof = [&](int n) { return text_to_real(get_record_field(roof_record, n)); };
+  auto roof = [&](int n) { return field_or_unset(roof_record, n, "the roof sheet record", "a value"); };
   const double r = (width / 2 + eave_overhang) / std::cos(rad(slope));
   batten_rows = std::max(2.0, pieces(r - (roof(7) + roof(5) + roof(6)), roof(8)) + 2);
 }
 
 void zt_lc3d::draw_roof_sheets() {
-  auto roof = [&](int n) { return text_to_real(get_record_field(roof_record, n)); };
+  auto roof = [&](int n) { return field_or_unset(roof_record, n, "the roof sheet record", "a value"); };
   const double s = slope, ov = eave_overhang, ovg = gable_overhang, projection = roof(3);
-  const double b = text_to_real(get_record_field(get_record_field(batten_record, 7), 1));
+  const double b = field_or_unset(get_record_field(batten_record, 7), 1, "the batten record's field 7", "batten depth");
   const double G = eave_level() + (depth + b) / std::cos(rad(s)) - (projection + ov) * std::tan(rad(s));
   const double q = (width / 2 + ov + projection) / std::cos(rad(s));
   const struct {
@@ -655,7 +658,7 @@ void zt_lc3d::draw_roof_sheets() {
 }
 
 void zt_lc3d::draw_sheet_lines() {
-  const double cover = text_to_real(get_record_field(roof_record, 2));
+  const double cover = field_or_unset(roof_record, 2, "the roof sheet record", "cover width");
   const double n = pieces(length + 2 * gable_overhang, cover);
   for (int k = 1; k < static_cast<int>(n); ++k)
     make_line(along_x(along_y(bottom_left, -eave_overhang), -gable_overhang + k * cover),
@@ -663,7 +666,7 @@ void zt_lc3d::draw_sheet_lines() {
 }
 
 void zt_lc3d::draw_sheet_labels() {
-  auto roof = [&](int n) { return text_to_real(get_record_field(roof_record, n)); };
+  auto roof = [&](int n) { return field_or_unset(roof_record, n, "the roof sheet record", "a value"); };
   const double sheets = pieces(length + 2 * gable_overhang, roof(2));
   const double sheet = (width / 2 + eave_overhang + roof(3)) / std::cos(rad(slope));
   const std::string text = "-- Roof Sheet " + whole(sheets) + " @ " + whole(sheet) + "mm --";
@@ -674,14 +677,14 @@ void zt_lc3d::draw_sheet_labels() {
 
 void zt_lc3d::draw_ridge() {
   const double s = slope, ovg = gable_overhang;
-  const double b = text_to_real(get_record_field(get_record_field(batten_record, 7), 1));
+  const double b = field_or_unset(get_record_field(batten_record, 7), 1, "the batten record's field 7", "batten depth");
   const point C0 = along_x(mid(bottom_left, top_left), -ovg), P1 = polar(C0, 90 - s, 200), P0 = along_x(P1, 30),
               P3 = polar(C0, s + 270, 200), P4 = along_x(P3, 30);
   const double level = (depth + b) / std::cos(rad(s)) + std::tan(rad(s)) * width / 2 + 50 + eave_level();
   make_polyline({P0, P1, C0, P3, P4}, "lch_ridge", 22, false, level, length + 2 * ovg);
   rotate_last("y", C0, level, 90);
   const std::string piece = get_record_field(ridge_record, 2);
-  const double count = pieces(length + 2 * ovg, text_to_real(piece));
+  const double count = pieces(length + 2 * ovg, field_or_unset(ridge_record, 2, "the ridge record", "capping length"));
   tag("lch_screw", get_record_field(ridge_record, 1));
   tag("lch_sqty", whole(count));
   make_text("m", along_y(mid(bottom_left, top_right), 350), text_height, "0",

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/member_vocabulary.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -23,8 +24,7 @@ using truss_reports::text_of;
 
 // Each member's pitch and label is its own: one without reads as 0 and an empty label.
 double pitch_of(const sds_name ent) {
-  double pitch = 0;
-  get_xdata_real(ent, pitch, 1000, "zt_pi");
+  double pitch = truss_reports::number_of(ent, "zt_pi");
   return pitch;
 }
 
@@ -124,7 +124,9 @@ void zt_tov_summary::draw_rows() {
   for (const std::string& r : rows) {
     const std::size_t last = r.rfind(' '), middle = last == std::string::npos || last == 0 ? 0 : r.rfind(' ', last - 1);
     const std::string label = r.substr(0, middle), length = r.substr(middle + 1, last - middle - 1);
-    draw_row({label + " Rafter", r.substr(last + 1), format_real(text_to_real(length) * factor_, lunits_, luprec_)});
+    draw_row({label + " Rafter", r.substr(last + 1),
+              format_real(number_or_refuse(length, "the rafter summary row of " + label, "its length") * factor_,
+                          lunits_, luprec_)});
   }
 }
 

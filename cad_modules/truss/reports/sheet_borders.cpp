@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/reports/report_helpers.h"
 
 int select_sheet_borders(owned_selection& borders) {
   resbuf_owner filter(sds_buildlist(2, "bor7", 0), sds_relrb);
@@ -44,7 +45,7 @@ bool is_type(const sds_name e, const char* type) {
 bool builder_member_record(const sds_name outline, std::string& record) {
   record.clear();
   for (const char* app : {"truss bchord", "truss tchord", "truss hchord", "truss rchord", "truss wchord"})
-    if (get_xdata_text(outline, record, 1000, app)) break;
+    if (truss_reports::text_kept(outline, app, record)) break;
   return !record.empty();
 }
 
@@ -52,7 +53,7 @@ void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit) 
   sds_name border;
   for (long i = 0; borders.at(i, border); ++i) {
     std::string takeoff;
-    if (!is_type(border, "LWPOLYLINE") || !get_xdata_text(border, takeoff, 1000, "takeoff data")) continue;
+    if (!is_type(border, "LWPOLYLINE") || !truss_reports::text_kept(border, "takeoff data", takeoff)) continue;
     resbuf_owner data(sds_entget(border), sds_relrb);
     sds_point low = {0, 0, 0}, high = {0, 0, 0};
     bool any = false;
@@ -65,7 +66,12 @@ void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit) 
       any = true;
     }
     if (!any) continue;
-    visit(low, high, get_record_field(takeoff, 2), std::max(1, std::atoi(get_record_field(takeoff, 24).c_str())));
+    // The sheet's quantity (field 24), 1 where the record leaves it out.
+    const double quantity = record_field_count(takeoff) > 24
+                                ? kept_record_of(takeoff, "takeoff data", describe_entity(border, "the sheet border"))
+                                      .number(24, "quantity", {0, 1e6})
+                                : 1;
+    visit(low, high, get_record_field(takeoff, 2), std::max(1, static_cast<int>(quantity)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "truss/reports/zt_onpage_access.h"
+#include "truss/support/support_routines.h"
 
 const report_dialog_layout kLayoutReportLayout = {
     "zt_layout_report", 338, 179, 1089, 7, 7, 323, 165, 10, {50, 50, 75, 50}, "TXT File Created and Complete..."};
@@ -109,7 +110,12 @@ std::vector<std::string> zt_layout_report::list_lines() const {
       const std::string length = get_record_field(r, 3), quantity = get_record_field(r, 4);
       append_right_aligned(line, quantity, 45);
       append_right_aligned(line, length == "1" ? std::string() : length, 55);
-      out.push_back(append_right_aligned(line, format_real(text_to_real(length) * text_to_real(quantity), 2, 0), 65));
+      out.push_back(append_right_aligned(
+          line,
+          format_real(field_or_unset(r, 3, "the layout row " + get_record_field(r, 0), "length") *
+                          field_or_unset(r, 4, "the layout row " + get_record_field(r, 0), "quantity"),
+                      2, 0),
+          65));
     }
     out.push_back("");
   }

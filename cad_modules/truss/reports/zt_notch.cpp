@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
 
 namespace {
@@ -60,8 +61,8 @@ void zt_notch::notch_members(const std::string& label, int trusses) {
   sds_name m;
   for (long i = 0; measured_.at(i, m); ++i) {
     std::string mark, material;
-    get_xdata_text(m, mark, 1000, "zt_cnc_mark");
-    get_xdata_text(m, material, 1000, "zt_ma");
+    mark = truss_reports::text_of(m, "zt_cnc_mark");
+    material = truss_reports::text_of(m, "zt_ma");
     sds_point c[4];
     if (get_entity_corners(m, c[0], c[1], c[2], c[3]) != RTNORM) continue;
     const std::string key = label + " " + mark + " \"" + material + "\" " + format_real(get_member_length(m), 2, 0);

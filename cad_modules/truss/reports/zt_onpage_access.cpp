@@ -15,9 +15,11 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "truss/reports/report_helpers.h"
 #include "truss/reports/zt_roof_area.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -30,7 +32,12 @@ std::string upper(std::string s) {
 
 bool begins(const std::string& line, const std::string& key) { return line.compare(0, key.size(), key) == 0; }
 
-double number(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Field n of a library or settings record, read whole: a placeholder or a field the record leaves
+// out reads as 0, one that is no number is refused naming the record.
+double number(const std::string& record, int n) {
+  return field_or_unset(record, n, "the record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""),
+                        "a number");
+}
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -41,14 +48,13 @@ int find_no_case(const std::vector<std::string>& items, const std::string& text)
 }
 
 double cos_pitch(const sds_name e) {
-  double pitch = 0;
-  get_xdata_real(e, pitch, 1000, "zt_pi");
+  double pitch = truss_reports::number_of(e, "zt_pi");
   return std::cos(pitch * std::numbers::pi / 180);
 }
 
 std::string label_of(const sds_name e) {
   std::string label;
-  get_xdata_text(e, label, 1000, "zt_labeled");
+  label = truss_reports::text_of(e, "zt_labeled");
   return label.size() < 2 ? "?" : label;
 }
 
@@ -266,7 +272,7 @@ void zt_onpage_access::read_options() {
   ceiling_batten.clear();
   sds_name job;
   if (sds_tblobjname("LAYER", "0", job) == RTNORM)
-    get_xdata_text(job, ceiling_batten, 1000, "zt_batten_ceiling batten");
+    ceiling_batten = truss_reports::text_of(job, "zt_batten_ceiling batten");
   if (ceiling_batten.empty()) read_setting("Zelttruss", "zt_batten_ceiling batten", ceiling_batten);
 }
 
@@ -345,7 +351,7 @@ void zt_onpage_access::classify() {
     for (const auto& [app, set] : kMarkers)
       if (has_xdata(e, app)) (this->*set).add(e);
     std::string type;
-    if (get_xdata_text(e, type, 1000, "zt_ty") && find_no_case(kClassifyingTypes, type) >= 0) typed.add(e);
+    if (truss_reports::text_kept(e, "zt_ty", type) && find_no_case(kClassifyingTypes, type) >= 0) typed.add(e);
   }
 }
 
@@ -458,7 +464,7 @@ std::string zt_onpage_access::library_part_number(const std::string& name) const
 std::string zt_onpage_access::batten_setting(const std::string& key) const {
   std::string setting;
   sds_name job;
-  if (sds_tblobjname("LAYER", "0", job) == RTNORM) get_xdata_text(job, setting, 1000, "zt_batten_" + key);
+  if (sds_tblobjname("LAYER", "0", job) == RTNORM) truss_reports::text_kept(job, "zt_batten_" + key, setting);
   if (setting.empty()) read_setting("Zelttruss", "zt_batten_" + key, setting);
   // A job whose battens were never set orders its system's default battens of the roof load.
   if (setting.empty()) setting = zelttruss::system_batten_default(system, key);
@@ -571,8 +577,7 @@ void zt_onpage_access::saddle_components() {
   for (long i = 0, count = saddles.count(); i < count; ++i) {
     sds_name e;
     if (!saddles.at(i, e)) continue;
-    double spacing = 0;
-    get_xdata_real(e, spacing, 1000, "zt_sp");
+    double spacing = truss_reports::number_of(e, "zt_sp");
     sds_point p, q;
     ends(e, false, p, q);
     if (!divisor(spacing, "the spacing zt_sp of saddle " + label_of(e))) continue;
@@ -607,7 +612,8 @@ void zt_onpage_access::truss_connections() {
   for (long i = 0, count = typed.count(); i < count; ++i) {
     sds_name e;
     std::string type;
-    if (!typed.at(i, e) || !get_xdata_text(e, type, 1000, "zt_ty") || find_no_case(kCountingTypes, type) < 0) continue;
+    if (!typed.at(i, e) || !truss_reports::text_kept(e, "zt_ty", type) || find_no_case(kCountingTypes, type) < 0)
+      continue;
     sds_point p, q;
     ends(e, false, p, q);
     for (int end = 0; end < 2; ++end) {
@@ -632,8 +638,8 @@ void zt_onpage_access::valley_supports() {
     sds_name e;
     if (!valleys.at(i, e)) continue;
     std::string loads, system_name, pitch;
-    if (!get_xdata_text(e, pitch, 1000, "zt_pi") || !get_xdata_text(e, loads, 1000, "zt_wl") ||
-        !get_xdata_text(e, system_name, 1000, "zt_sy"))
+    if (!truss_reports::text_kept(e, "zt_pi", pitch) || !truss_reports::text_kept(e, "zt_wl", loads) ||
+        !truss_reports::text_kept(e, "zt_sy", system_name))
       continue;
     std::string v;
     read_setting("zelttruss", "zt_valley_" + text_after_dash(loads), v);
@@ -674,7 +680,7 @@ void zt_onpage_access::roof_bracing() {
   for (long i = 0, count = braces.count(); i < count; ++i) {
     sds_name e;
     std::string b;
-    if (!braces.at(i, e) || !get_xdata_text(e, b, 1000, "zt_brace")) continue;
+    if (!braces.at(i, e) || !truss_reports::text_kept(e, "zt_brace", b)) continue;
     sds_point p, q;
     ends(e, false, p, q);
     if (!divisor(number(b, 2) - number(b, 3), b)) continue;
@@ -700,7 +706,7 @@ void zt_onpage_access::trimmers_and_ties() {
       sds_name e;
       std::string type;
       if (!trimmers.at(i, e)) continue;
-      get_xdata_text(e, type, 1000, "zt_ty");
+      type = truss_reports::text_of(e, "zt_ty");
       if (type != kind) continue;
       sds_point p, q;
       ends(e, false, p, q);
@@ -727,7 +733,7 @@ void zt_onpage_access::packer_rows() {
   for (long i = 0, count = packers.count(); i < count; ++i) {
     sds_name e;
     std::string p;
-    if (!packers.at(i, e) || !get_xdata_text(e, p, 1000, "zt_packer")) continue;
+    if (!packers.at(i, e) || !truss_reports::text_kept(e, "zt_packer", p)) continue;
     add_row("\" \" " + quoted(get_record_field(p, 1) + " ") + " " + quoted(get_record_field(p, 2)) + " " +
                 get_record_field(p, 3),
             1);
@@ -771,7 +777,8 @@ void zt_onpage_access::roof_battens() {
   for (std::size_t g = 0; g + 3 < roof_groups.size(); g += 4) {
     const std::string s = batten_setting(roof_groups[g]);
     if (s.size() <= 8) continue;
-    const double g1 = text_to_real(roof_groups[g + 1]), g3 = text_to_real(roof_groups[g + 3]);
+    const double g1 = number_or_refuse(roof_groups[g + 1], "the roof batten group " + roof_groups[g], "its length"),
+                 g3 = number_or_refuse(roof_groups[g + 3], "the roof batten group " + roof_groups[g], "its width");
     const double spacing = number(s, 7);
     const double f = batten_factor(spacing, mean_spacing);
     const bool battens = upper(get_record_field(s, 0)) != "NONE";
@@ -826,7 +833,7 @@ std::vector<const std::string*> zt_onpage_access::expansion_lines(const char* se
 namespace {
 
 double expanded_quantity(double q, const std::string& line) {
-  const double per = text_to_real(get_record_field(line, 4)), step = text_to_real(get_record_field(line, 5));
+  const double per = number(line, 4), step = number(line, 5);
   return step * std::ceil(q * per / step);
 }
 
@@ -839,7 +846,7 @@ void zt_onpage_access::expand_into_rows() {
     const std::vector<double>& quantities = parts ? part_quantities : fastener_quantities;
     for (std::size_t i = 0; i < names.size(); ++i)
       for (const std::string* line : expansion_lines(section, names[i])) {
-        if (!divisor(text_to_real(get_record_field(*line, 5)), *line)) continue;
+        if (!divisor(number(*line, 5), *line)) continue;
         add_row("? " + quoted(get_record_field(*line, 2)) + " " + quoted(get_record_field(*line, 3)) + " 1",
                 expanded_quantity(quantities[i], *line));
       }
@@ -898,7 +905,7 @@ int zt_onpage_access::collect_for_layout(std::vector<std::string>& rows_out, std
     const std::vector<double>& quantities = parts ? part_quantities : fastener_quantities;
     for (std::size_t i = 0; i < names.size(); ++i)
       for (const std::string* line : expansion_lines(section, names[i])) {
-        if (!divisor(text_to_real(get_record_field(*line, 5)), *line)) continue;
+        if (!divisor(number(*line, 5), *line)) continue;
         (parts ? layout_parts : layout_fasteners)
             .push_back(quoted(get_record_field(*line, 2)) + " " +
                        format_real(expanded_quantity(quantities[i], *line), 2, 0));

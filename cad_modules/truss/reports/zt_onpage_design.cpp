@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -69,6 +70,17 @@ void zt_onpage_design::read_truss_pitch(const sds_name truss) {
   if (!pitch.empty()) add_unique(pitches, pitch);
 }
 
+namespace {
+
+// Field n of a batten or loading set record the page shows, read whole: a set that keeps none
+// shows 0, a field that is no number is refused naming the record.
+double shown_field(const std::string& record, int n, const char* what, const char* name) {
+  if (record_field_count(record) == 0) return 0;
+  return kept_record_of(record, what, "the on-page design").number(n, name);
+}
+
+}  // namespace
+
 void zt_onpage_design::read_truss_loads(const sds_name truss) {
   const std::string loads = text_of(truss, "zt_wl");
   if (loads.empty()) return;
@@ -79,8 +91,13 @@ void zt_onpage_design::read_truss_loads(const sds_name truss) {
   add_unique(raw_winds_, wind);
   if (raw_winds_.size() > before) winds.push_back(wind_text_to_imperial(wind, lunits_));
   add_unique(loading_sets, text_after_dash(loads));
-  const std::string snow = format_real(text_to_real(text_after_at(loads)) * pressure_unit_factor(lunits_), 2, 2);
-  if (text_to_real(snow) > 0) add_unique(snow_loads, snow);
+  // The snow after "@" ("W35N-SHEET@0.6"), none without one, read whole.
+  const std::string after = text_after_at(loads);
+  const double kpa =
+      after.empty() ? 0
+                    : number_or_refuse(after, describe_entity(truss, "the truss line"), "its snow load", kNotNegative);
+  const std::string snow = format_real(kpa * pressure_unit_factor(lunits_), 2, 2);
+  if (number_or_refuse(snow, "the on-page design", "the snow load") > 0) add_unique(snow_loads, snow);
 }
 
 void zt_onpage_design::read_batten_spacings() {
@@ -90,9 +107,10 @@ void zt_onpage_design::read_batten_spacings() {
   for (const std::string& set : loading_sets) {
     const std::string record = zelttruss::find_job_batten_record(system, set);
     batten_rows.push_back("End Batten Spacing");
-    batten_rows.push_back(format_real(text_to_real(get_record_field(record, 6)) * factor_, lunits_, luprec_));
+    batten_rows.push_back(
+        format_real(shown_field(record, 6, "batten", "end batten spacing") * factor_, lunits_, luprec_));
     batten_rows.push_back("Int Batten Spacing");
-    batten_rows.push_back(format_real(text_to_real(get_record_field(record, 7)) * factor_, lunits_, luprec_));
+    batten_rows.push_back(format_real(shown_field(record, 7, "batten", "batten spacing") * factor_, lunits_, luprec_));
   }
 }
 
@@ -102,7 +120,8 @@ void zt_onpage_design::read_loading_sets() {
     // Every set keeps its own place, so that the sets after one without settings meet their own.
     load_records.push_back(record);
     if (record.empty()) continue;
-    restraints.push_back(format_real(text_to_real(get_record_field(record, 7)) * factor_, lunits_, luprec_));
+    restraints.push_back(
+        format_real(shown_field(record, 7, "loading set", "bottom chord restraint") * factor_, lunits_, luprec_));
   }
 }
 
@@ -123,7 +142,7 @@ std::vector<std::pair<std::string, std::string>> zt_onpage_design::table_rows() 
   const std::string unit = metric ? "(kPa)" : "(psf)";
   for (std::size_t i = 0; i < loading_sets.size(); ++i) {
     const std::string& r = i < load_records.size() ? load_records[i] : std::string();
-    auto load = [&](int field) { return format_real(text_to_real(get_record_field(r, field)) * factor, 2, 3); };
+    auto load = [&](int field) { return format_real(shown_field(r, field, "loading set", "load") * factor, 2, 3); };
     out.emplace_back("Roof Load " + unit, loading_sets[i]);
     out.emplace_back("  TC Dead Load", load(4));
     out.emplace_back("  TC Live Load", load(2));

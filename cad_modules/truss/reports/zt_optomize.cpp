@@ -10,11 +10,13 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
 #include "host/sds.h"
 #include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ void zt_optomize::add_member_pieces(const std::string& label, int trusses, bool 
     if (builder)
       builder_member_record(m, record);
     else
-      get_xdata_text(m, record, 1000, "zt_mt");
+      record = truss_reports::text_of(m, "zt_mt");
     // Boxed truss members carry "zt_boxed"; "zf_boxed" is the wall modules' mark.
     const bool boxed = has_xdata(m, "zt_boxed") || has_xdata(m, "zf_boxed");
     if (get_record_field(record, 16) == "2007")
@@ -109,7 +111,7 @@ void zt_optomize::add_piece(const std::string& material, double length, const st
 
 void zt_optomize::add_material(const std::string& material, const std::string& stock_text) {
   if (find_string_in_array(materials, material) != 9999) return;
-  const double v = text_to_real(stock_text);
+  const double v = field_or_unset(stock_text, 0, "the stock length of " + material, "its length");
   materials.push_back(material);
   stock_lengths.push_back(whole(v > 500 ? v : v * 1000));
 }
@@ -143,7 +145,7 @@ void zt_optomize::optimise_all() {
   report_lines.clear();
   for (std::size_t k = 0; k < materials.size(); ++k) {
     m_ = materials[k];
-    s_ = text_to_real(stock_lengths[k]);
+    s_ = number_or_refuse(stock_lengths[k], "the stock length of " + m_, "its length");
     w_ = n_ = 0;
     if (remains()) {
       begin_material();

@@ -9,15 +9,16 @@
 #include "common/data_records.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "truss/reports/report_helpers.h"
 
 namespace {
 
 constexpr double kNoDistanceFound = 10000000;
 
 double cosine_of_pitch(const sds_name line) {
-  double pitch = 0;
-  get_xdata_real(line, pitch, 1000, "zt_pi");
+  double pitch = truss_reports::number_of(line, "zt_pi");
   return std::cos(pitch * std::numbers::pi / 180);
 }
 
@@ -50,8 +51,7 @@ void zt_roof_area::compute(const sds_name selection) {
 }
 
 double zt_roof_area::half_spacing(const sds_name line, double angle, double fraction) const {
-  double s = 0;
-  get_xdata_real(line, s, 1000, "zt_sp");
+  double s = truss_reports::number_of(line, "zt_sp");
   sds_point start, end, p, q;
   get_member_end_points(line, start, end);
   const double direction = sds_angle(start, end);
@@ -100,14 +100,18 @@ double zt_roof_area::length_to_truncation(const sds_name line) const {
 
 void zt_roof_area::add_loading_set_area(const sds_name line, double area, double end_length) {
   std::string loads;
-  get_xdata_text(line, loads, 1000, "zt_wl");
+  loads = truss_reports::text_of(line, "zt_wl");
   const std::string name = text_after_dash(loads);
   // Only the name entries are searched: a set named like one of the number texts is still its own.
   for (std::size_t k = 0; k + 3 < loading_set_areas.size(); k += 4) {
     if (strcasecmp(loading_set_areas[k].c_str(), name.c_str()) != 0) continue;
-    loading_set_areas[k + 1] = format_real(text_to_real(loading_set_areas[k + 1]) + area, 2, 2);
+    loading_set_areas[k + 1] = format_real(
+        number_or_refuse(loading_set_areas[k + 1], "the roof area of loading set " + name, "its area") + area, 2, 2);
     loading_set_areas[k + 2] = "0";
-    loading_set_areas[k + 3] = format_real(text_to_real(loading_set_areas[k + 3]) + end_length, 2, 2);
+    loading_set_areas[k + 3] = format_real(
+        number_or_refuse(loading_set_areas[k + 3], "the roof area of loading set " + name, "its end length") +
+            end_length,
+        2, 2);
     return;
   }
   loading_set_areas.insert(loading_set_areas.end(),
@@ -166,8 +170,7 @@ void zt_roof_area::add_hip_rafters() {
   for (long i = 0, n = count(); i < n; ++i) {
     sds_name e;
     if (!entity(i, e) || !has_xdata(e, "zt_hip")) continue;
-    double s = 0;
-    get_xdata_real(e, s, 1000, "zt_sp");
+    double s = truss_reports::number_of(e, "zt_sp");
     const double c = cosine_of_pitch(e);
     const double t = length_to_truncation(e);
     sds_point start, end;

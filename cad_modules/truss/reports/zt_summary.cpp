@@ -14,6 +14,7 @@
 #include "gui/Forms.h"
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
+#include "truss/reports/report_helpers.h"
 
 zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
   gui::TControl& exports = add_menu("Export");
@@ -48,7 +49,7 @@ void zt_summary::add_drawn_trusses() {
   sds_name e;
   for (long i = 0; borders.at(i, e); ++i) {
     std::string takeoff;
-    if (!get_xdata_text(e, takeoff, 1000, "takeoff data")) continue;
+    if (!truss_reports::text_kept(e, "takeoff data", takeoff)) continue;
     const std::string code = get_record_field(takeoff, 4), loads = get_record_field(takeoff, 3);
     const int found = find_string_in_array(types, code);
     const std::string description =
@@ -76,7 +77,7 @@ void zt_summary::build_records() {
   sds_name e;
   for (long i = 0; labels_.at(i, e); ++i) {
     std::string data;
-    if (!get_xdata_text(e, data, 1000, "zt_data")) continue;
+    if (!truss_reports::text_kept(e, "zt_data", data)) continue;
     sds_point at = {0, 0, 0};
     get_entity_point(e, at, 11);
     if (!data.empty() && data.front() == '(') data.erase(0, 1);

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/Forms.h"
@@ -18,6 +19,7 @@
 #include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
 #include "truss/reports/zt_notch.h"
+#include "truss/support/material_records.h"
 
 namespace {
 
@@ -32,7 +34,10 @@ void section_and_weight(const sds_name e, std::string& section, double& weight) 
   section.clear();
   truss_material::read_member_material_fields(e, section, mass);
   truss_material::read_member_material_fields_2007(e, section, mass);
-  weight = text_to_real(mass);
+  // A member whose record gives no mass weighs nothing here; one that is no number is refused.
+  weight = mass.empty()
+               ? 0
+               : number_or_refuse(mass, describe_entity(e, "the truss member"), "its mass per metre", kNotNegative);
 }
 
 std::string seven_digit_length(double length) { return pad_with_zeros(format_real(std::round(length), 2, 0), 7); }
@@ -58,7 +63,9 @@ std::string& at(std::string& line, const std::string& value, int column) {
   append_right_aligned(line, value, column);
   return line;
 }
-std::string whole_number_text(const std::string& seven) { return format_integer(std::atoi(seven.c_str()), 2, 0); }
+std::string whole_number_text(const std::string& seven) {
+  return format_integer(static_cast<int>(number_or_refuse(seven, "the material report", "a length", {0, 2e9})), 2, 0);
+}
 
 }  // namespace
 
@@ -128,7 +135,7 @@ void zt_tur::tally_builder_member(const sds_name e) {
   const std::string section = field(record, 2), number = field(record, 18);
   const std::size_t dash = number.rfind('-');
   const std::string mark = dash == std::string::npos ? number : number.substr(dash + 1);
-  const double w = text_to_real(field(record, 6)), l = get_member_length(e);
+  const double w = material_number(record, 6, "mass per metre", kNotNegative), l = get_member_length(e);
   add_material(section, w, l);
   add_material_length(section, w, l);
   if (!mark.empty()) add_by_truss(mark, section, w, l);
@@ -170,7 +177,7 @@ void zt_tur::add_material_length(const std::string& section, double w, double l)
   const std::string t = seven_digit_length(l);
   const double q = truss_quantity;
   tally(material_length_lines, in_quotes(section) + " " + t, length_quantity, q, &length_weight,
-        w * q * text_to_real(t) * 0.001);
+        w * q * std::round(l) * 0.001);
 }
 
 void zt_tur::tally_member_by_truss(const sds_name e) {
@@ -186,12 +193,17 @@ void zt_tur::add_by_truss(const std::string& mark, const std::string& section, d
   const std::string t = seven_digit_length(l);
   const double q = truss_quantity;
   tally(truss_lines, in_quotes(truss_label) + " " + in_quotes(mark) + " " + in_quotes(section) + " " + t,
-        truss_quantity_of, q, &truss_weight, w * q * text_to_real(t) * 0.001);
+        truss_quantity_of, q, &truss_weight, w * q * std::round(l) * 0.001);
 }
 
 void zt_tur::tally_part(const sds_name e) {
   const std::string capacity = text_of(e, "zt_capacity");
-  const double f = !capacity.empty() && text_to_real(field(capacity, 2)) > 100 ? 3 : 1;
+  // A capacity over 100 (field 2, which a short record leaves out) counts a part three times.
+  const double f =
+      record_field_count(capacity) > 2 &&
+              kept_record_of(capacity, "zt_capacity", describe_entity(e, "the part")).number(2, "capacity") > 100
+          ? 3
+          : 1;
   tally(part_lines, in_quotes(text_of(e, "zt_ma")), part_count, truss_quantity * f);
 }
 
@@ -238,7 +250,10 @@ void zt_tur::group_uplift_by_truss() {
   std::vector<std::string> names, values;
   for (const std::string& line : uplift_lines) {
     const std::string name = field(line, 0);
-    std::string v = format_real(text_to_real(field(line, 2)) / 1000, 2, 3);
+    // A support that keeps no uplift record has none.
+    const std::string uplift = field(line, 2);
+    std::string v = format_real(
+        uplift.empty() ? 0 : number_or_refuse(uplift, "the uplift of support " + name, "its value") / 1000, 2, 3);
     v = std::string(8 - std::min<std::size_t>(8, v.size()), ' ') + v.substr(v.size() > 8 ? v.size() - 8 : 0);
     const int found = find_string_in_array(names, name);
     if (found == 9999) {
@@ -311,7 +326,8 @@ std::vector<std::string> zt_tur::view_lines(const std::string& kind) {
   };
   auto total_weight = [&] {
     double total = 0;
-    for (const std::string& l : material_lines) total += text_to_real(field(l, 2));
+    for (const std::string& l : material_lines)
+      total += number_or_refuse(field(l, 2), "the material report", "a weight");
     std::string line;
     out.push_back(at(line, format_real(total, 2, 2), 55));
   };

@@ -11,11 +11,13 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/output/machine_file.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "truss/reports/report_helpers.h"
 #include "truss/reports/sheet_borders.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ void count_key(std::vector<std::string>& keys, std::vector<std::string>& counts,
     counts.push_back(whole(q));
   } else {
     std::string& c = counts[static_cast<std::size_t>(at)];
-    c = whole(static_cast<double>(static_cast<long long>(text_to_real(c) + q)));
+    c = whole(
+        static_cast<double>(static_cast<long long>(number_or_refuse(c, "the usage count of " + key, "its count") + q)));
   }
 }
 
@@ -127,14 +130,22 @@ void zt_xlout::tally_export_parts() {
     const std::string part = text_of(e, "zt_part");
     if (type == "TRACE" || part.empty()) continue;
     const std::string capacity = text_of(e, "zt_capacity");
-    const double f = !capacity.empty() && text_to_real(get_record_field(capacity, 2)) > 100 ? 3 : 1;
+    const double f = record_field_count(capacity) > 2 &&
+                             number_or_refuse(get_record_field(capacity, 2), describe_entity(e, "the part"),
+                                              "its capacity (field 2 of \"zt_capacity\")") > 100
+                         ? 3
+                         : 1;
     count_key(part_usage_lines, part_counts, "\"" + part + "\",,", truss_quantity * f);
   }
 }
 
 void zt_xlout::merge_and_sort_export() {
   for (std::size_t i = 0; i < member_usage_lines.size(); ++i) {
-    const double total = text_to_real(member_counts[i]) * text_to_real(get_record_field(member_usage_lines[i], 2));
+    const double total =
+        number_or_refuse(member_counts[i], "the member usage line " + get_record_field(member_usage_lines[i], 0),
+                         "its count") *
+        field_or_unset(member_usage_lines[i], 2, "the member usage line " + get_record_field(member_usage_lines[i], 0),
+                       "length");
     member_usage_lines[i] += " " + member_counts[i] + " " + whole(total);
   }
   for (std::size_t i = 0; i < part_usage_lines.size(); ++i) part_usage_lines[i] += " " + part_counts[i];
@@ -148,7 +159,7 @@ void zt_xlout::build_member_usage_lines() {
   bool first = true;
   double section_total = 0, item_total = 0;
   for (const std::string& line : member_usage_lines) {
-    const double v = text_to_real(get_record_field(line, 4));
+    const double v = field_or_unset(line, 4, "the member usage line " + get_record_field(line, 0), "total");
     const std::string type = get_record_field(line, 0), truss = get_record_field(line, 1);
     if (first || type != section) {
       if (section_total > 0) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/text/number_text.h"
+
 namespace {
 
 constexpr int kCaseCount = 5;
@@ -27,7 +29,9 @@ std::map<std::string, double> combination_factors(const std::string& text) {
       ++digits;
     const std::string name = term.substr(digits);
     if (name.empty()) return {};
-    factors[name] += digits == 0 ? 1.0 : std::atof(term.substr(0, digits).c_str());
+    double factor = 1;
+    if (digits > 0 && !number_refusal(term.substr(0, digits), factor).empty()) return {};
+    factors[name] += factor;
     at = plus + 1;
   }
   return factors;

@@ -1,6 +1,7 @@
 #include "material_records.h"
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -20,8 +21,13 @@ std::string quoted(const std::string& a, const std::string& b) { return "\"" + a
 }  // namespace
 
 bool material_shape_test(const std::string& material) {
-  if (get_record_field(material, 16) == "2007")
-    return text_to_real(get_record_field(material, 2)) > text_to_real(get_record_field(material, 1));
+  if (get_record_field(material, 16) == "2007") {
+    // The shipped records hold the section's name in field 2 ("C7510"): only a record that gives a
+    // number there has a second dimension to compare.
+    double second = 0;
+    if (!number_refusal(get_record_field(material, 2), second).empty()) return false;
+    return second > material_number(material, 1, "depth");
+  }
   return is_one_of(get_record_field(material, 4), {"LE", "LF", "OE", "OF"});
 }
 
@@ -76,3 +82,13 @@ std::string in_plane_shape(const std::string& shape) {
 }
 
 int in_plane_inertia_word(const std::string& shape) { return is_one_of(shape, {"LH", "OH"}) ? 6 : 5; }
+
+double material_number(const std::string& material, int field, const std::string& name, number_range range) {
+  const int fields = record_field_count(material);
+  if (fields == 0) return 0;
+  const std::string where = "the material record " + get_record_field(material, 0);
+  if (field >= fields)
+    throw record_error(where + " is cut short: its field " + std::to_string(field) + " (" + name + ") is missing");
+  return number_or_refuse(get_record_field(material, field), where,
+                          "field " + std::to_string(field) + " (" + name + ")", range);
+}

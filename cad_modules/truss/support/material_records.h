@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/text/number_text.h"
+
 // A record of the "2007" layout (field 16): true when its second dimension (field 2) is greater
 // than its depth (field 1); otherwise true for the shape codes (field 4) "LE", "LF", "OE", "OF".
 bool material_shape_test(const std::string& material);
@@ -23,3 +25,9 @@ std::string in_plane_shape(const std::string& shape);
 // about that axis, for a shape in_plane_shape gave: 6 for the toe-to-toe pairs "LH" and "OH",
 // whose webs lie parallel to x and which have no upright form, 5 for every other shape.
 int in_plane_inertia_word(const std::string& shape);
+
+// Field `field` of a member's material record (its depth, thickness, mass per metre) read whole by
+// the suite's number rule: a record cut before it or a field that is no number ("9O", "1,5") is
+// refused (record_error) naming the record and the field, never read as its leading digits or 0.
+// An empty record is no material (a truss without rails) and reads as 0.
+double material_number(const std::string& material, int field, const std::string& name, number_range range = {});

@@ -6,7 +6,9 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/design_code_names.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -18,7 +20,7 @@ std::string exact(double value) {
   return error == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 
-std::string record_of(std::initializer_list<double> values) {
+std::string joint_record(std::initializer_list<double> values) {
   std::string record;
   for (double v : values) record += exact(v) + " ";
   return record;
@@ -36,32 +38,40 @@ std::string screw_joint_words(const std::string& design_code, const std::string&
   return status == VD_OK ? words : "";
 }
 
+// Word n of the section calculator's answer, read whole: an answer cut short or a word that is no
+// number is refused naming it, never designed with as 0.
+double answer_word(const std::string& words, int n, const std::string& what) {
+  if (n >= record_field_count(words))
+    throw record_error("the section calculator's answer \"" + words + "\" gives no " + what);
+  return number_or_refuse(get_record_field(words, n), "the section calculator's answer", what);
+}
+
 }  // namespace
 
 double calculator_sheet_strength(const std::string& design_code, double t, double fy, double fu) {
   std::string code;
   if (!calculator_design_code(design_code, code)) return 0;
   VdText out = VD_TEXT_INIT;
-  const int status = VdDesignSteel(code.c_str(), record_of({t, fy > 0 ? fy : fu, fu}).c_str(), &out);
+  const int status = VdDesignSteel(code.c_str(), joint_record({t, fy > 0 ? fy : fu, fu}).c_str(), &out);
   const std::string words(out.text ? out.text : "", out.length);
   VdTextFree(&out);
-  return status == VD_OK ? text_to_real(get_record_field(words, 1)) : fu;
+  return status == VD_OK ? answer_word(words, 1, "the sheet's design strength") : fu;
 }
 
 double calculator_screw(const std::string& design_code, double d, double t, double fu) {
   // Yields of 0: the calculator takes fu as the design strength it is.
-  const std::string words = screw_joint_words(design_code, record_of({d, t, t, fu, fu, 1, 0, 0}));
-  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 2));
+  const std::string words = screw_joint_words(design_code, joint_record({d, t, t, fu, fu, 1, 0, 0}));
+  return words.empty() ? 0.0 : answer_word(words, 2, "the screw's capacity");
 }
 
 double calculator_screw_joint_shear(const std::string& design_code, double d, double t1, double fu1, double t2,
                                     double fu2) {
-  const std::string words = screw_joint_words(design_code, record_of({d, t1, t2, fu1, fu2, 1}));
-  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 2));
+  const std::string words = screw_joint_words(design_code, joint_record({d, t1, t2, fu1, fu2, 1}));
+  return words.empty() ? 0.0 : answer_word(words, 2, "the screw's capacity");
 }
 
 double calculator_screw_edge_distance(const std::string& design_code, double d) {
   // The edge distance depends on the screw alone: the sheets given are any sound pair.
-  const std::string words = screw_joint_words(design_code, record_of({d, 1, 1, 550, 550, 1}));
-  return words.empty() ? 0.0 : text_to_real(get_record_field(words, 0));
+  const std::string words = screw_joint_words(design_code, joint_record({d, 1, 1, 550, 550, 1}));
+  return words.empty() ? 0.0 : answer_word(words, 0, "the screw's edge distance");
 }

@@ -7,22 +7,26 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 
 int get_lisp_real(const std::string& symbol, double& out) {
   sds_resbuf* value = nullptr;
   const int status = sds_getsym(symbol.c_str(), &value);
+  resbuf_owner owned(value, sds_relrb);
   if (status == RTNORM && value) {
     switch (value->restype) {
-      case RTSTR: out = text_to_real(value->resval.rstring ? value->resval.rstring : ""); break;
+      case RTSTR:
+        out = number_or_refuse(value->resval.rstring ? value->resval.rstring : "", "the LISP symbol " + symbol,
+                               "its value");
+        break;
       case RTREAL: out = value->resval.rreal; break;
       case RTSHORT: out = value->resval.rint; break;
       case RTLONG: out = static_cast<double>(value->resval.rlong); break;
       default: break;
     }
   }
-  if (value) sds_relrb(value);
   return status;
 }
 
@@ -140,16 +144,23 @@ void tally_integer(std::vector<std::string>& names, std::vector<double>& totals,
   tally_real(names, totals, name, value);
 }
 
-void parse_real_list(const std::string& text, std::vector<double>& values) {
+void parse_real_list(const std::string& text, std::vector<double>& values, const std::string& where) {
   values.clear();
   std::string rest = text;
   while (rest.size() >= 2) {
     const std::size_t blank = rest.find(' ');
     const std::string token = rest.substr(0, blank);
-    if (!token.empty()) values.push_back(text_to_real(token));
+    if (!token.empty()) values.push_back(number_or_refuse(token, where, "the number " + std::to_string(values.size())));
     if (blank == std::string::npos) break;
     rest.erase(0, blank + 1);
   }
+}
+
+double field_or_unset(const std::string& record, int n, const std::string& where, const std::string& name) {
+  if (n >= record_field_count(record)) return 0;
+  const std::string text = get_record_field(record, n);
+  if (text.empty() || text == "x" || text == "X" || text == "-") return 0;
+  return number_or_refuse(text, where, "field " + std::to_string(n) + " (" + name + ")");
 }
 
 void format_real_into(std::string& out, double value, int mode, int decimals) {

@@ -43,8 +43,14 @@ void sort_text_list(std::vector<std::string>& list, int descending);  // byte or
 void tally_integer(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, int value);
 void tally_real(std::vector<std::string>& names, std::vector<double>& totals, const std::string& name, double value);
 // The numbers of a text in which each number is followed by a blank; a last number without a
-// blank after it is read too.
-void parse_real_list(const std::string& text, std::vector<double>& values);
+// blank after it is read too. Each is read whole: one that is no number is refused (record_error)
+// naming `where` and its place in the list.
+void parse_real_list(const std::string& text, std::vector<double>& values, const std::string& where);
+// Field n of a record read whole, for the records whose unset numbers the system files and the
+// program write as "x", "X" or "-": such a placeholder, an empty field or one the record leaves
+// out reads as 0 (not set); any other text that is no number is refused (record_error) naming
+// `where` and the field, never read as its leading digits.
+double field_or_unset(const std::string& record, int n, const std::string& where, const std::string& name);
 void format_real_into(std::string& out, double value, int mode, int decimals);
 // A text shorter than the width padded with blanks to it, then the suffix; a text as long or
 // longer comes back unchanged, without the suffix.

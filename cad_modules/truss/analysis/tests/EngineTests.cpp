@@ -14,9 +14,11 @@
 #include <sstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/text/text_functions.h"
 #include "testing/ScopedEnvironment.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/tests/numpy_frame.h"
 #include "truss/analysis/tests/private_temp.h"
 #include "truss/analysis/tests/test_trusses.h"
@@ -847,4 +849,25 @@ TEST_F(AnalysisRun, EveryCombinationsLoadsReachTheSupports) {
       EXPECT_NEAR(moment, -applied[k].moment, 1e-6 * std::fabs(applied[k].moment)) << what;
     }
   }
+}
+
+// A line of the analysis's own files is read field by field whole: a field the writer leaves out
+// reads as 0, a coordinate drops its fraction, and a field that is no number is refused naming
+// the line, never read as its leading digits.
+TEST(AnalysisLines, FieldsAreReadWholeOrRefused) {
+  const std::string node = "4 5000 3091.91 RRR XXXX XXXX";
+  EXPECT_EQ(truss_analysis::field_int(node, 1), 5000);
+  EXPECT_EQ(truss_analysis::field_int(node, 2), 3091);
+  EXPECT_EQ(truss_analysis::field_real(node, 6), 0);  // left out
+  for (const char* damaged : {"9OO", "1,5", "nan", "XXXX"}) {
+    const std::string line = std::string("1 2000 ") + damaged + " FFR";
+    try {
+      truss_analysis::field_real(line, 2);
+      ADD_FAILURE() << damaged;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "the analysis line \"" + line + "\": its field 2 (\"" + damaged + "\") is no number");
+    }
+  }
+  EXPECT_THROW(truss_analysis::field_int("1 3e12", 1), record_error);
 }

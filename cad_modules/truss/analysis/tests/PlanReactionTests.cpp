@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/truss_reactions.h"
 #include "common/tests/CommonTestSupport.h"
 #include "truss/analysis/plan_reactions.h"
@@ -177,8 +178,36 @@ TEST_F(PlanReactions, TheTrussesStandingOnATrussAreItsLoadsAtTheirPlaces) {
   add_line(3000, -1000, 3000, 6000, {{"support_line", "1"}});
   add_line(3000, 2000, 3000, 5000,
            {{"zt_ty", "JACK"}, {"zt_labeled", "J9"}, {kTrussReactionsApp, "2 1200 0.2 0.1 0 0 0 2400 0.2 0.1 0 0 0"}});
-  add_line(
-      0, 3200, 6000, 3200,
-      {{"zt_ty", "STD"}, {"zt_labeled", "CC"}, {kTrussReactionsApp, "3 0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
+  add_line(0, 3200, 6000, 3200,
+           {{"zt_ty", "STD"},
+            {"zt_labeled", "CC"},
+            {kTrussReactionsApp, "3 0 1 0.5 0 0 0 3000 2 1 0 0 0 6000 1 0.5 0 0 0"}});
   EXPECT_EQ(standing_text(loads_standing_on("J9", {0, 3000})), "");
+}
+
+// A record a plan line keeps twice is read as neither copy: reactions given twice are told as
+// unreadable like a damaged record, and a truss line's label given twice is refused naming it.
+TEST_F(PlanReactions, ARecordGivenTwiceIsNeitherCopy) {
+  for (const double x : {0.0, 6000.0}) add_line(x, -1000, x, 13000, {{"support_line", "1"}});
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
+  sds_name jack;
+  ASSERT_EQ(sds_entlast(jack), RTNORM);
+  const std::string kept = "2 0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0";
+  set_xdata_texts(jack, kTrussReactionsApp, {kept});
+  EXPECT_EQ(standing_text(loads_standing_on("T1", {450, 6450})), "J1 1450 600 300; ");
+  set_xdata_texts(jack, kTrussReactionsApp, {"2 0 0.1 0.1 0 0 0 2000 0.1 0.1 0 0 0", kept});
+  const loads_on_truss twice = loads_standing_on("T1", {450, 6450});
+  EXPECT_EQ(standing_text(twice), "");
+  EXPECT_EQ(twice.unreadable, std::vector<std::string>{"J1"});
+  set_xdata_texts(jack, kTrussReactionsApp, {kept});
+  set_xdata_texts(jack, "zt_labeled", {"J1", "J2"});
+  try {
+    loads_standing_on("T1", {450, 6450});
+    ADD_FAILURE() << "a label given twice was read";
+  } catch (const record_error& e) {
+    EXPECT_NE(std::string(e.what()).find("the truss line (handle"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("the \"zt_labeled\" record is given twice"), std::string::npos) << e.what();
+  }
 }

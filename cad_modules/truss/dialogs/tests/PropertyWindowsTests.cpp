@@ -33,9 +33,9 @@ class PropertyWindows : public TrussLibrarySession {
   PropertyWindows() : TrussLibrarySession("truss-props-") {}
   void SetUp() override {
     TrussLibrarySession::SetUp();
-    std::ofstream(library_ + "X.da6") << "MATERIAL_C9010 C9010 \"C Section 90\" LC LC 3 1.5 x None x x 0 x \"90 40 10 "
+    std::ofstream(library_ + "X.da6") << "MATERIAL_C9010 90 \"C Section 90\" LC LC 3 1.5 x None x x 0 x \"90 40 10 "
                                          "1.5 1.0 350 450\" 00000 X 2007\n"
-                                         "MATERIAL_C7510 C7510 \"C Section 75\" LC LC 3 1.2 x None x x 0 x \"75 40 10 "
+                                         "MATERIAL_C7510 75 \"C Section 75\" LC LC 3 1.2 x None x x 0 x \"75 40 10 "
                                          "1.5 0.95 350 450\" 00000 X 2007\n"
                                          "FIXING_M12 \"Bolt M12\" x x x x 5 5\n"
                                          "SHAPE_TRUNC 2 2 x C7510 C7510 C7510 C7510 1 1 800 0 1200 2 2 1 4 x M12 M12 "
@@ -48,8 +48,8 @@ class PropertyWindows : public TrussLibrarySession {
     t.wind_class = "N2";
     // Whole material lines (17 fields): a member record adds its own fields from 17 on.
     t.material_library = {
-        "MATERIAL_C9010 C9010 \"C Section 90\" LC LC 3 1.5 x None x x 0 x \"90 40 10 1.5 1.0 350 450\" 00000 X 2007",
-        "MATERIAL_C7510 C7510 \"C Section 75\" LC LC 3 1.2 x x x x 0 x \"75 40 10 1.5 0.95 350 450\" 00000 X 2007"};
+        "MATERIAL_C9010 90 \"C Section 90\" LC LC 3 1.5 x None x x 0 x \"90 40 10 1.5 1.0 350 450\" 00000 X 2007",
+        "MATERIAL_C7510 75 \"C Section 75\" LC LC 3 1.2 x x x x 0 x \"75 40 10 1.5 0.95 350 450\" 00000 X 2007"};
     t.fixing_library = {"FIXING_M12 \"Bolt M12\" x x x x 5 5"};
     t.load_library = {"AVAILABLE_WIND N2", "AVAILABLE_WIND C2", "AVAILABLE_LOAD SHEET \"AS/NZS 4600:2005-N\" x"};
   }
@@ -242,7 +242,7 @@ member_table one_member(const std::string& record, double length) {
 }
 
 constexpr const char* kMember =
-    "MATERIAL_C9010 C9010 \"C Section 90\" LC LC 3 1.5 x C9010B x LCB 1.5 x \"90 40 10 1.5 1.0 350 450\" x x x S "
+    "MATERIAL_C9010 90 \"C Section 90\" LC LC 3 1.5 x C9010B x LCB 1.5 x \"90 40 10 1.5 1.0 350 450\" x x x S "
     "000001-B1";
 
 }  // namespace
@@ -279,7 +279,7 @@ TEST_F(PropertyWindows, TheMemberWindow) {
   truss_members1& m = w->materials;
   EXPECT_EQ(m.weight, "4.500");
   EXPECT_EQ(m.length_text, "3000");
-  EXPECT_EQ(m.material, "C Section 90 [C9010]");
+  EXPECT_EQ(m.material, "C Section 90 [90]");
   EXPECT_EQ(m.usage, "Bottom Chord");
   std::string doubled = kMember;
   set_record_field(doubled, "D", 17);
@@ -289,7 +289,7 @@ TEST_F(PropertyWindows, TheMemberWindow) {
   EXPECT_EQ(m.profile, "LCB");
   gui::TFormDriver u(driver_, *w);
   EXPECT_FALSE(u["1"].Enabled());
-  u.Choose("page0.1050", "C Section 75 [C7510]");
+  u.Choose("page0.1050", "C Section 75 [75]");
   EXPECT_TRUE(u["1"].Enabled());
   EXPECT_EQ(m.colour(truss_members1::kMaterial), kBlue);
   EXPECT_EQ(m.quantity, "Single");  // the new material has no second piece

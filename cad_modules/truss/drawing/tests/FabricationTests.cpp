@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TrussFixture.h"
+#include "common/record_error.h"
 #include "gui/canvas/DeviceContext.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "gui/qt/PaintCanvas.h"
@@ -160,5 +161,52 @@ TEST(WebDiagram, Patterns) {
     std::string name = pattern;
     std::replace(name.begin(), name.end(), ' ', '_');
     EXPECT_TRUE(image.SaveToFile(std::string(MV_BINARY_DIR) + "/zelttruss_web_" + name + ".png"));
+  }
+}
+
+// The preview reads every number it draws by before it draws: a member's depth or a fixing's
+// radius or count that is no number is refused naming the truss's record (the main dialog says
+// it), and nothing of the view is drawn, where its leading digits were drawn.
+TEST(FabricationView, ADamagedNumberDrawsNothing) {
+  const struct {
+    const char* what;
+    const char* refused;
+  } cases[] = {
+      {"", ""},
+      {"depth", "the material record MATERIAL_C9010: field 1 (depth) \"9O\" is no number"},
+      {"radius", "truss T1, joint 1: the \"joint fixing\" record has a field 7 (radius, \"5,5\") that is no number"},
+      {"count", "truss T1, joint 1: the \"joint fixing\" record has a field 9 (count, \"nan\") that is no number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    truss_globals t = fabrication_truss();
+    t.truss_label = "T1";
+    if (std::string(c.what) == "depth") {
+      std::string chord = member_record("B-B1");
+      chord.replace(chord.find(" 90.000000 "), 11, " 9O ");
+      t.bottom_chord_members.add_member({0, 0}, {6000, 0}, chord, "", 0, 0);
+    }
+    std::string fixing = drawing_tests::fixing_record(2, 4);
+    if (std::string(c.what) == "radius") fixing.replace(fixing.find(" 5.000000 "), 10, " 5,5 ");
+    if (std::string(c.what) == "count") fixing.replace(fixing.find(" 0 4 \"Bolt"), 4, " 0 nan");
+    t.joint_nodes.add_node({100, 100}, fixing);
+    gui::TRecordingCanvas canvas(gui::TRect{0, 0, 1000, 600});
+    gui::TDeviceContext dc(canvas);
+    map_preview(dc);
+    truss_fabrication view;
+    std::string refused;
+    try {
+      view.draw_fabrication_view(t, dc);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (!*c.refused) {
+      EXPECT_EQ(refused, "");
+      EXPECT_FALSE(canvas.OpsOf(gui::TCanvasOpKind::Polyline).empty());
+    } else {
+      EXPECT_EQ(refused, c.refused);
+      EXPECT_TRUE(canvas.OpsOf(gui::TCanvasOpKind::Polyline).empty());
+      EXPECT_TRUE(texts(canvas).empty());
+    }
   }
 }

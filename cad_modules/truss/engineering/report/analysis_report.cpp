@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "truss/support/trussoutput_fields.h"
@@ -20,7 +21,12 @@ namespace f = trussoutput;
 const std::string kEmpty;
 
 double report_real(const std::string& text) { return std::atof(text.c_str()); }
-int integer_of(const std::string& text) { return std::atoi(text.c_str()); }
+// A count of the results file's counts line, read whole: one the line leaves out is 0, one that is
+// no whole number is refused naming the file's line, never read as its leading digits.
+int integer_of(const std::string& text) {
+  if (text.empty()) return 0;
+  return static_cast<int>(number_or_refuse(text, "the analysis results' counts line", "a count", {-1e6, 1e6}));
+}
 
 std::string number(const std::string& text, int decimals) { return reformat_number(text, 2, decimals); }
 std::string real_text(double value, int decimals) { return format_real(value, 2, decimals); }

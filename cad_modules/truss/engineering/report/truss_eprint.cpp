@@ -10,6 +10,7 @@
 #include "common/text/unit_texts.h"
 #include "truss/engineering/report/print_options.h"
 #include "truss/engineering/report/report_cells.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/engineering/truss_engineering.h"
 #include "truss/model/truss_geometry.h"
@@ -402,8 +403,10 @@ void truss_eprint::print_job_block(drawing& d) {
       {"Truss Spacing:", length(d.t.spacing)},
       // The top chord is held by its battens (the batten record's spacing), the bottom chord by its
       // ceiling (the load record's), as the analysis takes their restraint lengths.
-      {"Top Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.batten_records, d.index), 7)))},
-      {"Bottom Chord Restraints:", length(text_to_real(get_record_field(list_entry(d.t.load_records, d.index), 7)))}};
+      {"Top Chord Restraints:",
+       truss_views::shown_number(get_record_field(list_entry(d.t.batten_records, d.index), 7), length)},
+      {"Bottom Chord Restraints:",
+       truss_views::shown_number(get_record_field(list_entry(d.t.load_records, d.index), 7), length)}};
   // The values end past the longest label and its value, whatever the system's name.
   for (const auto& [label, value] : rows)
     w = std::max(w, static_cast<double>(std::abs(d.dc.GetTextExtent(label + "  " + value).cx)));
@@ -422,7 +425,7 @@ void truss_eprint::print_loads_block(drawing& d) {
   const double w = std::abs(e.cx), row = 1.05 * std::abs(e.cy), x = d.a().right - 125;
   const std::string load = list_entry(d.t.load_records, d.index);
   auto value = [&](double kpa) { return pressure_to_text(d.mode(), kpa) + unit; };
-  auto field = [&](int n) { return value(text_to_real(get_record_field(load, n))); };
+  auto field = [&](int n) { return truss_views::shown_number(get_record_field(load, n), value); };
   // The deflection and joint ratios fail a truss whatever its members' ratios are: they are on the
   // page, so that the status's percentage is one of the ratios printed (500 % the most either reads).
   const std::pair<std::string, std::string> rows[] = {

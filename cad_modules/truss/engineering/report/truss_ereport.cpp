@@ -9,6 +9,7 @@
 #include "common/text/unit_texts.h"
 #include "truss/engineering/report/print_options.h"
 #include "truss/engineering/report/report_cells.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/engineering/truss_columns.h"
 #include "truss/engineering/truss_engdata.h"
 #include "truss/model/truss_geometry.h"
@@ -297,7 +298,10 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
     text(f(2), ox + 3 * u, oy, "TL");
     text(f(4), ox + 6 * u, oy, "TR");
     text(format_length_text(f(3), t.lunits, t.luprec), ox + 7 * u, oy, "TR");
-    text(metric_to_unit_text(text_to_real(f(3)) * text_to_real(f(4)), t.lunits, t.luprec), ox + 8 * u, oy, "TR");
+    double length = 0, count = 0;
+    const bool numbers = number_refusal(f(3), length).empty() && number_refusal(f(4), count).empty();
+    text(numbers ? metric_to_unit_text(length * count, t.lunits, t.luprec) : f(3) + " x " + f(4) + "?", ox + 8 * u, oy,
+         "TR");
     oy -= line_height;
     page_break_if_full(t, ox, oy, "Materials Usage Report", k, c + 5);
   }
@@ -309,10 +313,13 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   // A part row holds the total over the truss quantity: one truss's count beside it.
   const double trusses = std::trunc(t.quantity);
   for (const std::string& line : t.part_rows) {
-    const double total = text_to_real(get_record_field(line, 1));
+    const std::string total_text = get_record_field(line, 1);
     text(get_record_field(line, 0), ox + 3 * u, oy, "TL");
-    text(format_real(trusses > 0 ? total / trusses : 0, 2, 0), ox + 7 * u, oy, "TR");
-    text(format_real(total, 2, 0), ox + 8 * u, oy, "TR");
+    text(truss_views::shown_number(total_text,
+                                   [&](double total) { return format_real(trusses > 0 ? total / trusses : 0, 2, 0); }),
+         ox + 7 * u, oy, "TR");
+    text(truss_views::shown_number(total_text, [](double total) { return format_real(total, 2, 0); }), ox + 8 * u, oy,
+         "TR");
     oy -= h;
   }
 }
@@ -364,10 +371,14 @@ truss_ereport::table truss_ereport::material_inputs(const truss_globals& t) cons
       name.clear();  // no material list holds the member: an empty cell
     }
     const std::string d = list_entry(t.element_dimensions, i);
-    auto word = [&d](int n) { return text_to_real(get_record_field(d, n)); };
-    out.rows.push_back({name, list_entry(t.element_shapes, i), length_to_text(m, word(0), 1),
-                        length_to_text(m, word(1), 1), length_to_text(m, word(2), 1), length_to_text(m, word(3), 1),
-                        length_to_text(m, word(4), 2), stress_to_text(m, word(5)), stress_to_text(m, word(6))});
+    const auto length = [&](int n, int places) {
+      return truss_views::shown_number(get_record_field(d, n), [&](double v) { return length_to_text(m, v, places); });
+    };
+    const auto stress = [&](int n) {
+      return truss_views::shown_number(get_record_field(d, n), [&](double v) { return stress_to_text(m, v); });
+    };
+    out.rows.push_back({name, list_entry(t.element_shapes, i), length(0, 1), length(1, 1), length(2, 1), length(3, 1),
+                        length(4, 2), stress(5), stress(6)});
   }
   return out;
 }

@@ -8,10 +8,13 @@
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/drawing/truss_fabrication.h"
 #include "truss/model/truss_geometry.h"
+#include "truss/support/material_records.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -20,7 +23,11 @@ const gui::TColor kSheetGrey = gui::RGB(192, 192, 192);
 
 double sheet_radians(double degrees) { return degrees * kSheetPi / 180; }
 gui::TPoint sheet_point(truss_point p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
-double number_field(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Field n of a member's material or a joint's fixing record as the page prints it, read whole; a
+// placeholder ("x") or a field the record leaves out is 0, one that is no number is refused.
+double number_field(const std::string& record, int n) {
+  return field_or_unset(record, n, "the record " + get_record_field(record, 0), "a number");
+}
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
   return a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
@@ -159,7 +166,9 @@ void truss_print::plumb_point(truss_point p, truss_point q, truss_point& r) {
 // ---- The sheet ----
 
 void truss_print::draw_members(const truss_globals& t, gui::TDeviceContext& dc) {
-  const double web_inset = number_field(t.geometry_record, 19);
+  // The inset is the first word of geometry field 19 ("50 20").
+  const double web_inset = field_or_unset(get_record_field(t.geometry_record, 19), 0,
+                                          "the geometry record of truss " + t.truss_label, "the web inset (field 19)");
   const auto groups = member_groups(t);
   for (int g = 0; g < 5; ++g) {
     const member_table& members = *groups[g];
@@ -167,9 +176,9 @@ void truss_print::draw_members(const truss_globals& t, gui::TDeviceContext& dc) 
     for (int i = 0; i < members.count(); ++i) {
       const member_table::member m = members.get_member(i);
       const double a = line_angle(m.start, m.end);
-      const std::string depth = get_record_field(m.name1, 1);
-      truss_point s = m.start, e = m.end, pa = polar_point_text(s, a + kSheetPi / 2, depth),
-                  pb = polar_point_text(e, a + kSheetPi / 2, depth);
+      const double depth = material_number(m.name1, 1, "depth");
+      truss_point s = m.start, e = m.end, pa = polar_point(s, a + kSheetPi / 2, depth),
+                  pb = polar_point(e, a + kSheetPi / 2, depth);
       if (m.flag1 == 1) plumb_point(s, pb, pa);
       if (m.flag2 == 1) plumb_point(e, pa, pb);
       const gui::TPoint outline[] = {sheet_point(s), sheet_point(e), sheet_point(pb), sheet_point(pa), sheet_point(s)};
@@ -358,7 +367,9 @@ void truss_print::draw_pitches(const truss_globals& t, gui::TDeviceContext& dc) 
 
 void truss_print::print_fastener_note(const truss_globals& t, gui::TDeviceContext& dc) {
   const std::string minimum = get_record_field(t.shape_record, 16);
-  if (text_to_real(minimum) <= 1.0) return;
+  // The shipped shapes hold a letter there ("M"): only a number above 1 asks for the note.
+  double least = 0;
+  if (!number_refusal(minimum, least).empty() || least <= 1.0) return;
   const double h = set_font_and_measure(dc, 60, "A").cy, x = (drawing_area.left + drawing_area.right) / 2.0;
   const double y1 = drawing_area.top - static_cast<int>(0.2 * h * font_scale);
   print_text(dc, "Minimum Fasteners Per Connection = " + minimum, x, y1, "TC");

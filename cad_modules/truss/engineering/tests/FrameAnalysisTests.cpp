@@ -317,7 +317,7 @@ TEST_F(FrameAnalysis, ThinG550MembersAreCheckedAtTheirReducedStrengths) {
     const std::string properties = p.text ? p.text : "";
     VdTextFree(&p);
     std::vector<double> words;
-    parse_real_list(properties, words);
+    parse_real_list(properties, words, "the properties");
     ASSERT_GT(words.size(), 1u);
     const double area = words[1];
     for (int i = 1; i <= t.element_count; ++i) {

@@ -107,6 +107,25 @@ TEST_F(TrussTables, StockLengthOfAMember) {
   EXPECT_EQ(evaluate_member(t, 2), 0);
 }
 
+// The stock length is measured across the member's depth as its record gives it, read whole: a
+// damaged depth is refused naming the record, never measured as its leading digits.
+TEST_F(TrussTables, ADamagedDepthIsRefusedNotMeasured) {
+  for (const char* depth : {"9O", "9,0", "nan", ""}) {
+    member_table t;
+    t.add_member({0, 0}, {1000, 0}, std::string("MATERIAL_C9010 ") + (*depth ? depth : "\"\"") + " 40", "", 1, 1);
+    try {
+      evaluate_member(t, 0);
+      ADD_FAILURE() << depth;
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find("the material record MATERIAL_C9010: field 1 (depth)"), std::string::npos)
+          << e.what();
+    }
+  }
+  member_table cut;
+  cut.add_member({0, 0}, {1000, 0}, "MATERIAL_C9010", "", 1, 1);
+  EXPECT_THROW(evaluate_member(cut, 0), record_error);
+}
+
 TEST_F(TrussTables, UnitTextsInBothSystems) {
   EXPECT_EQ(force_to_text(2, 12345), "12.345");
   EXPECT_EQ(force_to_text(4, 10000), "2.248");

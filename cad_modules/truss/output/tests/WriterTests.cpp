@@ -232,6 +232,41 @@ TEST_F(XmlImport, ADamagedNotchOrMarkWritesNoFile) {
   }
 }
 
+// A member's web or flange in its material record that is no number ("7S", "4,0") is refused
+// naming the material and the member, where its leading digits were rolled; a material record
+// given twice is refused naming the member; no file is written.
+TEST_F(XmlImport, ADamagedSectionOfAMemberWritesNoFile) {
+  const std::string intact = "MATERIAL_C7510 75 \"C7510\" \"C7510\" LC 3 1.34 12000 XX XX XX 0 0 ";
+  const struct {
+    std::vector<std::string> texts;
+    const char* refused;
+  } cases[] = {
+      {{intact + "\"7S 40 10 1.5 1.0\""},
+       "the material record MATERIAL_C7510 of member B1: the web (word 0 of field 13) \"7S\" is no number"},
+      {{intact + "\"75 4,0 10 1.5 1.0\""},
+       "the material record MATERIAL_C7510 of member B1: the flange (word 1 of field 13) \"4,0\" is no number"},
+      {{intact + "\"75 40 10 1.5 1.0\"", intact + "\"89 41 11 1.5 1.2\""}, "the \"zt_mt\" record is given twice"},
+  };
+  view(1, -500, -500, 5000, 3000);
+  label_text(100, 2500, truss_record("T1", "1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    sds_name chord;
+    trace(0, 0, 4500, 0, 90, member("bottom_chord", "C7510", "B1"), chord);
+    set_xdata_texts(chord, "zt_mt", c.texts);
+    zt_morvanta writer;
+    std::string refused;
+    try {
+      writer.run();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    EXPECT_NE(refused.find(c.refused), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(cnc("job12-T.xml")));
+    sds_entdel(chord);
+  }
+}
+
 TEST_F(XmlImport, AFileThatCannotBeWrittenIsReportedNotCompleted) {
   write_setting("Zeltseries", "cnc path", folder_ + "missing/");
   view(1, -500, -500, 5000, 3000);

@@ -413,6 +413,45 @@ TEST_F(PlanCommands, T3dBuildsTheModelAndRemovesIt) {
   std::filesystem::remove(dir() + "/c/zeltwall/library/Generic.da6");
 }
 
+// The model's numbers are read whole: a pitch "2,5" or "nan", or given twice, on the plan line, or
+// a system line "T3D 9O 41 75 35", is refused naming the line or the file and c:t3d fails (status
+// 1) building no model, where the leading digits built a roof at 2 degrees.
+TEST_F(PlanCommands, T3dRefusesADamagedNumber) {
+  const struct {
+    const char* pitch;
+    bool twice;
+    const char* sizes;
+    const char* refused;
+  } cases[] = {
+      {"2,5", false, nullptr, "the \"zt_pi\" record has a field 0 (its value, \"2,5\") that is no number"},
+      {"nan", false, nullptr, "the \"zt_pi\" record has a field 0 (its value, \"nan\") that is no number"},
+      {"25", true, nullptr, "the \"zt_pi\" record is given twice"},
+      {nullptr, false, "T3D 9O 41 75 35", "the system file Generic: the \"T3D\" record has a field 1 (size 1, \"9O\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refused);
+    const std::string in = plan(std::string("t3d-damaged-") + (c.sizes ? "sizes" : c.pitch), "model");
+    if (c.pitch) {
+      ASSERT_EQ(testing_support::CommandOutput(
+                    "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                    "[e.set_xdata('zt_pi', [(1000, sys.argv[2])] * (2 if sys.argv[3] == '1' else 1)) for e in "
+                    "d.modelspace() if e.has_xdata('zt_pi')]; d.saveas(sys.argv[1])\" '" +
+                    in + "' '" + c.pitch + "' " + (c.twice ? "1" : "0") + " 2>&1"),
+                "");
+    }
+    if (c.sizes) {
+      std::filesystem::create_directories(dir() + "/c/zeltwall/library");
+      std::ofstream(dir() + "/c/zeltwall/library/Generic.da6", std::ios::binary) << "SYS_NAME \"Generic\" ENDS\n"
+                                                                                 << c.sizes << "\n";
+    }
+    cadhost_run r = run(std::string("t3d-damaged-") + (c.sizes ? "sizes" : c.pitch), "t3d\n", in);
+    if (c.sizes) std::filesystem::remove(dir() + "/c/zeltwall/library/Generic.da6");
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refused), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("3D Creation Now Complete..."), std::string::npos) << r.transcript;
+  }
+}
+
 // The job's settings are read whole: an eave search "15OO" (once 15, so that no eave was found)
 // is refused naming the settings record and the field, and c:tce fails (status 1) drawing no eave;
 // the same settings intact give the eaves of the first test.

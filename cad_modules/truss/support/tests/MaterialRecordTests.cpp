@@ -1,6 +1,7 @@
 // The material section records: the shape question and the section calculator's input record.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "truss/support/material_records.h"
 
@@ -52,4 +53,33 @@ TEST_F(SectionSpec, BuildsTheCalculatorRecordFieldByField) {
             "MATERIAL_C9010 90 9.1 1.0 550 \"40\" \"2 2\" \"1.2 0.0\" \"1.2 0.0\" 0 0 \"550 0\" \"12.5 34.5\" 4.6 "
             "3.7 1 \"0.5 0.0\" 5.34 90 \"5.5 5.5\" \"75 0\" \"2.3 0.0\" \"12.3 0.0\" \"91 0\" \"450\" 34.5 "
             "\"1.5 0.0\" 1 XXX 12 XXX");
+}
+
+// A material record's number is read whole: the intact value, none for no material, and each
+// damage refused naming the record and the field, never read as its leading digits or 0.
+TEST(MaterialNumber, ReadWholeOrRefusedNamingTheRecordAndField) {
+  EXPECT_EQ(material_number(material("90", "40", "LC", "2007"), 1, "depth"), 90);
+  EXPECT_EQ(material_number("", 1, "depth"), 0);
+  const struct {
+    std::string record;
+    const char* refused;
+  } cases[] = {
+      {material("9OO", "40", "LC", "2007"), "the material record MATERIAL_C9010: field 1 (depth) \"9OO\" is no number"},
+      {material("1,5", "40", "LC", "2007"), "field 1 (depth) \"1,5\" is no number"},
+      {material("nan", "40", "LC", "2007"), "field 1 (depth) \"nan\" is no number"},
+      {"MATERIAL_C9010", "the material record MATERIAL_C9010 is cut short: its field 1 (depth) is missing"},
+  };
+  for (const auto& c : cases) {
+    std::string refused;
+    try {
+      material_number(c.record, 1, "depth");
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    EXPECT_NE(refused.find(c.refused), std::string::npos) << c.record << "\n" << refused;
+  }
+  // A second dimension that is a damaged number where the shipped records hold the name does not
+  // make the shape question read its leading digits; a damaged depth against a number is refused.
+  EXPECT_FALSE(material_shape_test(material("90", "95x", "LC", "2007")));
+  EXPECT_THROW(material_shape_test(material("9O", "95", "LC", "2007")), record_error);
 }

@@ -1,6 +1,8 @@
 // The support routines: text and list routines as tables, the host routines in an in-process host.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
+
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
@@ -74,7 +76,7 @@ TEST(SupportTexts, TalliesAndNumberLists) {
   };
   std::vector<double> values = {99};
   for (const Case& c : cases) {
-    parse_real_list(c.text, values);
+    parse_real_list(c.text, values, "the list");
     EXPECT_EQ(values, c.values) << c.text;
   }
 }
@@ -90,18 +92,28 @@ TEST_F(SupportHost, WindCaptionAndNumbersThroughTheHost) {
 
 TEST_F(SupportHost, LispRealsByType) {
   set_lisp_real("zt_a", 2.5);
-  set_lisp_string("zt_b", "17.5kPa");
-  set_lisp_string("zt_c", "none");
+  set_lisp_string("zt_b", "17.5");
   set_lisp_integer("zt_d", 7);
   double v = -1;
   EXPECT_EQ(get_lisp_real("zt_a", v), RTNORM);
   EXPECT_EQ(v, 2.5);
   get_lisp_real("zt_b", v);
   EXPECT_EQ(v, 17.5);
-  get_lisp_real("zt_c", v);
-  EXPECT_EQ(v, 0);
   get_lisp_real("zt_d", v);
   EXPECT_EQ(v, 7);
+  // A text that is no number as a whole is refused naming the symbol, never read as its leading
+  // digits or as 0.
+  for (const char* text : {"17.5kPa", "none", "1,5", "nan", ""}) {
+    set_lisp_string("zt_c", text);
+    v = -1;
+    try {
+      get_lisp_real("zt_c", v);
+      ADD_FAILURE() << text;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("the LISP symbol zt_c: its value \"") + text + "\" is no number");
+    }
+    EXPECT_EQ(v, -1) << text;
+  }
 }
 
 TEST_F(SupportHost, LinesPointsAndSelections) {
