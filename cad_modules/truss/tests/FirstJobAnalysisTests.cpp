@@ -793,3 +793,45 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHouseWithAWing) {
     }
   }
 }
+
+// The L plan's walls each drawn on their outline and their centre line, 37.5 mm inside it, and
+// coded by crossing windows over both, so that every truss crosses two support lines at each
+// wall: the labels, the truss sheets and their statuses, and the reactions every truss keeps (the
+// whole house's statics, data/house_statics.py) are those of the house coded once, on the walls'
+// centre lines alone. A jack whose line starts on the outline crossed the centre line half a
+// millimetre off a whole one, which rounded either way, and its wall's two lines were two supports
+// to the labels: the jacks of one design took two labels.
+TEST_F(FirstTrussJob, AWallCodedOnItsOutlineAndCentreLineIsTheWallCodedOnce) {
+  const std::string root = dir() + "/coded-twice";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_wing_outline.py '" + outline + "' L --centre-lines"),
+            "");
+  const auto house = [&](const std::string& name, const std::string& walls) {
+    const std::string folder = root + "/" + name;
+    std::filesystem::create_directories(folder + "/c/jobs");
+    const cadhost_run built =
+        run_cadhost({folder,
+                     "built",
+                     "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\ntdt\n0,0\n0,9000\n16000,9000\nH\nH\n"
+                     "tdt\n10000,9000\n16000,9000\n16000,16000\nS\nH\nts\n" +
+                         walls + "\ntl\n\ntto\n\nttd\n<dialog truss_main 1001;1>\n",
+                     {MODULE_PATH},
+                     outline});
+    EXPECT_NE(built.exit_code, -1) << built.transcript;
+    return std::pair{run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_first_job.py '" + built.saved + "'"),
+                     run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/house_statics.py '" + built.saved + "' '" +
+                              folder + "/c/zeltwall/library/Generic.da6' SHEET '" + outline + "' - 22.5")};
+  };
+  const auto [twice_sheets, twice_statics] =
+      house("twice",
+            "C\n15490,-30\n15510,60\nC\n15940,8490\n16030,8510\nC\n15490,15940\n15510,16030\n"
+            "C\n9970,15490\n10060,15510\nC\n490,8940\n510,9030\nC\n-30,490\n60,510\n");
+  const auto [once_sheets, once_statics] =
+      house("once", "15500,37.5\n15962.5,8500\n15500,15962.5\n10037.5,15500\n500,8962.5\n37.5,500\n");
+  EXPECT_GT(std::count(once_sheets.begin(), once_sheets.end(), '\n'), 40) << once_sheets;
+  EXPECT_NE(once_statics.find("\nwalls "), std::string::npos) << once_statics;
+  EXPECT_EQ(twice_sheets, once_sheets);
+  EXPECT_EQ(twice_statics, once_statics);
+}
