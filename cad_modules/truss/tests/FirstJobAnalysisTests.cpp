@@ -687,8 +687,9 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHipHouse) {
 // them none of it. Rebuilt from the drawing alone (data/house_statics.py, the roof's plan from the
 // outline): the kept reactions standing on the walls carry the roof's load (Q within 1 % in the
 // L plan; G as in the hip house, less the few per cent of the members' weight the analysis leaves),
-// every saddle long enough to build keeps its reactions, no support stands where nothing carries
-// it, and GI1's model takes every kept reaction standing on it. In the T plan the commons under the
+// every truss long enough to build keeps its reactions (the saddles, the jacks whose lines start
+// on the girder), no support stands where nothing carries it, and GI1's model takes every kept
+// reaction standing on it. In the T plan the commons under the
 // saddles share one label (one design) with the commons beside them, whose roof the label's design
 // carries: its walls carry at least the roof, none of it lost.
 TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHouseWithAWing) {
@@ -740,20 +741,23 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHouseWithAWing) {
         EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
       }
     }
-    // The smallest saddle, nearest the valleys' apex, is too short to build; the others keep
-    // their reactions, standing on the trusses under them by the lever rule where they fall
-    // between them.
-    const std::vector<std::string>& unkept = lines["unkept"];
-    EXPECT_NE(std::find(unkept.begin(), unkept.end(), "S1"), unkept.end()) << statics;
+    // Only the stubs too short to build keep no reactions: the smallest saddle, nearest the
+    // valleys' apex, and the corners' jacks. The others keep theirs: the saddles standing on the
+    // trusses under them by the lever rule where they fall between them, and in the L plan the
+    // main roof's jacks whose lines start on the girder (once two supports at one place, their
+    // frames unsolved: "Calculation Error").
+    EXPECT_EQ(lines["unkept"], exact ? (std::vector<std::string>{"unkept", "J1", "J18", "J9", "S1"})
+                                     : (std::vector<std::string>{"unkept", "J1", "J7", "S1"}))
+        << statics;
+    EXPECT_EQ(read.find("Calculation Error"), std::string::npos) << read;
     for (const char* saddle : {"S2", "S3", "S4"}) {
-      EXPECT_EQ(std::find(unkept.begin(), unkept.end(), saddle), unkept.end()) << saddle << "\n" << statics;
       EXPECT_NE(built.transcript.find(std::string("Truss ") + saddle + ": its support at "), std::string::npos)
           << built.transcript;
     }
     EXPECT_EQ(built.transcript.find("do not stand on the support lines"), std::string::npos) << built.transcript;
     // GI1's model, as c:tan wrote it, carries at its nodes every kept reaction standing on it.
     const std::vector<std::string>& on = lines["on GI1"];
-    ASSERT_GT(on.size(), 8u) << statics;
+    ASSERT_GT(on.size(), 13u) << statics;  // ten supports or more
     int view = 0;
     {
       std::string views;
