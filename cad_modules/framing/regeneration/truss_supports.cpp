@@ -1,6 +1,7 @@
 #include "truss_supports.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ constexpr double kLeastOverlap = 50.0;
 // Within this of another truss's line a support stands on that truss (the truss module places a
 // support within 50 of the line it stands on).
 constexpr double kOnTruss = 60.0;
+// How far along a truss's line the truss module's lever rule looks for the trusses either side of
+// a support standing between them.
+constexpr double kLeverReach = 1500.0;
 
 // The support line runs along the wall: parallel, no farther from its centre line than half the
 // widest wall and the tolerance, and overlapping it along its length.
@@ -161,6 +165,9 @@ void name_unborne_reactions(const load_update_data& data) {
     segment_ends(data.trusses[i], s, e);
     if (analysed.empty() || carried_along_wall(data, s, e, level)) continue;
     const double length = sds_distance(s, e);
+    std::string type = get_record_field(data.truss_records[i], 0);
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const bool saddle = type.find("SADDLE") != std::string::npos;
     for (const load_update_data::analysed_reaction& a : analysed) {
       const sds_point at = {a.x, a.y, 0};
       // Only the piece the support stands on answers for it.
@@ -187,8 +194,17 @@ void name_unborne_reactions(const load_update_data& data) {
         const double other = held_value(data.truss_records[k], 1);
         sds_point t1, t2;
         segment_ends(data.trusses[k], t1, t2);
-        borne = other - 100 < level && level < other + 100 && !runs_parallel(s, e, t1, t2) &&
-                distance_to_segment(at, t1, t2) <= kOnTruss;
+        if (!(other - 100 < level && level < other + 100) || runs_parallel(s, e, t1, t2)) continue;
+        borne = distance_to_segment(at, t1, t2) <= kOnTruss;
+        // A saddle's support that falls between the trusses its line crosses (spaced by its own
+        // length, not theirs) the truss module carries to the nearest of them either side, within
+        // 1500 mm, by the lever rule: their kept reactions take it.
+        sds_point x;
+        if (!borne && saddle && segments_meet(s, e, t1, t2, x)) {
+          const double crossing =
+              length > 0 ? ((x[0] - s[0]) * (e[0] - s[0]) + (x[1] - s[1]) * (e[1] - s[1])) / length : 0;
+          borne = std::fabs(crossing - along) <= kLeverReach;
+        }
       }
       if (!borne)
         name_once("\nTruss " + truss_name(data, i) + "stands on no load-bearing wall or girder at its support at " +

@@ -237,6 +237,37 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
   return best;
 }
 
+namespace {
+
+// The reactions placed on a truss's plan line. A saddle's supports are spaced along it by its own
+// length, not at the trusses it is laid over: when no two of them meet those trusses' lines, the
+// saddle lies centred on its line (its ends on the valleys), and each support the lever rule
+// carries to the trusses either side of it, rather than the saddle keeping nothing.
+plan_placement placement_on_line(const plan_line& l, const std::vector<truss_support_reaction>& reactions,
+                                 const std::vector<plan_line>& carriers) {
+  const double length = sds_distance(l.start, l.end);
+  const std::vector<double> crossings = support_crossings(l, carriers);
+  plan_placement placed = place_reactions_on_crossings(reactions, crossings, length);
+  if (!placed.reactions.empty() || reactions.size() < 2 || crossings.size() < 2 || !has_xdata(l.name, "zt_ty"))
+    return placed;
+  std::string type = line_text(l, "zt_ty");
+  for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (type.find("SADDLE") == std::string::npos) return placed;
+  double first = reactions.front().at, last = first;
+  for (const truss_support_reaction& r : reactions) first = std::min(first, r.at), last = std::max(last, r.at);
+  if (last - first > length + kTolerance) return placed;
+  placed.origin = (length - first - last) / 2;
+  placed.sense = 1;
+  placed.reactions = reactions;
+  for (std::size_t k = 0; k < placed.reactions.size(); ++k) {
+    placed.reactions[k].at = placed.origin + reactions[k].at;
+    if (nearest_gap(crossings, placed.reactions[k].at) > kTolerance) placed.off_lines.push_back(k);
+  }
+  return placed;
+}
+
+}  // namespace
+
 std::vector<std::string> trusses_carrying(const std::string& label) {
   std::vector<std::string> out;
   if (label.empty()) return out;
@@ -324,9 +355,7 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   bool changed = false;
   for (const plan_line& l : trusses) {
     if (line_text(l, "zt_labeled") != label || !has_xdata(l.name, "zt_ty")) continue;
-    plan_placement placed = reactions.empty() ? plan_placement{}
-                                              : place_reactions_on_crossings(reactions, support_crossings(l, carriers),
-                                                                             sds_distance(l.start, l.end));
+    plan_placement placed = reactions.empty() ? plan_placement{} : placement_on_line(l, reactions, carriers);
     if (designed && !placed.reactions.empty() && reactions.size() == 2) {
       const std::vector<std::string> labels = labels_of(trusses);
       const std::vector<standing_load> here =
@@ -478,8 +507,7 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
     if (labels[k] != label) continue;
-    const plan_placement placed =
-        place_reactions_on_crossings(own, support_crossings(l, carriers), sds_distance(l.start, l.end));
+    const plan_placement placed = placement_on_line(l, own, carriers);
     if (placed.reactions.empty()) continue;
     std::vector<standing_load> here = loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, &out);
     double total = 0;
@@ -513,6 +541,10 @@ struct share_line {
   bool roof = false;                  // carries roof of its own (keeps reactions, no hip)
   bool ceiling = false;               // and the ceiling (stands on walls alone)
   bool hip = false;
+  bool over = false;                  // a jack or a saddle: stands on the trusses it crosses
+  bool kept = false;                  // keeps reactions
+  double kept_from = 0, kept_to = 0;  // between its first and last kept support (from its start)
+  bool saddle = false;
 };
 
 // Where the ray from P along (dx, dy) first meets the segment lengthened by `reach` at both ends
@@ -612,11 +644,18 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     // nothing but walls inside its line, by its kept reactions, or before it keeps any, unless
     // it is a jack crossing another truss inside both lines.
     s.roof = !s.hip;
+    std::string upper = type;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    s.saddle = upper.find("SADDLE") != std::string::npos;
+    s.over = s.saddle || upper.find("JACK") != std::string::npos;
     std::vector<truss_support_reaction> kept;
     const std::string text = line_text(l, kTrussReactionsApp);
     if (!text.empty() && parse_truss_reactions(text, kept) && !kept.empty()) {
+      s.kept = true;
       std::vector<double> places;
       for (const truss_support_reaction& r : kept) places.push_back(r.at);
+      s.kept_from = *std::min_element(places.begin(), places.end());
+      s.kept_to = *std::max_element(places.begin(), places.end());
       s.ceiling = s.roof && !stands_on_a_truss_inside(l, places, support_lines);
     } else {
       bool over = false;
@@ -640,8 +679,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (labels[k] != label || lines[k].hip) continue;
     lines[k].roof = true;
-    const plan_placement placed =
-        place_reactions_on_crossings(own, support_crossings(lines[k].line, carriers), lines[k].length);
+    const plan_placement placed = placement_on_line(lines[k].line, own, carriers);
     std::vector<double> places;
     for (const truss_support_reaction& r : placed.reactions) places.push_back(r.at);
     lines[k].ceiling = !placed.reactions.empty() && !stands_on_a_truss_inside(lines[k].line, places, support_lines);
@@ -658,7 +696,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (labels[k] != label) continue;
     const share_line& l = lines[k];
-    const plan_placement placed = place_reactions_on_crossings(own, support_crossings(l.line, carriers), l.length);
+    const plan_placement placed = placement_on_line(l.line, own, carriers);
     if (placed.reactions.empty()) continue;
     std::vector<double> places;
     for (const truss_support_reaction& r : placed.reactions) places.push_back(r.at);
@@ -675,7 +713,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     // A hip's roof is its jacks' and its neighbours', and it stands on trusses: it carries none.
     if (hip) return out;
     // Across a line, on one side: the width of its share there.
-    const auto side_share = [&](std::size_t self, double px, double py, double dx, double dy, bool of_ceiling) {
+    const auto side_share_of = [&](std::size_t self, double px, double py, double dx, double dy, bool of_ceiling) {
       const share_line& me = lines[self];
       double best = -1, share = 0;
       for (std::size_t m = 0; m < lines.size(); ++m) {
@@ -718,6 +756,36 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
       if (best >= 0) return wall > 0 ? std::min(wall, share) : share;
       return wall > 0 ? wall : -1;
     };
+    // A row of saddles (or jacks) tiles the roof between its lines, whatever their lengths: from a
+    // place on line `self`, half the way to the next parallel line of its row (a saddle's, a
+    // jack's) on this side, else as far as on the other side (the row's last line); negative when
+    // it has no such neighbour.
+    // So the saddle nearest a valley's apex, or the end of a long saddle beyond a shorter one,
+    // stops at its spacing rather than reaching on under the roof beyond the valleys.
+    const auto row_half_gap = [&](std::size_t self, double px, double py, double dx, double dy) {
+      const share_line& me = lines[self];
+      const auto nearest = [&](double sx, double sy) {
+        double best = -1;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+          const share_line& o = lines[n];
+          if (n == self || !o.roof || !o.over || o.saddle != me.saddle ||
+              std::fabs(o.ux * me.uy - o.uy * me.ux) >= 0.02)
+            continue;
+          const double off = (o.line.start[0] - px) * sx + (o.line.start[1] - py) * sy;
+          if (off > 0.1 && (best < 0 || off < best)) best = off;
+        }
+        return best;
+      };
+      double gap = nearest(dx, dy);
+      if (gap < 0) gap = nearest(-dx, -dy);
+      return gap < 0 ? -1.0 : gap / 2;
+    };
+    const auto side_share = [&](std::size_t self, double px, double py, double dx, double dy, bool of_ceiling) {
+      const double share = side_share_of(self, px, py, dx, dy, of_ceiling);
+      if (of_ceiling || !lines[self].saddle || share < 0) return share;
+      const double row = row_half_gap(self, px, py, dx, dy);
+      return row < 0 ? share : std::min(share, row);
+    };
     const double nx = -l.uy, ny = l.ux;
     // Nothing known on one side is the roof's edge there (a gable truss on its block's end wall);
     // on neither, the plan tells nothing of the truss's roof (negative: its spacing).
@@ -725,26 +793,51 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
       const double a = side_share(k, px, py, nx, ny, of_ceiling), b = side_share(k, px, py, -nx, -ny, of_ceiling);
       return a < 0 && b < 0 ? -1.0 : std::max(a, 0.0) + std::max(b, 0.0);
     };
+    // Whether a line stands on this one: a jack or a saddle keeping its reactions and crossing it
+    // inside both (beyond the tolerance from all four ends; the saddles on the commons under them,
+    // jacks over a truncated truss's flat top), rather than meeting it at an end. One keeping none
+    // (too short to build, not solved) leaves the roof over it to the truss under it.
+    const auto stands_on_it = [&](const share_line& c) {
+      if (!c.over || !c.kept || l.over) return false;
+      const double cross = l.ux * c.uy - l.uy * c.ux;
+      const double qx = c.line.start[0] - l.line.start[0], qy = c.line.start[1] - l.line.start[1];
+      const double on_l = (qx * c.uy - qy * c.ux) / cross, on_c = (qx * l.uy - qy * l.ux) / cross;
+      return on_l > kTolerance && on_l < l.length - kTolerance && on_c > kTolerance && on_c < c.length - kTolerance;
+    };
     // Whether the roof over a place of the line is another's: a line crossing it that carries
-    // roof (jacks over a truncated truss's flat top) reaches over it with its share.
-    const auto crossed = [&](double px, double py) {
+    // roof (jacks over a truncated truss's flat top) reaches over it with its share. With
+    // `standing` only a line standing on it counts, which carries the roof over its sloping chords
+    // too (the saddles over the commons of the roof they run into).
+    const auto crossed = [&](double px, double py, bool standing) {
       for (std::size_t m = 0; m < lines.size(); ++m) {
         const share_line& c = lines[m];
         if (m == k || !c.roof || std::fabs(c.ux * l.uy - c.uy * l.ux) < 0.02) continue;
+        if (standing && !stands_on_it(c)) continue;
         const double along = (px - c.line.start[0]) * c.ux + (py - c.line.start[1]) * c.uy;
         if (along < 0 || along > c.length) continue;
+        // A saddle built shorter than its line (its heels inside the valleys) stands on the trusses
+        // between its outer supports only: the roof beyond them is the trusses' under it.
+        if (standing && (along < c.kept_from || along > c.kept_to)) continue;
         const double fx = c.line.start[0] + along * c.ux, fy = c.line.start[1] + along * c.uy;
         const double gap = std::hypot(px - fx, py - fy);
         if (gap < 0.1) return true;
-        if (side_share(m, fx, fy, (px - fx) / gap, (py - fy) / gap, false) > gap) return true;
+        const double dx = (px - fx) / gap, dy = (py - fy) / gap;
+        if (standing) {
+          // Its row's share (the one it carries itself, for a saddle): half the way to its
+          // neighbour, at most.
+          const double share = side_share(m, fx, fy, dx, dy, false), row = row_half_gap(m, fx, fy, dx, dy);
+          if ((row < 0 ? share : std::min(share, row)) > gap) return true;
+          continue;
+        }
+        if (side_share(m, fx, fy, dx, dy, false) > gap) return true;
       }
       return false;
     };
     for (int i = 0; i < count; ++i) {
       const double x = out.from + (i + 0.5) * out.step, along = placed.origin + placed.sense * x;
       const double px = l.line.start[0] + along * l.ux, py = l.line.start[1] + along * l.uy;
-      out.roof[static_cast<std::size_t>(i)] = width(px, py, false);
-      out.flat[static_cast<std::size_t>(i)] = crossed(px, py) ? 0 : out.roof[static_cast<std::size_t>(i)];
+      out.roof[static_cast<std::size_t>(i)] = crossed(px, py, true) ? 0 : width(px, py, false);
+      out.flat[static_cast<std::size_t>(i)] = crossed(px, py, false) ? 0 : out.roof[static_cast<std::size_t>(i)];
       if (ceiling) out.ceiling[static_cast<std::size_t>(i)] = width(px, py, true);
     }
     return out;

@@ -390,8 +390,15 @@ std::string truss_takeoff::supports_of(const truss_globals& t, const sds_name en
   }
   std::string list;
   for (double p : positions) list += fmt(p, 0) + " ";
-  if (has_xdata(ent, "zt_rhsup") || end_girder == -1) list += fmt(sds_distance(line_start_, line_end_), 0) + " ";
-  if (start_girder == -1) list += "0 ";
+  // An end carried by a girder is a support there, unless one already stands within a wall's
+  // width of it (a jack whose line starts on the girder crosses it there too): two supports at
+  // one place leave its frame unsolvable.
+  constexpr double kOneSupport = 100;
+  const double length = sds_distance(line_start_, line_end_);
+  const bool at_end = !positions.empty() && positions.back() > length - kOneSupport;
+  const bool at_start = !positions.empty() && positions.front() < kOneSupport;
+  if ((has_xdata(ent, "zt_rhsup") || end_girder == -1) && !(end_girder == -1 && at_end)) list += fmt(length, 0) + " ";
+  if (start_girder == -1 && !at_start) list += "0 ";
   return trimmed(list);
 }
 

@@ -534,7 +534,9 @@ std::vector<std::string> zt_take_offs::supports_of(const sds_name ent, const tak
     toward(s1, s2, s1, 0.5 * u_, y1);
     toward(s2, s1, s2, 0.5 * u_, y2);
     if (!segments_cross(x1, x2, y1, y2, x) || angles_parallel(sds_angle(s1, s2), direction, luprec_)) continue;
-    add_unique(list, whole(number(whole(sds_distance(x1, x) / u_ - 0.5)) - d1));
+    // Rounded clear of the drawing's last bits: a crossing half a millimetre off the whole one
+    // rounds alike whichever side of the line's start it was drawn from.
+    add_unique(list, whole(number(whole(std::round((sds_distance(x1, x) / u_ - 0.5) * 1e6) / 1e6)) - d1));
   }
   if (holds(r.type, "JACK") || holds(r.type, "HIP") || holds(r.type, "HALF")) {
     const bool skip_hips = holds(r.type, "HALF") || holds(r.type, "HIP");
@@ -558,7 +560,20 @@ std::vector<std::string> zt_take_offs::supports_of(const sds_name ent, const tak
   // In order along the truss: by value, not as texts.
   std::stable_sort(list.begin(), list.end(),
                    [](const std::string& a, const std::string& b) { return number(a) < number(b); });
-  return list;
+  // A wall coded on its outline and its centre line is one support, as the builder's take-off
+  // has it: of the places within a wall's width of each other, the one nearer the middle of the
+  // truss, so that trusses over walls coded once or twice get the same labels.
+  constexpr double kWallWidth = 100;
+  const double middle = sds_distance(e1, e2) / u_ / 2;
+  std::vector<std::string> one_a_wall;
+  for (const std::string& p : list) {
+    if (!one_a_wall.empty() && number(p) - number(one_a_wall.back()) < kWallWidth) {
+      if (std::fabs(number(p) - middle) < std::fabs(number(one_a_wall.back()) - middle)) one_a_wall.back() = p;
+      continue;
+    }
+    one_a_wall.push_back(p);
+  }
+  return one_a_wall;
 }
 
 std::string zt_take_offs::saddle_point_of(const sds_name ent) const {

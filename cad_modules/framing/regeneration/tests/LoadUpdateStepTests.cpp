@@ -624,11 +624,25 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   d.truss_records.push_back("SADDLE 2400 0.1 0.05 0 0 0 0 0 ");
   d.truss_labels.push_back("S1");
   d.truss_analysed.push_back({{2000, 1000, {0.4, 0.2, 0, 0, 0}}, {2000, 3000, {0.4, 0.2, 0, 0, 0}}});
+  // A second saddle over T3 and T5, spaced by its own length: its supports fall between them (and
+  // its last 500 beyond T3), which carry them by the lever rule: borne, not named.
+  d.trusses.push_back({0, -1000, 6000, -1000});
+  d.truss_records.push_back("STD 2400 0.1 0.05 0 0 0 0 0 ");
+  d.truss_labels.push_back("T5");
+  d.truss_analysed.push_back({{37.5, -1000, {1.0, 0.5, 0, 0, 0}}, {3000, -1000, {1.5, 0.75, 0, 0, 0}}});
+  d.trusses.push_back({5000, -1500, 5000, 1500});
+  d.truss_records.push_back("SADDLE 2400 0.1 0.05 0 0 0 0 0 ");
+  d.truss_labels.push_back("S2");
+  d.truss_analysed.push_back({{5000, -1500, {0.1, 0.1, 0, 0, 0}},
+                              {5000, -500, {0.2, 0.1, 0, 0, 0}},
+                              {5000, 500, {0.2, 0.1, 0, 0, 0}},
+                              {5000, 1500, {0.1, 0.1, 0, 0, 0}}});
   d.panel_codes[1] = "0 2400 2400 2400 0 L 4 EOL";
   mark_truss_supports(d);
   prepare_truss_lines(d);
   name_unborne_reactions(d);
   const std::string said = transcript();
+  EXPECT_EQ(said.find("Truss S2 stands on no"), std::string::npos) << said;
   EXPECT_NE(said.find("Truss T3 stands on no load-bearing wall or girder at its support at 5963,1000"),
             std::string::npos)
       << said;

@@ -4,6 +4,7 @@ trusses keep on their plan lines ("zt_reactions": per support its place from the
 its G Q Wu Wd S, kN) stands, and the roof's load worked by hand from the loading set.
 
 usage: house_statics.py drawing.dxf system.da6 LOADING WIDTH LENGTH PITCH
+       house_statics.py drawing.dxf system.da6 LOADING outline.dxf - PITCH
 
 A kept support stands on a support line within 50 mm of it (a wall), else on the nearest other
 truss's plan line within 50 mm (the truss it rests on). Prints, per truss carrying others, the kept
@@ -12,7 +13,8 @@ kept reactions standing on walls, on trusses and on nothing, "walls|trusses|noth
 plan lines keeping none, "unkept LABEL...", the members' weight of each drawn truss, "members
 LABEL kN", and the roof's load by hand, "roof G Q": the loading
 set's roof dead and live over the roof's sloping area (WIDTH x LENGTH mm in plan at PITCH degrees,
-no overhangs), its ceiling dead over the plan, and the members' weight of each plan line's truss
+no overhangs; given the outline drawing the house was traced over, the plan inside the largest
+closed ring of its lines, every face of the roof at PITCH), its ceiling dead over the plan, and the members' weight of each plan line's truss
 (each drawn sheet's member outlines, their records' mass per metre, a doubled member's second
 piece, "B" in field 17, at field 11)."""
 import math
@@ -93,8 +95,37 @@ for line in open(sys.argv[2], encoding="latin-1"):
     if len(f) > 8 and f[0] == "AVAILABLE_LOAD" and f[1] == sys.argv[3]:
         load = f
 live, roof_dead, ceiling_dead = float(load[4]), float(load[6]), float(load[8])
-width, length, pitch = float(sys.argv[4]), float(sys.argv[5]), math.radians(float(sys.argv[6]))
-plan = width * length / 1e6
+pitch = math.radians(float(sys.argv[6]))
+
+
+def outline_area(path):
+    """The area (m2) inside the largest closed ring of the drawing's lines."""
+    ends = {}
+    for l in ezdxf.readfile(path).modelspace().query("LINE"):
+        a, b = (round(l.dxf.start[0], 3), round(l.dxf.start[1], 3)), (round(l.dxf.end[0], 3), round(l.dxf.end[1], 3))
+        ends.setdefault(a, []).append(b)
+        ends.setdefault(b, []).append(a)
+    seen, best = set(), 0.0
+    for start in ends:
+        if start in seen:
+            continue
+        ring, prev, here = [start], None, start
+        while True:
+            seen.add(here)
+            nxt = [p for p in ends[here] if p != prev]
+            if not nxt or nxt[0] == start:
+                break
+            prev, here = here, nxt[0]
+            ring.append(here)
+        area = abs(sum(p[0] * q[1] - q[0] * p[1] for p, q in zip(ring, ring[1:] + ring[:1]))) / 2
+        best = max(best, area)
+    return best / 1e6
+
+
+if sys.argv[4].endswith(".dxf"):
+    plan = outline_area(sys.argv[4])
+else:
+    plan = float(sys.argv[4]) * float(sys.argv[5]) / 1e6
 sheets = []
 for e in msp.query("LWPOLYLINE"):
     if e.has_xdata("takeoff data"):
@@ -122,3 +153,4 @@ print("roof %.4f %.4f" % (roof_dead * plan / math.cos(pitch) + ceiling_dead * pl
 print("own %.4f" % own)
 for label in sorted(weight):
     print("members %s %.4f" % (label, weight[label]))
+print("plan %.4f" % plan)
