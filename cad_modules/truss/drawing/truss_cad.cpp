@@ -64,6 +64,7 @@ kept_record sheet_joint_record(const truss_globals& t, const std::string& record
 }
 
 double sheet_web_inset(const truss_globals& t) {
+  require_fields(t.geometry_fields, 20, "web inset");
   // The field's first word is the inset ("50 20").
   double inset = 0;
   if (const std::string why =

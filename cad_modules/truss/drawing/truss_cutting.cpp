@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/drawing/truss_cad.h"
 #include "truss/model/truss_geometry.h"
 
 namespace {
@@ -69,14 +70,7 @@ member_cut cut_of(const truss_globals& t, const member_table& members, int i, in
   cut.length = cut.piece_length = evaluate_member(members, i);
   cut.doubled = upper(get_record_field(r, 17)) == "D";
   if (!cut.doubled || kind != 4) return cut;
-  if (t.geometry_fields.size() < 20) throw record_error("cutting list: the geometry data has too few fields");
-  double inset = 0;
-  if (const std::string why =
-          number_refusal(t.geometry_fields[19].substr(0, t.geometry_fields[19].find(' ')), inset, kNotNegative);
-      !why.empty())
-    throw record_error("truss " + t.truss_label + ": the geometry data has a field 19 (web inset, \"" +
-                       t.geometry_fields[19] + "\") that" + why);
-  cut.piece_length -= 2 * inset;
+  cut.piece_length -= 2 * sheet_web_inset(t);
   return cut;
 }
 
