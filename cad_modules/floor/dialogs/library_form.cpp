@@ -58,12 +58,15 @@ void library_form::show_section_picture(const std::string& type, bool webbed) {
 }
 
 void library_form::add_update() {
-  std::string refusal;
+  entry_refusal refusal;
   const std::string record = form_record(refusal);
-  if (record.empty()) {
-    sds_alert(("\nSorry...\"" + refusal +
-               "\" would not read back as one field: leave out blanks, quotes, brackets, bars and backslashes...")
-                  .c_str());
+  if (record.empty()) {  // the form stays open on what was typed, and nothing is stored
+    if (!refusal.why.empty())
+      sds_alert(("\nSorry...The \"" + refusal.label + "\" " + refusal.why + "...").c_str());
+    else
+      sds_alert(("\nSorry...\"" + refusal.label +
+                 "\" would not read back as one field: leave out blanks, quotes, brackets, bars and backslashes...")
+                    .c_str());
     return;
   }
   if (editor_.refused()) return;                               // nothing stored, not even the form's record

@@ -31,7 +31,7 @@ class library_form : public module_dialog {
 
  protected:
   // The form's entries as a record; empty, naming the entry in `refusal`, when one is refused.
-  virtual std::string form_record(std::string& refusal) const = 0;
+  virtual std::string form_record(entry_refusal& refusal) const = 0;
   // A record's fields into the form's entries.
   virtual void load_record(const std::string& record) = 0;
   // The key fields named by a list entry.

@@ -90,7 +90,7 @@ void zj_member::run_jam() {
   dialog->DoModal();
 }
 
-std::string zj_member::form_record(std::string& refusal) const { return member_record_text(form, refusal); }
+std::string zj_member::form_record(entry_refusal& refusal) const { return member_record_text(form, refusal); }
 
 // The entries typed so far are taken in first, so choosing a type keeps them.
 void zj_member::choose_type() {

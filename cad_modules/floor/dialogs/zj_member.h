@@ -23,7 +23,7 @@ class zj_member : public library_form {
   member_form form;
 
  protected:
-  std::string form_record(std::string& refusal) const override;
+  std::string form_record(entry_refusal& refusal) const override;
   void load_record(const std::string& record) override { form = member_form_of(record); }
   void after_load() override { show_section_picture(form.type, true); }
 

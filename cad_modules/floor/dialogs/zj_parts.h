@@ -19,7 +19,7 @@ class zj_parts : public library_form {
   part_form form;
 
  protected:
-  std::string form_record(std::string& refusal) const override { return part_record_text(form, refusal); }
+  std::string form_record(entry_refusal& refusal) const override { return part_record_text(form, refusal); }
   void load_record(const std::string& record) override { form = part_form_of(record); }
   std::vector<std::string> keys_of_entry(const std::string& entry) const override { return part_key_of_entry(entry); }
 };

@@ -68,7 +68,7 @@ void zj_roughin::show_options() {
 
 void zj_roughin::load(const std::string& record) {
   for (std::size_t i = 0; i < ticked.size(); ++i)
-    ticked[i] = std::atoi(get_record_field(record, static_cast<int>(i)).c_str()) == 1;
+    ticked[i] = kept_tick(record, static_cast<int>(i), kRoughInOptions.value_name, "tick " + std::to_string(i + 1));
   // A kept offset that is no whole number shows as it stands, for OK to refuse until it is mended,
   // never as its leading digits ("15O" was shown and kept as 15).
   offset = get_record_field(record, rough_in_field::offset);

@@ -20,17 +20,11 @@ zj_section::zj_section(std::string settings, const std::string& record) : librar
   const gui::TDialogUnits& du = floor_dialog_units();
   du.Apply(*this, 392, 250);
   du.Place(add_control(TControlKind::GroupBox, -1, "Add Sectional Properties"), 7, 4, 378, 218);
-  static const char* const kLabels[23] = {
-      "Member Name",           "Member Type",      "Material Height",    "Material Width",     "Material Lip Length",
-      "Material Thickness",    "Sectional Area",   "Moment of Area Ixx", "Moment of Area Iyy", "Radius of Gyration rx",
-      "Radius of Gyration ry", "Centroid x",       "Centroid y",         "Shear Centre x",     "Shear Centre y",
-      "Torsion Constant",      "Warping Constant", "Shear Modulus Zxe",  "Effective Area",     "Yield Strength fy",
-      "Tensile Strength fu",   "Entity Colour",    "Part Number"};
   // Fields 1 to 11 and 20 (fy) down the left; 12 to 19, 21 and 22 down the middle; 23 on the right.
   static const int kLeft[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19};
   static const int kMiddle[] = {11, 12, 13, 14, 15, 16, 17, 18, 20, 21};
   auto row = [&](int index, int x, int y) {
-    du.Place(add_control(TControlKind::Label, -1, kLabels[index]), x, y + 2, 74, 8);
+    du.Place(add_control(TControlKind::Label, -1, kSectionLabels[index]), x, y + 2, 74, 8);
     du.Place(add_control(TControlKind::Edit, kFieldIds[index]), x + 76, y, 46, 12).SetReadOnly(index == 1);
     bind_text(kFieldIds[index], form.fields[static_cast<std::size_t>(index)]);
   };

@@ -24,7 +24,7 @@ class zj_section : public library_form {
   section_form form;
 
  protected:
-  std::string form_record(std::string& refusal) const override { return section_record_text(form, refusal); }
+  std::string form_record(entry_refusal& refusal) const override { return section_record_text(form, refusal); }
   // Field by field: the form's bindings hold its texts.
   void load_record(const std::string& record) override;
   void after_load() override { show_section_picture(form.fields[1], false); }

@@ -7,6 +7,7 @@
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/option_records.h"
 #include "host/sds.h"
 
 library_editor::library_editor(std::string settings, const floor_record_kind& kind)
@@ -90,12 +91,25 @@ struct entry {
   const char* label;
   std::string text;
   bool quoted;
+  int decimals = -1;  // a number's decimals; -1 for a text written as typed
 };
 
-// The keyword, the entries and the tail; empty, with the entry's label in `refusal`, when an entry
-// would not read back as its own field and so shift the fields after it.
-std::string joined_record(const std::string& keyword, const std::vector<entry>& fields, const std::string& tail,
-                          std::string& refusal) {
+// A number entry: the label, the text typed and its decimals.
+entry number(const char* label, const std::string& typed, int decimals) { return {label, typed, false, decimals}; }
+
+// The keyword, the entries and the tail; empty, with the entry in `refusal`, when a number entry is
+// no number or an entry would not read back as its own field and so shift the fields after it.
+std::string joined_record(const std::string& keyword, std::vector<entry> fields, const std::string& tail,
+                          entry_refusal& refusal) {
+  for (entry& e : fields) {
+    if (e.decimals < 0) continue;
+    double value = 0;
+    if (const std::string why = number_entry_refusal(e.text, &value); !why.empty()) {
+      refusal = {e.label, why};
+      return {};
+    }
+    e.text = format_real(value, 2, e.decimals);
+  }
   std::string record = keyword;
   for (const entry& e : fields) record += " " + (e.quoted ? "\"" + e.text + "\"" : e.text);
   record += tail;
@@ -103,7 +117,7 @@ std::string joined_record(const std::string& keyword, const std::vector<entry>& 
     const entry& e = fields[i];
     const bool grammar = e.text.find_first_of("\"()|\\") == std::string::npos;
     if (!grammar || get_record_field(record, static_cast<int>(i) + 1) != e.text) {
-      refusal = e.label;
+      refusal = {e.label, ""};
       return {};
     }
   }
@@ -112,8 +126,7 @@ std::string joined_record(const std::string& keyword, const std::vector<entry>& 
 
 }  // namespace
 
-std::string member_record_text(const member_form& f, std::string& refusal) {
-  auto whole = [](const std::string& n) { return reformat_number(n, 2, 0); };
+std::string member_record_text(const member_form& f, entry_refusal& refusal) {
   std::string usages;
   if (f.end_bearer) usages += 'E';
   if (f.side_bearer) usages += 'S';
@@ -121,20 +134,20 @@ std::string member_record_text(const member_form& f, std::string& refusal) {
   if (f.joist) usages += 'J';
   const std::vector<entry> fields = {{"Member Name", f.name, true},
                                      {"Member Type", f.type, true},
-                                     {"", whole(f.drafting_width), false},
-                                     {"", whole(f.max_length), false},
-                                     {"", whole(f.bearer_clearance), false},
-                                     {"", whole(f.joist_clearance), false},
-                                     {"", whole(f.bearer_clearance), false},
-                                     {"", whole(f.joist_clearance), false},
+                                     number("Material Drafting Width", f.drafting_width, 0),
+                                     number("Maximum Length", f.max_length, 0),
+                                     number("Clearance as Bearer", f.bearer_clearance, 0),
+                                     number("Clearance as Joist", f.joist_clearance, 0),
+                                     number("Clearance as Bearer", f.bearer_clearance, 0),
+                                     number("Clearance as Joist", f.joist_clearance, 0),
                                      {"", "0", false},
                                      {"Drafting Colour", f.colour, false},
-                                     {"", whole(f.height), false},
+                                     number("Material Height", f.height, 0),
                                      {"Allowed Usage", usages, false},
                                      {"Orientations", f.orientations, false},
                                      {"Part No. or CNC Code", f.part_number, true},
-                                     {"", reformat_number(f.weight, 2, 2), false},
-                                     {"", whole(f.actual_width), false}};
+                                     number("Member Weight", f.weight, 2),
+                                     number("Material Actual Width", f.actual_width, 0)};
   return joined_record("MEMBER", fields, " 1 x ENDMV", refusal);
 }
 
@@ -149,10 +162,10 @@ part_form part_form_of(const std::string& record) {
   return f;
 }
 
-std::string part_record_text(const part_form& f, std::string& refusal) {
+std::string part_record_text(const part_form& f, entry_refusal& refusal) {
   const std::vector<entry> fields = {{"Part Code", f.code, false},      {"Part Name", f.name, true},
-                                     {"Part No.", f.part_number, true}, {"", reformat_number(f.quantity, 2, 1), false},
-                                     {"Unit of Measure", f.unit, true}, {"", reformat_number(f.rounding, 2, 0), false}};
+                                     {"Part No.", f.part_number, true}, number("Quantity Required", f.quantity, 1),
+                                     {"Unit of Measure", f.unit, true}, number("Rounding Quantity", f.rounding, 0)};
   return joined_record("FIXING", fields, " x x ENDPD", refusal);
 }
 
@@ -161,6 +174,13 @@ std::vector<std::string> part_key_of_entry(const std::string& entry) {
   const std::size_t at = entry.find(code);
   return {code, trimmed(at == std::string::npos ? std::string() : entry.substr(at + code.size()))};
 }
+
+const char* const kSectionLabels[23] = {
+    "Member Name",           "Member Type",      "Material Height",    "Material Width",     "Material Lip Length",
+    "Material Thickness",    "Sectional Area",   "Moment of Area Ixx", "Moment of Area Iyy", "Radius of Gyration rx",
+    "Radius of Gyration ry", "Centroid x",       "Centroid y",         "Shear Centre x",     "Shear Centre y",
+    "Torsion Constant",      "Warping Constant", "Shear Modulus Zxe",  "Effective Area",     "Yield Strength fy",
+    "Tensile Strength fu",   "Entity Colour",    "Part Number"};
 
 const char* const kDefaultSection =
     "PROPERTIES C15015 \"Lipped Cee\" 152 64 15.5 1.5 444 1610000 237000 60.2 23.1 18.4 26.0 46.9 0.0 332.0 "
@@ -172,14 +192,13 @@ section_form section_form_of(const std::string& record) {
   return f;
 }
 
-std::string section_record_text(const section_form& f, std::string& refusal) {
+std::string section_record_text(const section_form& f, entry_refusal& refusal) {
   // Decimals of fields 3 to 21.
   static const int kDecimals[] = {0, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 0, 0};
-  static const char* const kLabels[] = {"Member Name", "Member Type", "Entity Colour", "Part Number"};
   auto value = [&](int n) { return n - 1 < static_cast<int>(f.fields.size()) ? f.fields[n - 1] : std::string(); };
-  std::vector<entry> fields = {{kLabels[0], value(1), true}, {kLabels[1], value(2), true}};
-  for (int n = 3; n <= 21; ++n) fields.push_back({"", reformat_number(value(n), 2, kDecimals[n - 3]), false});
-  fields.push_back({kLabels[2], value(22), false});
-  fields.push_back({kLabels[3], value(23), true});
+  std::vector<entry> fields = {{kSectionLabels[0], value(1), true}, {kSectionLabels[1], value(2), true}};
+  for (int n = 3; n <= 21; ++n) fields.push_back(number(kSectionLabels[n - 1], value(n), kDecimals[n - 3]));
+  fields.push_back({kSectionLabels[21], value(22), false});
+  fields.push_back({kSectionLabels[22], value(23), true});
   return joined_record("PROPERTIES", fields, " ENDSP", refusal);
 }

@@ -35,6 +35,12 @@ class library_editor {
   floor_file_lines file_;
 };
 
+// Why a form's entries make no record: the entry's caption, and for a number entry what is wrong
+// with it ("is not a number"); `why` is empty when the entry would not read back as its own field.
+struct entry_refusal {
+  std::string label, why;
+};
+
 // The member library's form: the entries as typed.
 struct member_form {
   std::string name = "C20015", type = "Lipped Cee", drafting_width = "75", max_length = "10000", bearer_clearance = "0",
@@ -43,12 +49,12 @@ struct member_form {
   bool end_bearer = true, side_bearer = true, internal_bearer = true, joist = true;
 };
 member_form member_form_of(const std::string& record);
-// The MEMBER record of the form: numbers through the host's formatting (a text that is not a
-// number gives 0), the bearer clearance in fields 5 and 7, the joist clearance in 6 and 8, the
-// usage letters in the order E, S, I, J. Empty when an entry would not read back as its own field
-// (a blank or nothing in an unquoted field; a quote, bracket, bar or backslash anywhere); `refusal`
-// then names the entry.
-std::string member_record_text(const member_form& form, std::string& refusal);
+// The MEMBER record of the form: numbers through the host's formatting, each read whole (one that
+// is empty or no number is refused naming its entry, never written as 0), the bearer clearance in fields 5 and 7, the
+// joist clearance in 6 and 8, the usage letters in the order E, S, I, J. Empty when an entry would not read back as its
+// own field (a blank or nothing in an unquoted field; a quote, bracket, bar or backslash anywhere); `refusal` then
+// names the entry.
+std::string member_record_text(const member_form& form, entry_refusal& refusal);
 
 // The parts library's form: the entries as typed.
 struct part_form {
@@ -58,7 +64,7 @@ struct part_form {
 part_form part_form_of(const std::string& record);
 // "FIXING", the code unquoted, name and part number quoted, the quantity with one decimal, the
 // unit quoted, the rounding quantity whole, " x x ENDPD"; refused as the member record is.
-std::string part_record_text(const part_form& form, std::string& refusal);
+std::string part_record_text(const part_form& form, entry_refusal& refusal);
 // The key of a list entry: the code (its first field) and the rest of the entry, trimmed.
 std::vector<std::string> part_key_of_entry(const std::string& entry);
 
@@ -66,10 +72,12 @@ std::vector<std::string> part_key_of_entry(const std::string& entry);
 struct section_form {
   std::vector<std::string> fields;  // [0] is field 1
 };
+// The captions of fields 1 to 23 as the form shows them.
+extern const char* const kSectionLabels[23];
 // The built-in section. Its area is the one its own Ixx and rx imply (1610000 / 60.2² = 444 mm²,
 // which Iyy / ry² and the torsion constant bear out), not a figure that contradicts them.
 extern const char* const kDefaultSection;
 section_form section_form_of(const std::string& record);
 // "PROPERTIES", name and type quoted, fields 3 to 21 with their decimals, the colour as typed,
 // the part number quoted, "ENDSP"; refused as the member record is.
-std::string section_record_text(const section_form& form, std::string& refusal);
+std::string section_record_text(const section_form& form, entry_refusal& refusal);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -99,6 +100,11 @@ std::string bracket_options_text(const std::array<bool, 4>& shown) {
 }
 
 std::string read_under_floor_settings() { return read_option_record(kUnderFloor); }
+
+bool kept_tick(const std::string& setting, int n, const std::string& value_name, const std::string& name) {
+  const kept_record r = kept_record_of(setting, value_name, "the registry's \"Zeltfloor\" settings");
+  return n < r.field_count() && r.number(n, name) == 1;
+}
 
 std::string number_entry_refusal(const std::string& typed, double* number) {
   const std::string text = trimmed(typed);

@@ -59,3 +59,8 @@ std::string read_under_floor_settings();
 // by position, so an empty entry or one with a blank would move every later field; a text that is
 // no number would count as 0. `value` gets the number of an entry that can be stored.
 std::string number_entry_refusal(const std::string& typed, double* value = nullptr);
+// A tick the module's setting `value_name` (of "Zeltfloor") keeps in field n ("1" ticked, any other
+// number not), read whole: a field the setting does not hold at all (one written before the field
+// was added) is not ticked; one that is no number ("1x", "nan") is refused with a record_error
+// naming the setting and the field, never read as its leading digits.
+bool kept_tick(const std::string& setting, int n, const std::string& value_name, const std::string& name);

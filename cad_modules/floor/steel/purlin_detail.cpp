@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "floor/library/option_records.h"
 #include "floor/takeoff/sheet_drawing.h"
 
 const char* const kDefaultPurlinDetail = "C20015 J1 3000 1 J2 J3 180 1";
@@ -63,7 +64,7 @@ void draw_section_end(const std::string& type, const point2& P, const point2& Q,
 
 purlin_record parse_purlin_record(const std::string& record) {
   auto f = [&](int n) { return get_record_field(record, n); };
-  purlin_record p{f(0), f(1), f(2), f(3), f(4), f(5), f(6), std::atoi(f(7).c_str())};
+  purlin_record p{f(0), f(1), f(2), f(3), f(4), f(5), f(6), kept_tick(record, 7, kValue, "punch") ? 1 : 0};
   return p;
 }
 

@@ -12,6 +12,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "floor/library/option_records.h"
 #include "floor/steel/steel_outlines.h"
 
 const char* const kDefaultSteelSettings = "\"Univeral Beam\" \"200UB25\" 1.00 0 1 0 0 0 0 0 0 0 0";
@@ -73,8 +74,10 @@ steel_choice parse_steel_settings(const std::string& record) {
   c.type = text(0);
   c.designation = text(1);
   c.scale = text(2);
-  c.rotate = std::atoi(text(3).c_str());
-  for (int i = 0; i < 9; ++i) c.positions[static_cast<std::size_t>(i)] = std::atoi(text(4 + i).c_str());
+  c.rotate = kept_tick(record, 3, kSteelValue, "rotate") ? 1 : 0;
+  for (int i = 0; i < 9; ++i)
+    c.positions[static_cast<std::size_t>(i)] =
+        kept_tick(record, 4 + i, kSteelValue, "position " + std::to_string(i + 1)) ? 1 : 0;
   return c;
 }
 

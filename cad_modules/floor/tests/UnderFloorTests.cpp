@@ -169,6 +169,19 @@ TEST_F(UnderFloor, AKeptOffsetThatIsNoNumberIsRefusedUntilMended) {
   EXPECT_EQ(registry("roughin_setting"), "1 0 0 1 0 1 0");
 }
 
+// A kept tick that is no number fails the rough-in plan naming it, where "1x" laid the plan as clear.
+TEST_F(UnderFloor, AKeptTickThatIsNoNumberFailsThePlan) {
+  const std::string in = make_drawing("make_floor_plan.py", "tick", "'outline:" + kRectangle + "'");
+  set_registry("Zeltfloor", "roughin_setting", "1 0 0 1x 0 1 150");
+  const cadhost_run r = run("uru-tick", "uru\n5000,3000\n0\n", in);
+  EXPECT_EQ(r.exit_code, 1) << r.transcript;
+  EXPECT_NE(r.transcript.find("the registry's \"Zeltfloor\" settings: the \"roughin_setting\" record has a field 3 "
+                              "(tick 4, \"1x\") that is no number"),
+            std::string::npos)
+      << r.transcript;
+  EXPECT_EQ(floor_python("rough_in.py", "'" + r.saved + "' '" + kRectangle + "' 0").find("zf_"), std::string::npos);
+}
+
 // In a drawing in inches the floor's bearer spacing of 3300 mm is 129.9 units: a 240 deep area
 // gets two bays and a guide line at 120, not one bay and none.
 TEST_F(UnderFloor, AnImperialDrawingSpacesTheBearersInItsOwnUnits) {

@@ -81,7 +81,10 @@ void rough_in_plan::load_records() {
   bearer_spacing = settings_number(get_floor_settings(), floor_field::bearer_spacing) * factor;
 }
 
-bool rough_in_plan::option(int field) const { return get_record_field(options, field) == "1"; }
+// Read whole, as the options form reads it: a tick that is no number is refused, not taken as clear.
+bool rough_in_plan::option(int field) const {
+  return kept_tick(options, field, kRoughInOptions.value_name, "tick " + std::to_string(field + 1));
+}
 
 std::string rough_in_plan::refusal() const {
   if (option(rough_in_field::internal_bearers) && !(bearer_spacing > 0))

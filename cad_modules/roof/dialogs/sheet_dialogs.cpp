@@ -339,7 +339,8 @@ void zr_addcat::DoDataExchange(bool save) {
   module_dialog::DoDataExchange(save);
   if (save) {
     double distance = 0;
-    if (sds_distof(height_.c_str(), lunits_, &distance) == RTNORM) category_.height_mm = distance / factor_;
+    height_taken_ = sds_distof(height_.c_str(), lunits_, &distance) == RTNORM && std::isfinite(distance);
+    if (height_taken_) category_.height_mm = distance / factor_;
     category_.colour = std::atoi(colour_.c_str());
     category_.rotation_choice = rotation_ ? 1 : 0;
     category_.underline = underline_ ? 1 : 0;
@@ -373,7 +374,12 @@ void zr_addcat::load_category() {
   name_ = selected_;
   std::vector<std::string> lines;
   read_company_file(company_file_path(), lines);
-  zeltroof::load_category(find_category_record(lines, name_), category_);
+  if (const std::string why = zeltroof::load_category(find_category_record(lines, name_), category_); !why.empty()) {
+    sds_alert(
+        ("Sorry...The text category \"" + name_ + "\" of " + company_file_path() + " is not loaded: " + why + "...")
+            .c_str());
+    fail_command();
+  }
   show_values();
 }
 
@@ -389,6 +395,10 @@ void could_not_rewrite() {
 void zr_addcat::OnOK() {
   UpdateData(true);
   if (!acceptable_category_name(name_)) return;
+  if (!height_taken_) {  // the form stays open on what was typed, and nothing is written
+    sds_alert(("Sorry...The \"Text Height\" \"" + height_ + "\" is no length...").c_str());
+    return;
+  }
   if (!write_with_category(company_file_path(), name_, build_category_record(name_, category_))) could_not_rewrite();
   load_category_list();
   reset_fields();

@@ -88,6 +88,7 @@ class zr_addcat : public module_dialog {
   text_category category_;
   std::string name_, height_, colour_, selected_;
   bool rotation_ = false, underline_ = false, height_mode_ = false;
+  bool height_taken_ = true;  // the typed height read as a length
   double factor_ = 1;
   int lunits_ = 2, luprec_ = 0;
 };

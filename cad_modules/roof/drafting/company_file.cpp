@@ -10,6 +10,7 @@
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
@@ -113,9 +114,14 @@ std::string find_category_record(const std::vector<std::string>& lines, const st
   return record;
 }
 
-void load_category(const std::string& found, text_category& c) {
-  if (found.size() < 11) return;
+std::string load_category(const std::string& found, text_category& c) {
+  if (found.size() < 11) return {};
   std::string record = found;
+  // The height is read whole before anything is taken, so a damaged record leaves the form as it was.
+  const std::string height = get_record_field(record, 4);
+  double height_mm = 0;
+  if (const std::string why = number_refusal(height, height_mm); !why.empty())
+    return "its height \"" + height + "\"" + why;
   const std::string code = get_record_field(record, 3);
   const std::string alignment = code == "BL"   ? "Left"
                                 : code == "BR" ? "Right"
@@ -124,7 +130,7 @@ void load_category(const std::string& found, text_category& c) {
                                                : code;
   c.font = get_record_field(record, 1);
   c.alignment = alignment;
-  c.height_mm = std::atof(get_record_field(record, 4).c_str());
+  c.height_mm = height_mm;
   c.rotation_choice = std::atoi(get_record_field(record, 5).c_str());
   c.underline = std::atoi(get_record_field(record, 6).c_str());
   const std::string colour = upper(get_record_field(record, 7));
@@ -134,6 +140,7 @@ void load_category(const std::string& found, text_category& c) {
     if (colour == names[i]) c.colour = i + 1;
   if (colour == "BYLAYER") c.colour = 256;
   c.height_mode = std::atoi(get_record_field(record, 8).c_str());
+  return {};
 }
 
 std::string build_category_record(const std::string& name, const text_category& c) {

@@ -36,8 +36,10 @@ std::vector<std::string> category_names(const std::vector<std::string>& lines);
 // The last record of the name; empty when there is none.
 std::string find_category_record(const std::vector<std::string>& lines, const std::string& name);
 // The record's values over the defaults given: codes become alignment words, colour names numbers,
-// a missing height mode 0. A record shorter than 11 characters changes nothing.
-void load_category(const std::string& record, text_category& category);
+// a missing height mode 0. A record shorter than 11 characters changes nothing. A height (field 4)
+// that is no number, or none, changes nothing either: the refusal is returned (" is no number"
+// after the height as the record holds it), else "".
+std::string load_category(const std::string& record, text_category& category);
 // "Set_<name> "<font>" Text_<h> <code> <h> <rotation> <underline> <colour> <height mode>".
 std::string build_category_record(const std::string& name, const text_category& category);
 // Add/Update refuses a name shorter than 3 characters, of two words or the placeholder.

@@ -123,7 +123,7 @@ void make_standard_text(const text_settings& s, const std::string& height, const
   sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, layer.c_str(), 10, p.point, 11, p.point, 7, s.style.c_str(), 1,
                                    shown.c_str(), 62, std::atoi(s.colour.c_str()), 71, 0, 72, h72, 73, v73, 40,
                                    number_or_refuse(height, "the company file's text settings", "text height"), 50,
-                                   radians(std::atof(p.rotation.c_str())), 0);
+                                   radians(number_or_refuse(p.rotation, "the standard text placement", "rotation")), 0);
   sds_entmake(list);
   sds_relrb(list);
   if (s.edit != "0")

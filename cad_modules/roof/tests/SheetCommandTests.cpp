@@ -77,6 +77,31 @@ TEST_F(SheetCommands, BordersTextsRevisionsAndDetailsFromTheirDialogs) {
     EXPECT_TRUE(fs::exists(root_ + "/images/" + image + ".png")) << image;
 }
 
+// A typed height that is no length keeps the editor open and writes nothing; corrected, it is kept.
+TEST_F(SheetCommands, TheTextCategoryEditorRefusesAHeightThatIsNoLength) {
+  const std::string before =
+      "COMPANY_NAME Acme Roofing\r\n[Catagory]\r\nSet_Layout romans.shx Text_250 M 250 0 1 3 0\r\n"
+      "TEXT Layout Slab Setout Plan\r\n";
+  for (const char* typed : {"18O", "1,8", "nan"}) {
+    cadhost_run r = run("category", std::string("rtemp\n<dialog zr_addcat 1000=Gutter;1002=") + typed + ";1;2>\n",
+                        root_ + "/plan.dxf");
+    ASSERT_EQ(r.exit_code, 0) << r.transcript;
+    EXPECT_NE(r.transcript.find(std::string("Sorry...The \"Text Height\" \"") + typed + "\" is no length..."),
+              std::string::npos)
+        << r.transcript;
+    std::ifstream company(root_ + "/c/zeltwall/data/vd_0002.da1", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(company)), std::istreambuf_iterator<char>()), before)
+        << typed;
+  }
+  cadhost_run r =
+      run("category", "rtemp\n<dialog zr_addcat 1000=Gutter;1002=18O;1;1002=180;1;2>\n", root_ + "/plan.dxf");
+  ASSERT_EQ(r.exit_code, 0) << r.transcript;
+  std::ifstream company(root_ + "/c/zeltwall/data/vd_0002.da1", std::ios::binary);
+  EXPECT_NE(std::string((std::istreambuf_iterator<char>(company)), std::istreambuf_iterator<char>())
+                .find("Set_Gutter \"RomanS\" Text_180 M 180 0 0 256 0\r\n"),
+            std::string::npos);
+}
+
 TEST_F(SheetCommands, AnotherModulesTitleBlockOpensTheClientDataEditor) {
   python("make_bor7.py", "'" + root_ + "/truss.dxf'");
   cadhost_run r = run("bor7", "bset\n<dialog zt_edit_bot7 1001=Jones House;1>\n", root_ + "/truss.dxf");

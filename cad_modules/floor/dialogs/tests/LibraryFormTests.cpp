@@ -95,17 +95,23 @@ TEST_F(LibraryForms, MemberEntriesTypesPicturesAndTheDoubleClick) {
     EXPECT_FALSE(u["1016"].Checked() || u["1022"].Checked() || u["1024"].Checked());
     EXPECT_TRUE(u["1025"].Checked());
     EXPECT_EQ(u["1001"].Text(), "Zed");
-    // The loaded record's entries (clearances 0) with a new name and a height that is no number.
-    u.Type("1002", "abc").Type("1000", "C30024");
+    // The loaded record's entries (clearances 0) with a new name and a height that is no number:
+    // refused, the form left open on what was typed and nothing stored.
+    u.Type("1002", "2OO").Type("1000", "C30024");
     u.Click(zj_member::kAdd);
+    EXPECT_EQ(u["1002"].Text(), "2OO");
+    EXPECT_EQ(items(u), "C|C25024|JOIST|");
     u.Click(zj_member::kClose);
   });
   zj_member::run_jam();
   const std::vector<std::string> l = lines();
-  ASSERT_GE(l.size(), 5u);
-  EXPECT_EQ(l[1], "MEMBER \"C30024\" \"Zed\" 75 10000 0 0 0 0 0 255 0 J 0000 \"NA\" 4.44 75 1 x ENDMV");
-  EXPECT_EQ(l[2], "MEMBER \"C\" \"Zed\" 75 10000 10 5 10 5 0 255 201 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV");
-  EXPECT_EQ(l[3], "MEMBER \"C25024\" \"Zed\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV");
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[1], "MEMBER \"C\" \"Zed\" 75 10000 10 5 10 5 0 255 201 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV");
+  EXPECT_EQ(l[2], "MEMBER \"C25024\" \"Zed\" 75 10000 10 5 10 5 0 255 201 J 0000 \"NA\" 4.44 75 1 x ENDMV");
+  EXPECT_NE(transcript().find("\nSorry...The \"Material Height\" is not a number..."), std::string::npos);
+  std::string remembered;
+  read_setting("Zeltfloor", "last member", remembered);
+  EXPECT_EQ(get_record_field(remembered, 1), "C");  // the refused record is not remembered either
 }
 
 TEST_F(LibraryForms, DeleteRemovesTheFirstRecordOfTheNameOnly) {

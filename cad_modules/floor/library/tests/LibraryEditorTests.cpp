@@ -11,7 +11,7 @@
 TEST_F(FloorLibrary, TheDefaultMemberFormWritesTheBuiltInRecordBelowTheHeader) {
   install("Headers.da7", "Generic");
   library_editor editor(settings_of("Generic"), kMemberRecords);
-  std::string refusal;
+  entry_refusal refusal;
   const std::string record = member_record_text(member_form{}, refusal);
   EXPECT_EQ(record, "MEMBER \"C20015\" \"Lipped Cee\" 75 10000 0 0 0 0 0 255 200 ESIJ 0000 \"NA\" 4.44 75 1 x ENDMV");
   ASSERT_TRUE(editor.add_update(record));
@@ -32,7 +32,7 @@ TEST_F(FloorLibrary, MemberEntriesAreWrittenAsTheirFields) {
   };
   const Case cases[] = {
       {[](member_form& f) { f.height = "200.6"; }, 11, "201"},
-      {[](member_form& f) { f.height = "abc"; }, 11, "0"},
+      {[](member_form& f) { f.height = " 200 "; }, 11, "200"},
       {[](member_form& f) { f.weight = "4.4449"; }, 15, "4.44"},
       {[](member_form& f) { f.end_bearer = f.side_bearer = f.internal_bearer = false; }, 12, "J"},
       {[](member_form& f) { f.type = "Open Cee"; }, 2, "Open Cee"},
@@ -40,7 +40,7 @@ TEST_F(FloorLibrary, MemberEntriesAreWrittenAsTheirFields) {
   for (const Case& c : cases) {
     member_form f;
     c.change(f);
-    std::string refusal;
+    entry_refusal refusal;
     const std::string record = member_record_text(f, refusal);
     EXPECT_EQ(get_record_field(record, c.field), c.text) << record;
     EXPECT_EQ(get_record_field(record, 19), "ENDMV") << record;
@@ -48,7 +48,7 @@ TEST_F(FloorLibrary, MemberEntriesAreWrittenAsTheirFields) {
   member_form f;
   f.bearer_clearance = "10";
   f.joist_clearance = "5";
-  std::string refusal;
+  entry_refusal refusal;
   const std::string record = member_record_text(f, refusal);
   EXPECT_NE(record.find(" 75 10000 10 5 10 5 0 255 "), std::string::npos) << record;
 }
@@ -64,10 +64,50 @@ TEST_F(FloorLibrary, EntriesThatWouldShiftTheFieldsAreRefused) {
   for (const auto& [change, label] : cases) {
     member_form f;
     change(f);
-    std::string refusal;
+    entry_refusal refusal;
     EXPECT_EQ(member_record_text(f, refusal), "") << label;
-    EXPECT_EQ(refusal, label);
+    EXPECT_EQ(refusal.label, label);
+    EXPECT_EQ(refusal.why, "");
   }
+}
+
+// A number entry that is no number makes no record, naming the entry: never its leading digits or 0.
+TEST_F(FloorLibrary, NumberEntriesThatAreNoNumberAreRefused) {
+  const char* const damaged[][2] = {{"abc", "is not a number"},   {"9OO", "is not a number"},
+                                    {"1,5", "is not a number"},   {"nan", "is not a number"},
+                                    {"1e999", "is not a number"}, {"", "is empty"}};
+  for (const auto& [typed, why] : damaged) {
+    const std::pair<void (*)(member_form&, const char*), const char*> members[] = {
+        {[](member_form& f, const char* t) { f.height = t; }, "Material Height"},
+        {[](member_form& f, const char* t) { f.weight = t; }, "Member Weight"},
+        {[](member_form& f, const char* t) { f.max_length = t; }, "Maximum Length"},
+        {[](member_form& f, const char* t) { f.joist_clearance = t; }, "Clearance as Joist"},
+        {[](member_form& f, const char* t) { f.actual_width = t; }, "Material Actual Width"},
+    };
+    for (const auto& [change, label] : members) {
+      member_form f;
+      change(f, typed);
+      entry_refusal refusal;
+      EXPECT_EQ(member_record_text(f, refusal), "") << label << " " << typed;
+      EXPECT_EQ(refusal.label, label) << typed;
+      EXPECT_EQ(refusal.why, why) << label << " " << typed;
+    }
+    part_form p;
+    p.rounding = typed;
+    entry_refusal refusal;
+    EXPECT_EQ(part_record_text(p, refusal), "") << typed;
+    EXPECT_EQ(refusal.label, "Rounding Quantity");
+    section_form s = section_form_of(kDefaultSection);
+    s.fields[7] = typed;  // Ixx
+    EXPECT_EQ(section_record_text(s, refusal), "") << typed;
+    EXPECT_EQ(refusal.label, "Moment of Area Ixx");
+    EXPECT_EQ(refusal.why, why);
+  }
+  // A section record cut short loads empty entries, which are refused rather than written as 0.
+  entry_refusal refusal;
+  EXPECT_EQ(section_record_text(section_form_of("PROPERTIES C15015 \"Lipped Cee\" 152 64"), refusal), "");
+  EXPECT_EQ(refusal.label, "Material Lip Length");
+  EXPECT_EQ(refusal.why, "is empty");
 }
 
 TEST_F(FloorLibrary, DeleteRemovesTheFirstRecordOfTheNameAndWritesAtOnce) {
@@ -85,7 +125,7 @@ TEST_F(FloorLibrary, DeleteRemovesTheFirstRecordOfTheNameAndWritesAtOnce) {
 TEST_F(FloorLibrary, ThePartsFormWritesItsRecordAndFindsItFromItsListEntry) {
   install("Generic.da7", "Generic");
   library_editor editor(settings_of("Generic"), kFixingRecords);
-  std::string refusal;
+  entry_refusal refusal;
   const std::string record = part_record_text({}, refusal);
   EXPECT_EQ(record, "FIXING SCX \"Tek Screw #12x35\" \"P/N\" 1.0 \"ea\" 10 x x ENDPD");
   ASSERT_TRUE(editor.add_update(record));
@@ -106,11 +146,11 @@ TEST_F(FloorLibrary, ThePartsFormWritesItsRecordAndFindsItFromItsListEntry) {
   part_form blank;
   blank.code = "SC X";
   EXPECT_EQ(part_record_text(blank, refusal), "");
-  EXPECT_EQ(refusal, "Part Code");
+  EXPECT_EQ(refusal.label, "Part Code");
 }
 
 TEST_F(FloorLibrary, TheSectionFormWritesItsDecimals) {
-  std::string refusal;
+  entry_refusal refusal;
   section_form f = section_form_of(kDefaultSection);
   const std::string record = section_record_text(f, refusal);
   EXPECT_EQ(record.rfind("PROPERTIES \"C15015\" \"Lipped Cee\" 152 64 16 1.5 444.0 1610000 ", 0), 0u) << record;

@@ -3,6 +3,7 @@
 
 #include "FloorLibrarySession.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "floor/library/option_records.h"
 
@@ -75,4 +76,25 @@ TEST(UnderFloorEntries, OnlyNumbersCanBeStored) {
     }
   }
   EXPECT_EQ(read_under_floor_settings(), "230 3000 230 110 1800 75 3000");
+}
+
+// A kept tick is read whole: "1" ticks, another number clears, a field the setting lacks clears,
+// and one that is no number is refused naming the setting and the field.
+TEST_F(FloorLibrary, KeptTicksAreReadWhole) {
+  const std::pair<const char*, bool> read[] = {{"1 0", true}, {"0 1", false}, {"1.0 0", true}, {"2 0", false}};
+  for (const auto& [setting, ticked] : read)
+    EXPECT_EQ(kept_tick(setting, 0, "Zelt Steel", "rotate"), ticked) << setting;
+  EXPECT_FALSE(kept_tick("1 0", 5, "Zelt Steel", "rotate"));  // an older, shorter setting
+  for (const char* damaged : {"1x 0", "1,0 0", "nan 0", "\"\" 0"}) {
+    try {
+      kept_tick(damaged, 0, "Zelt Steel", "rotate");
+      ADD_FAILURE() << damaged;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(
+                    "the registry's \"Zeltfloor\" settings: the \"Zelt Steel\" record has a field 0 (rotate, ", 0),
+                0u)
+          << e.what();
+    }
+  }
+  EXPECT_THROW(kept_tick("", 0, "Zelt Steel", "rotate"), record_error);
 }

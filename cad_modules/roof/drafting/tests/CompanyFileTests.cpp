@@ -93,6 +93,27 @@ TEST_F(CompanyFile, LoadingTakesTheLastRecordWithColourNamesAndDefaults) {
   EXPECT_EQ(find_category_record(lines, "Ridge"), "");
 }
 
+// A height that is no number is refused whole, the form's values left as they were: never its
+// leading digits or 0.
+TEST_F(CompanyFile, ACategoryWhoseHeightIsNoNumberIsNotLoaded) {
+  const char* const cases[][2] = {{"Set_Roof Romant Text_250 M 25O 1 1 3 1", "its height \"25O\" is no number"},
+                                  {"Set_Roof Romant Text_250 M 2,5 1 1 3 1", "its height \"2,5\" is no number"},
+                                  {"Set_Roof Romant Text_250 M nan 1 1 3 1", "its height \"nan\" is no number"},
+                                  {"Set_Roof Romant Text_250 M", "its height \"\" is no number"}};
+  for (const auto& [record, why] : cases) {
+    text_category c;
+    c.font = "Arial";
+    EXPECT_EQ(load_category(record, c), why) << record;
+    EXPECT_EQ(c.font, "Arial") << record;
+    EXPECT_EQ(c.height_mm, 200) << record;
+    EXPECT_EQ(c.rotation_choice, 0) << record;
+  }
+  text_category c;
+  EXPECT_EQ(load_category("Set_Roof Romant Text_250 M 2.5e2 1 1 3 1", c), "");
+  EXPECT_EQ(c.height_mm, 250);
+  EXPECT_EQ(c.height_mode, 1);
+}
+
 TEST_F(CompanyFile, RecordsAndNamesAsTheEditorWritesThem) {
   text_category c;
   c.font = "Arial";
