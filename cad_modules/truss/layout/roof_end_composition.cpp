@@ -277,7 +277,7 @@ void zt_full_detail::attached_saddle_end(const double* p, const double* q, const
     move_along(at, p, q, 200 * units_per_mm, probe);
     machine_output::lines_cross(at, probe, p, p_far, truss_end);
     machine_output::lines_cross(at, probe, q, q_far, truss_start);
-    set_truss_datum(r, kept + text_to_real(toe_text));
+    set_truss_datum(r, kept + toe_height());
     const sds_name before = {last_truss[0], last_truss[1]};
     place_attached_saddle(other_code);
     if (placed_since(before)) cut_jacks_at_truss();
