@@ -382,9 +382,9 @@ std::string corners(const sds_name e) {
   return s;
 }
 
-constexpr const char* kMaterial2007 = "MATERIAL_C8910 89 C89A MC1 SEC1 3 x x C89B MC2 SEC2 x x S13 x x 2007";
+constexpr const char* kMaterial2007 = "MATERIAL_C8910 89 C89A MC1 SEC1 3 1.20 x C89B MC2 SEC2 2.40 x S13 x x 2007";
 constexpr const char* kMaterial2006 =
-    "MATERIAL_C7575 75 C75A MC3 LC x x x C75B MC4 LC x x \"75 38 9 1 0.75 550 550\" x x 2006";
+    "MATERIAL_C7575 75 C75A MC3 LC x 0.95 x C75B MC4 LC 1.90 x \"75 38 9 1 0.75 550 550\" x x 2006";
 constexpr const char* kOldMaterial = "MATERIAL_OLD 50 x MC0 2 OLD50 x x x x x x x x x x 1999";
 
 }  // namespace
