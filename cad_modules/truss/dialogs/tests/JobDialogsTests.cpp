@@ -143,6 +143,40 @@ TEST_F(JobDialogs, LoadingsSaveUnderTheRoofLoadShown) {
   EXPECT_EQ(get_record_field(stored("zt_load_TILE"), 1), "TILE");
 }
 
+// Save writes only numbers: a load "0,25", a restraint spacing "6OO" or a slenderness "nan" is named
+// and nothing is saved, where its leading digits (or the stored value, without a word) were
+// written. A stored load that is no number is shown as it stands, and so refused.
+TEST_F(JobDialogs, LoadingsSaveRefusesAValueThatIsNoNumber) {
+  const std::string kept = "\"AS 1170\" SHEET 1 0 1 0 1 1000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+  const struct {
+    const char *id, *typed, *stored_live, *alert;
+  } cases[] = {{"1045", "0,25", "1", "alert Sorry...Roof Live Load is not a Number..."},
+               {"1043", "6OO", "1", "alert Sorry...Bottom Chord Restraints is not a Number..."},
+               {"1058", "nan", "1", "alert Sorry...Slenderness Factor is not a Number..."},
+               {"", "", "1O", "alert Sorry...Roof Live Load is not a Number..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    h().command_log.clear();
+    const std::string record =
+        "\"AS 1170\" SHEET " + std::string(c.stored_live) + kept.substr(kept.find(" 0 1 0 1 1000"));
+    set_layer_zero_text("zt_load_SHEET", record);
+    std::string live;
+    driver_.OnModal("zt_loads", [&](gui::TFormDriver& u) {
+      live = u["1045"].Text();
+      if (*c.id) u.Type(c.id, c.typed);
+      u.Click(zt_loads::kSave);
+      u.Click(2);
+    });
+    zt_loads::run_load_settings();
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_EQ(layer_zero_text("zt_load_SHEET"), record);
+    EXPECT_EQ(stored("zt_load_SHEET"), "");
+    if (!*c.id) {
+      EXPECT_EQ(live, "1O");
+    }
+  }
+}
+
 // What was ticked is remembered; the ticked parts are restored.
 TEST_F(JobDialogs, RestoreRemembersWhatWasTicked) {
   std::string code;
