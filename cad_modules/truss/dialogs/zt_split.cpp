@@ -200,6 +200,11 @@ void zt_split::run() {
     }
   }
   if (removed) sds_alert("Truss Types Marked Red were Removed from Selection...");
+  // Every number the splits are worked from is read before the first truss is split: one that is
+  // no number or is given twice stops the command naming the line, with the layout as it was.
+  if (new_pitch != "Same") number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
+  for (long i = 0; kept.at(i, e); ++i)
+    for (const char* app : {"zt_pi", "zt_or", "zt_toe", "zt_rl", "zt_hi"}) xreal(e, app);
   for (long i = 0; kept.at(i, e); ++i) split_truss(e);
   if (new_pitch != "Same")
     sds_alert(
@@ -239,10 +244,9 @@ void zt_split::split_truss(const sds_name truss) {
   const double pitch = xreal(truss, "zt_pi"), theta = xreal(truss, "zt_or"), toe = xreal(truss, "zt_toe");
   sds_point s, e;
   if (!get_xdata_point(truss, s, 1011, "tstart") || !get_xdata_point(truss, e, 1011, "tend")) return;
-  std::string height_text;
   double height = 0;
-  if (get_xdata_text(truss, height_text, 1000, "zt_hi")) {
-    height = text_to_real(height_text);
+  if (has_xdata(truss, "zt_hi")) {
+    height = xreal(truss, "zt_hi");
   } else {
     height = tan_degrees(pitch) * (sds_distance(s, e) / f_) / 2;
     if (type.find("HALF") != std::string::npos) height *= 2;
@@ -274,7 +278,8 @@ void zt_split::make_upper_part(const sds_name truss, const sds_point s, const sd
   if (lower_type.find("TRUNC") != std::string::npos) set_xdata_text(copy, "zt_hi", format_real(height - h - g, 2, 0));
   const double level = xreal(copy, "zt_rl") + h + g;
   set_xdata_text(copy, "zt_rl", format_real(level, 2, level == std::round(level) ? 0 : 6));
-  const double upper_pitch = new_pitch == "Same" ? pitch : text_to_real(new_pitch);
+  const double upper_pitch =
+      new_pitch == "Same" ? pitch : number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
   if (new_pitch != "Same") set_xdata_text(copy, "zt_pi", format_real(upper_pitch, 2, 3));
   std::string property;
   get_xdata_text(truss, property, 1000, "zt_prop");
