@@ -318,6 +318,40 @@ TEST_F(JobDialogs, CodeAsTrussOpensWithTheDefaultsAndKeepsTheLastSettings) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// OK codes only numbers: a pitch "22,5" or a spacing "9OO" typed, or a toe inherited from a line
+// as "11O", is named and the dialog stays open, coding nothing, where the text was written onto the
+// line as typed.
+TEST_F(JobDialogs, CodeAsTrussRefusesAValueThatIsNoNumber) {
+  sds_name from, plain;
+  add_line(0, 5000, 7000, 5000, from);
+  set_xdata_text(from, "zt_toe", "11O");
+  add_line(0, 0, 7000, 0, plain);
+  const struct {
+    const char *id, *typed, *alert;
+    bool inherit;
+  } cases[] = {{"1001", "22,5", "alert Sorry...Roof Pitch is not a Number...", false},
+               {"1002", "9OO", "alert Sorry...Truss Spacing is not a Number...", false},
+               {"", "", "alert Sorry...Toe Height is not a Number...", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    h().command_log.clear();
+    if (c.inherit) {
+      driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+        script("100,5000\n");
+        u.Click(code_as_truss::kInherit);
+      });
+    }
+    driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+      if (*c.id) u.Type(c.id, c.typed);
+      u.Click(1);
+      u.Click(2);
+    });
+    code_as_truss::run_ct();
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_FALSE(has_xdata(plain, "zt_pi")) << "nothing is coded";
+  }
+}
+
 // A drawing in inches: the heights taken from a coded line (millimetres) are shown in inches, and
 // a length left as shown is coded with the millimetres it was shown from, not those of its
 // rounded text.
