@@ -151,8 +151,7 @@ void erase_circles_inside(const sds_point (&o)[4]) {
 
 void erase_fixings_crossing(const sds_point (&o)[4], const std::string& prefix) {
   erase_circles_crossing(o, "truss fixing", [&prefix](const sds_name c) {
-    std::string record;
-    return get_xdata_text(c, record, 1000, "truss fixing") && record.rfind(prefix, 0) == 0;
+    return kept_text(c, "truss fixing", "the truss fixing").rfind(prefix, 0) == 0;
   });
 }
 

@@ -219,7 +219,7 @@ void truss_onpage::label_members() {
     sds_name member;
     const std::string handle = get_record_field(row, 4), app = get_record_field(row, 5);
     std::string record;
-    if (sds_handent(handle.c_str(), member) == RTNORM && get_xdata_text(member, record, 1000, app)) {
+    if (sds_handent(handle.c_str(), member) == RTNORM && !(record = member_record(member)).empty()) {
       set_record_field(record, pad_with_zeros(std::to_string(counter), 5) + "-" + label, 18);
       set_xdata_text(member, app, record);
       draw_member_label(member, record, label, handle);

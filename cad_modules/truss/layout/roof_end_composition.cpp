@@ -333,9 +333,9 @@ void zt_full_detail::gable_frame_handler() {
   if (gables.select("F", "LINE", "*gable", fence.get()) != RTNORM || !gables.at(0, line) ||
       get_member_end_points(line, s, e) != RTNORM || !machine_output::segments_cross(f1, f2, s, e, x))
     return;
-  std::string type, gshort;
-  get_xdata_text(line, type, 1000, "zt_ty");
-  get_xdata_text(line, gshort, 1000, "gshort");
+  const std::string gable = describe_entity(line, "the gable truss line");
+  const std::string type = read_kept_record(line, "zt_ty", gable, record_need::optional).text,
+                    gshort = read_kept_record(line, "gshort", gable, record_need::optional).text;
   shorten_half_gable_start(line, type, gshort);
   shorten_gable_end(line, x, type, gshort);
   shorten_gable_start(line, x, type, gshort);
