@@ -37,6 +37,14 @@ inline double xreal(const sds_name e, const char* app) {
   return read_kept_number(e, app, describe_entity(e, "the truss line"), record_need::optional);
 }
 
+// The text the application keeps on the entity by the kept records' rule: one given twice is
+// refused naming the entity (`what`); none, or one empty text, is empty.
+inline std::string kept_text(const sds_name e, const char* app, const char* what) {
+  const std::vector<std::string> texts = get_xdata_texts(e, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(e, app, describe_entity(e, what)).text;
+}
+
 // A number kept as text, read whole by the suite's rule; false for a text that is none.
 inline bool whole_number(const std::string& text, double& value) {
   return read_number_text(text, value) == number_reading::number;

@@ -32,9 +32,7 @@ constexpr const char* kReEngineerValue = "RAV Engineer";
 std::string sheet_field(const std::string& record, int n) { return get_record_field(record, n); }
 
 std::string sheet_text(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
+  return truss_dialogs::kept_text(e, app, "the sheet's entity");
 }
 
 // The first text of the window carrying the application; false for none.

@@ -12,6 +12,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -113,6 +114,50 @@ TEST_F(TrussList, AmendsTheTakenTrussesWithTheChangedTexts) {
   EXPECT_EQ(xdata(t[2], "zt_hi"), "1500");
   EXPECT_EQ(xdata(t[3], "zt_hi"), "1800");
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// Change takes only values that read: a spacing "9OO" (written onto every truss as 0) or a pitch
+// "3O" is named and the dialog stays open; a truss whose level is "24OO" stops the change naming
+// it before any truss is changed.
+TEST_F(TrussList, AValueThatIsNoNumberChangesNoTruss) {
+  const struct {
+    const char *id, *typed, *alert, *damaged_level;
+  } cases[] = {{"1030", "9OO", "alert Sorry...Truss Spacing is not a Number...", "2400"},
+               {"1019", "3O", "alert Sorry...Roof Pitch is not a Number...", "2400"},
+               {"1029", "2500", "", "24OO"}};
+  double x = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    h().command_log.clear();
+    sds_name a, b;
+    const std::map<std::string, std::string> data = {{"zt_sy", "Generic"}, {"zt_ty", "STD"}, {"zt_wl", "N2-SHEET"},
+                                                     {"zt_pi", "30"},      {"zt_sp", "900"}, {"zt_rl", "2400"}};
+    add_truss(x, data, a);
+    auto second = data;
+    second["zt_rl"] = c.damaged_level;
+    add_truss(x + 1000, second, b);
+    x += 3000;
+    const std::string before = drawing_data();
+    driver_.OnModal("zt_truss_list", [&](gui::TFormDriver& u) {
+      u.Type(c.id, c.typed).Click(1);
+      if (*c.alert) u.Click(2);
+    });
+    script("<handle " + handle_of(a) + ">\n<handle " + handle_of(b) + ">\n\nA\n");
+    std::string refused;
+    try {
+      zt_truss_list::run_tli();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (*c.alert) {
+      EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    } else {
+      EXPECT_NE(refused.find("the \"zt_rl\" record has a field 0 (its value, \"24OO\") that is no number"),
+                std::string::npos)
+          << refused;
+    }
+    EXPECT_EQ(drawing_data(), before);
+  }
 }
 
 // Change without an edit writes nothing; opening and cancelling on a half truss writes nothing
