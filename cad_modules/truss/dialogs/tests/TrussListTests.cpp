@@ -434,6 +434,44 @@ constexpr const char* kOldMaterial = "MATERIAL_OLD 50 x MC0 2 OLD50 x x x x x x 
 
 }  // namespace
 
+// A spacing "9OO" or a quantity "2x" typed is named and nothing changes, where "9OO" re-spaced the
+// truss at 9; a label whose quantity is "2x" is refused naming it before the dialog opens.
+TEST_F(TrussSheet, AValueThatIsNoNumberChangesNothing) {
+  const std::string record = data_of(label_, "zt_data");
+  for (const auto& [id, typed, alert] : {std::tuple{"1002", "9OO", "alert Sorry...Truss Spacing is not a Number..."},
+                                         std::tuple{"1001", "2x", "alert Sorry...Quantity is not a Number..."}}) {
+    SCOPED_TRACE(typed);
+    h().command_log.clear();
+    driver_.OnModal("zt_tet", [&, id = id, typed = typed](gui::TFormDriver& u) {
+      u.Type(id, typed).Click(1);
+      u.Click(2);
+    });
+    script("\n");
+    zt_tet::run();
+    EXPECT_NE(log().find(alert), std::string::npos) << log();
+    EXPECT_EQ(data_of(label_, "zt_data"), record);
+    EXPECT_EQ(entity_text(label_), "T1-600-22.5");
+  }
+  std::string damaged = record;
+  damaged.replace(damaged.rfind(" 2)"), 3, " 2x)");
+  sds_name n = {label_[0], label_[1]};
+  set_xdata_text(n, "zt_data", damaged);
+  bool shown = false;
+  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
+    shown = true;
+    u.Click(2);
+  });
+  script("\n");
+  std::string refused;
+  try {
+    zt_tet::run();
+  } catch (const record_error& e) {
+    refused = e.what();
+  }
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(refused, "the truss label: the \"zt_data\" record has a field 27 (quantity, \"2x\") that is no number");
+}
+
 // A material chosen in the tree: each picked member redrawn to its depth (a chord from its edge
 // 10-12, a web about its centre line) and given the material, a boxed member its second name; the
 // truss marked failed. A "2006" record is rebuilt before it is applied; the root applies nothing.
