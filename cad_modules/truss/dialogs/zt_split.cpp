@@ -157,8 +157,16 @@ void zt_split::run_tvs() {
 void zt_split::load_settings() {
   std::string stored;
   if (!read_setting("Zelttruss", "Truss Split", stored)) stored = kDefaultSplit;
-  h = text_to_real(get_record_field(stored, 0));
-  g = text_to_real(get_record_field(stored, 1));
+  // The remembered height and gap read whole; a setting that is damaged is told and the defaults
+  // are used (the setup shows them, and saving it mends the setting).
+  if (!number_refusal(get_record_field(stored, 0), h, kNotNegative).empty() ||
+      !number_refusal(get_record_field(stored, 1), g, kNotNegative).empty()) {
+    sds_printf("\nThe split setting (registry value \"Truss Split\", \"%s\") is damaged: the defaults are used...\n",
+               stored.c_str());
+    stored = kDefaultSplit;
+    number_refusal(get_record_field(stored, 0), h);
+    number_refusal(get_record_field(stored, 1), g);
+  }
   zelttruss::read_job_truss_settings();
   get_drawing_units(f_, lunits_, luprec_);
 }
