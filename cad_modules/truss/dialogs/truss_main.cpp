@@ -666,8 +666,14 @@ void truss_main::view_clicked(int x, int y) {
                 {'W', "Web", &record.web_members},
                 {'R', "Rail", &record.rail_members}};
   if (letter.empty() || index < 0) return;
-  for (const auto& g : groups)
-    if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  // A member whose record is damaged is not shown: the command line says why.
+  try {
+    for (const auto& g : groups)
+      if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  } catch (const record_error& e) {
+    sds_printf("\n%s\n", e.what());
+    return;
+  }
   members.Show();
 }
 

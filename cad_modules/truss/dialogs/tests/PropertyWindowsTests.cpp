@@ -344,6 +344,24 @@ TEST_F(PropertyWindows, TheMemberWindow) {
   EXPECT_EQ(m.control(truss_members1::kTensileLabel).Caption(), "Tensile Strength (ksi)");
 }
 
+// A member whose mass per metre is no number ("1,5") is refused naming its record, where its
+// weight was worked from the leading 1.
+TEST_F(PropertyWindows, AMemberWhoseMassIsNoNumberIsRefused) {
+  auto w = gui::CreateForm<truss_members>();
+  w->initialise();
+  std::string damaged = kMember;
+  set_record_field(damaged, "1,5", 6);
+  std::string refused;
+  try {
+    w->set_member(t, one_member(damaged, 1000), 0, "Web");
+  } catch (const record_error& e) {
+    refused = e.what();
+  }
+  EXPECT_EQ(refused,
+            "the member's material record: the \"zt_mt\" record has a field 6 (mass per metre, \"1,5\") that is no "
+            "number");
+}
+
 // Property values as the page shows them; a profile the section calculator does not know shows
 // 0 with 3 decimals; refreshing keeps two columns and 21 rows.
 TEST_F(PropertyWindows, SectionProperties) {
