@@ -198,8 +198,8 @@ void zt_split::run() {
   bool removed = false;
   sds_name e;
   for (long i = 0; set.at(i, e); ++i) {
-    std::string type, lower, upper;
-    get_xdata_text(e, type, 1000, "zt_ty");
+    std::string lower, upper;
+    const std::string type = truss_dialogs::kept_text(e, "zt_ty", "the truss line");
     if (split_types(type, lower, upper)) {
       kept.add(e);
     } else {
@@ -213,6 +213,7 @@ void zt_split::run() {
   if (new_pitch != "Same") number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
   for (long i = 0; kept.at(i, e); ++i)
     for (const char* app : {"zt_pi", "zt_or", "zt_toe", "zt_rl", "zt_hi"}) xreal(e, app);
+  for (long i = 0; kept.at(i, e); ++i) truss_dialogs::kept_text(e, "zt_prop", "the truss line");
   for (long i = 0; kept.at(i, e); ++i) split_truss(e);
   if (new_pitch != "Same")
     sds_alert(
@@ -246,8 +247,8 @@ void zt_split::OnOK() {
 }
 
 void zt_split::split_truss(const sds_name truss) {
-  std::string type, lower, upper;
-  get_xdata_text(truss, type, 1000, "zt_ty");
+  std::string lower, upper;
+  const std::string type = truss_dialogs::kept_text(truss, "zt_ty", "the truss line");
   if (!split_types(type, lower, upper)) return;
   const double pitch = xreal(truss, "zt_pi"), theta = xreal(truss, "zt_or"), toe = xreal(truss, "zt_toe");
   sds_point s, e;
@@ -289,7 +290,6 @@ void zt_split::make_upper_part(const sds_name truss, const sds_point s, const sd
   const double upper_pitch =
       new_pitch == "Same" ? pitch : number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
   if (new_pitch != "Same") set_xdata_text(copy, "zt_pi", format_real(upper_pitch, 2, 3));
-  std::string property;
-  get_xdata_text(truss, property, 1000, "zt_prop");
+  const std::string property = truss_dialogs::kept_text(truss, "zt_prop", "the truss line");
   set_xdata_text(copy, "zt_toe", zelttruss::toe_height_text(upper_pitch, 2, get_record_field(property, 34)));
 }

@@ -216,9 +216,9 @@ void zt_truss_rl::apply_one(const sds_name truss) {
 // and a new one reaches from the new end as far out as the old one did.
 void zt_truss_rl::rebuild_eave(const sds_name truss, int group, const sds_point end, const sds_point other,
                                double half_change) {
-  std::string layer, type;
+  std::string layer;
   get_entity_string(truss, layer, 8);
-  get_xdata_text(truss, type, 1000, "zt_ty");
+  const std::string type = xtext(truss, "zt_ty");
   owned_selection touching;
   double eave_length = 0;
   if (select_touching(touching, end, "LWPOLYLINE,LINE", "zt_marker,zt_eave") == RTNORM) {
