@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/text/text_helpers.h"
 #include "dialog_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 
@@ -72,12 +73,23 @@ bool calc_pitch::OnInitDialog() {
 }
 
 // A run of 0 under a rise is upright; with no rise either the pitch is 0.
+// A rise or run that is no number as a whole gives no pitch (none is shown).
 void calc_pitch::compute() {
-  const double x = text_to_real(run), y = text_to_real(rise);
+  double x = 0, y = 0;
+  if (!truss_dialogs::whole_number(trimmed(run), x) || !truss_dialogs::whole_number(trimmed(rise), y)) {
+    pitch.clear();
+    return;
+  }
   pitch = places(x == 0 && y == 0 ? 0 : std::atan2(y, x) * 180 / kPi, 3);
 }
 
 void calc_pitch::OnOK() {
+  UpdateData(true);
+  compute();
+  if (pitch.empty()) {
+    sds_alert("Sorry...The Rise and Run Must Be Numbers...");
+    return;
+  }
   module_dialog::OnOK();
   write_setting("Zeltwall", "truss angle", rise + " " + run);
 }
@@ -95,7 +107,9 @@ void calc_pitch::paint_diagram(gui::TCanvas& canvas, const gui::TRect& frame) co
   dc.Polyline(triangle);
   dc.SelectPointFont("Arial", 90);
   dc.SetBkMode(gui::TBkMode::Transparent);
-  const double x = text_to_real(run), y = text_to_real(rise);
+  double x = 0, y = 0;
+  truss_dialogs::whole_number(trimmed(run), x);
+  truss_dialogs::whole_number(trimmed(rise), y);
   dc.SetTextColor(kDiagramWhite);
   dc.SetTextAlign(gui::TA_CENTER | gui::TA_TOP);
   dc.TextOut(x0 + w / 2, y0 + h - 18, run);

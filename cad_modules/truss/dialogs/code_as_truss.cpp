@@ -176,8 +176,41 @@ void code_as_truss::run_ct() {
 
 void code_as_truss::leave(next_step step) {
   UpdateData(true);
+  if (step == next_step::code && !values_read()) return;
   next_ = step;
   EndDialog(kOk);
+}
+
+// The lines are coded only with values that are numbers as a whole (a length one the drawing's
+// units read): the first that is none is named and the dialog stays open, where it was written
+// onto the lines as typed or as 0.
+bool code_as_truss::values_read() const {
+  const struct {
+    const std::string* text;
+    const char* caption;
+    bool length;
+  } values[] = {{&roof_pitch, "Roof Pitch", false},    {&ceiling_pitch, "Ceiling Pitch", false},
+                {&spacing, "Truss Spacing", true},     {&level, "Relative Level", true},
+                {&truss_height, "Truss Height", true}, {&rail_height, "Rail Height", true},
+                {&toe_height, "Toe Height", true}};
+  for (const auto& v : values) {
+    const std::string t = trimmed(*v.text);
+    double number = 0;
+    sds_real distance = 0;
+    const bool whole = v.length && lunits_ != 2 ? sds_distof(t.c_str(), lunits_, &distance) == RTNORM
+                                                : truss_dialogs::whole_number(t, number);
+    if (!whole) {
+      sds_alert(("Sorry..." + std::string(v.caption) + " is not a Number...").c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// A number the dialog works from (the pitch, a height in millimetres): refused naming the field
+// when it is none, never worked from its leading digits.
+double code_as_truss::working_number(const std::string& text, const char* what) const {
+  return number_or_refuse(trimmed(text), "Code as Truss", what);
 }
 
 void code_as_truss::OnOK() { leave(next_step::code); }
@@ -219,7 +252,8 @@ bool code_as_truss::OnInitDialog() {
 }
 
 std::string code_as_truss::length_text(const std::string& mm) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+  return truss_dialogs::shown_or_stored(mm,
+                                        [this](double v) { return format_real(v * unit_factor_, lunits_, luprec_); });
 }
 
 std::string code_as_truss::show_length(int id, const std::string& mm) {
@@ -232,8 +266,10 @@ std::string code_as_truss::show_length(int id, const std::string& mm) {
 std::string code_as_truss::to_mm(int id, const std::string& shown, int decimals) const {
   if (lunits_ == 2) return shown;
   const auto kept = shown_mm_.find(id);
-  if (kept != shown_mm_.end() && kept->second.first == shown)
-    return places(text_to_real(kept->second.second), decimals);
+  double stored = 0;
+  if (kept != shown_mm_.end() && kept->second.first == shown &&
+      truss_dialogs::whole_number(kept->second.second, stored))
+    return places(stored, decimals);
   sds_real value = 0;
   if (sds_distof(shown.c_str(), lunits_, &value) != RTNORM) return "0";
   return places(value / unit_factor_, decimals);
@@ -242,7 +278,10 @@ std::string code_as_truss::to_mm(int id, const std::string& shown, int decimals)
 void code_as_truss::init_fields() {
   system = field(settings, 1);
   level = show_length(kLevel, field(settings, 15));
-  if (roof_pitch.empty()) roof_pitch = places(text_to_real(field(settings, 7)) / 1000.0, 3);
+  if (roof_pitch.empty()) {
+    const std::string milli = field(settings, 7).substr(0, field(settings, 7).find(' '));
+    roof_pitch = truss_dialogs::shown_or_stored(milli, [](double v) { return places(v / 1000.0, 3); });
+  }
   if (spacing.empty()) spacing = show_length(kSpacing, field(settings, 2));
   if (ceiling_pitch.empty()) ceiling_pitch = "0";
   type = field(defaults, 0);
@@ -272,8 +311,9 @@ void code_as_truss::update_controls() {
 
 // Without a toe height from the calculation the shown one stays.
 void code_as_truss::default_toe_height() {
-  const std::string toe =
-      toe_height_text(text_to_real(roof_pitch), holds(type, "Saddle") ? 2 : 1, field(layout_line, 34));
+  double pitch = 0;
+  if (!truss_dialogs::whole_number(trimmed(roof_pitch), pitch)) return;
+  const std::string toe = toe_height_text(pitch, holds(type, "Saddle") ? 2 : 1, field(layout_line, 34));
   if (!toe.empty()) toe_height = show_length(kToeHeight, toe);
   looks_.at(kToeHeight).show_white_red();
 }
@@ -303,13 +343,25 @@ std::string code_as_truss::type_keyword(const std::string& description) {
 }
 
 std::string code_as_truss::truss_height_at(double x) const {
-  const double p = text_to_real(roof_pitch) * kPi / 180, t = text_to_real(to_mm(kToeHeight, toe_height, 3));
-  const std::string depths = field(layout_line, 0);
-  const double chord = text_to_real(get_record_field(depths, field(settings, 13) == "1" ? 0 : 1));
+  const double p = working_number(roof_pitch, "roof pitch") * kPi / 180,
+               t = working_number(to_mm(kToeHeight, toe_height, 3), "toe height");
+  // The system's layout read whole: a depth or offset that is no number is refused naming it. A
+  // system without a layout, or a layout that stops short of a field or item, has none there.
+  const bool laid_out = !trimmed(layout_line).empty();
+  const kept_record layout = kept_record_of(laid_out ? layout_line : "none", "zt_prop", "the system's truss layout");
+  const auto number = [&](int n, const char* name) {
+    return laid_out && layout.field_count() > n ? layout.number(n, name) : 0.0;
+  };
+  const int depth = field(settings, 13) == "1" ? 0 : 1;
+  double chord = 0;
+  if (laid_out && layout.field_count() > 0) {
+    const kept_record depths = layout.group(0, "chord depths");
+    if (depths.field_count() > depth) chord = depths.number(depth, "chord depth");
+  }
   double h = t + x * std::tan(p) - chord / std::cos(p);
-  if (holds(type, "Saddle")) h -= chord * std::tan(p) + text_to_real(field(layout_line, 1)) * std::tan(p);
+  if (holds(type, "Saddle")) h -= chord * std::tan(p) + number(1, "saddle offset") * std::tan(p);
   if (holds(type, "Girder"))
-    h -= text_to_real(field(layout_line, 2)) * std::tan(p) + text_to_real(field(layout_line, 8)) * std::tan(p);
+    h -= number(2, "girder offset") * std::tan(p) + number(8, "girder clearance") * std::tan(p);
   return places(h, 0);
 }
 
@@ -333,7 +385,7 @@ void code_as_truss::pick_rail_height() {
   const bool second = first && sds_getpoint(a, "\nSelect Next Point for Reference", b) == RTNORM;
   set_sysvar_integer("osmode", 0);
   if (!second) return;
-  const double p = text_to_real(roof_pitch) * kPi / 180;
+  const double p = working_number(roof_pitch, "roof pitch") * kPi / 180;
   rail_height = show_length(kRailHeight, places(sds_distance(a, b) / unit_factor_ * std::tan(p), 0));
   save_defaults();
 }
@@ -342,13 +394,19 @@ void code_as_truss::inherit_settings() {
   sds_name ent;
   sds_point pick;
   if (sds_entsel("\nSelect Pitch to Aquire Settings...", ent, pick) != RTNORM) return;
-  std::string text;
+  // A record given twice is refused naming the line; one that is no number is shown as it stands
+  // and OK refuses it.
+  const auto kept = [&ent](const char* app) {
+    const std::vector<std::string> texts = get_xdata_texts(ent, app);
+    if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return std::string();
+    return read_kept_record(ent, app, describe_entity(ent, "the truss line")).text;
+  };
   const auto take = [&](const char* app, std::string& into) {
-    if (get_xdata_text(ent, text, 1000, app) && !text.empty()) into = text;
+    if (const std::string text = kept(app); !text.empty()) into = text;
   };
   // The line keeps its heights in millimetres: shown in the drawing's units.
   const auto take_length = [&](const char* app, int id, std::string& into) {
-    if (get_xdata_text(ent, text, 1000, app) && !text.empty()) into = show_length(id, text);
+    if (const std::string text = kept(app); !text.empty()) into = show_length(id, text);
   };
   take("zt_pi", roof_pitch);
   take_length("zt_height", kTrussHeight, truss_height);
@@ -493,8 +551,8 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
   if (material != "Auto" && (holds(keyword, "VER") || holds(keyword, "JACK") || holds(keyword, "HIP")))
     set_xdata_on_last_entity("zt_spec1", resolve_material());
   if (holds(keyword, "TRUNC")) {
-    const double h = text_to_real(to_mm(kTrussHeight, truss_height, 0));
-    const double pitch = text_to_real(roof_pitch) * kPi / 180;
+    const double h = working_number(to_mm(kTrussHeight, truss_height, 0), "truss height");
+    const double pitch = working_number(roof_pitch, "roof pitch") * kPi / 180;
     set_xdata_on_last_entity("zt_st", places(std::tan(pitch) != 0 ? h / std::tan(pitch) : 0, 1));
     set_xdata_on_last_entity("zt_hi", places(h, 0));
   }

@@ -64,6 +64,8 @@ class code_as_truss : public module_dialog {
                        const std::string& layer) const;
   std::string resolve_material() const;
   void leave(next_step step);
+  bool values_read() const;
+  double working_number(const std::string& text, const char* what) const;
 
   std::map<int, CReadOnlyEdit> looks_;
   std::map<int, std::pair<std::string, std::string>> shown_mm_;  // field: its shown text, its millimetres

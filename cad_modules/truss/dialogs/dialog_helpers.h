@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 
@@ -28,11 +31,30 @@ inline std::string three_places(double value) { return places(value, 3); }
 
 inline std::string whole(double value) { return format_real(value, 2, 0); }
 
-// The number the text (1000) of the entity's application `app` reads as, 0 when it has none.
+// The number a plan truss line keeps under `app` ("zt_rl", "zt_pi"), 0 when it keeps none; one
+// that is no number or is given twice is refused naming the line (record_error).
 inline double xreal(const sds_name e, const char* app) {
-  double v = 0;
-  get_xdata_real(e, v, 1000, app);
-  return v;
+  return read_kept_number(e, app, describe_entity(e, "the truss line"), record_need::optional);
+}
+
+// The text the application keeps on the entity by the kept records' rule: one given twice is
+// refused naming the entity (`what`); none, or one empty text, is empty.
+inline std::string kept_text(const sds_name e, const char* app, const char* what) {
+  const std::vector<std::string> texts = get_xdata_texts(e, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(e, app, describe_entity(e, what)).text;
+}
+
+// A number kept as text, read whole by the suite's rule; false for a text that is none.
+inline bool whole_number(const std::string& text, double& value) {
+  return read_number_text(text, value) == number_reading::number;
+}
+
+// A stored number as a dialog shows it: formatted when it is one, else as the record holds it (the
+// dialog's save then refuses it), never as its leading digits.
+inline std::string shown_or_stored(const std::string& stored, const std::function<std::string(double)>& format) {
+  double value = 0;
+  return whole_number(stored, value) ? format(value) : stored;
 }
 
 }  // namespace truss_dialogs

@@ -15,12 +15,14 @@
 #include "common/records/job_data.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "gui/Backend.h"
 #include "gui/Dialogs.h"
 #include "system/Folders.h"
 #include "system/Process.h"
 #include "truss/analysis/plan_reactions.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/drawing/truss_details.h"
 #include "truss/engineering/report/page_count.h"
 #include "truss/engineering/truss_recheck.h"
@@ -229,10 +231,15 @@ void truss_main::restore_window_size() {
     SetWindowState(gui::TWindowState::wsMaximized);
     return;
   }
-  const int top = static_cast<int>(text_to_real(get_record_field(stored, 0)));
-  const int bottom = static_cast<int>(text_to_real(get_record_field(stored, 1)));
-  const int left = static_cast<int>(text_to_real(get_record_field(stored, 2)));
-  const int right = static_cast<int>(text_to_real(get_record_field(stored, 3)));
+  // A kept size that is no number as a whole is none: the window opens maximized.
+  double sides[4] = {0, 0, 0, 0};
+  for (int k = 0; k < 4; ++k)
+    if (!truss_dialogs::whole_number(get_record_field(stored, k), sides[k])) {
+      SetWindowState(gui::TWindowState::wsMaximized);
+      return;
+    }
+  const int top = static_cast<int>(sides[0]), bottom = static_cast<int>(sides[1]), left = static_cast<int>(sides[2]),
+            right = static_cast<int>(sides[3]);
   if (right - left > 0.95 * screen.cx || bottom - top > 0.95 * screen.cy || right <= left || bottom <= top) {
     SetWindowState(gui::TWindowState::wsMaximized);
     return;
@@ -579,7 +586,8 @@ int truss_main::count_print_sheets(const std::string& options) {
       if (d.caret() >= 0) d.build(d.caret());
     }
   } again{*this};
-  const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
+  const int load_case =
+      static_cast<int>(number_or_refuse(get_record_field(load_case_text, 2), "the load case list", "load case"));
   // The paper is measured on a PDF surface that is never finished: it leaves no file. Making it may
   // start the toolkit, which makes itself the dialogs' back-end: the session's own is put back.
   gui::IBackend* session = &gui::Backend();
@@ -636,7 +644,8 @@ void truss_main::print() {
   std::vector<int> selected;
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (control(kList).ItemSelected(i)) selected.push_back(i);
-  const int load_case = static_cast<int>(text_to_real(get_record_field(load_case_text, 2)));
+  const int load_case =
+      static_cast<int>(number_or_refuse(get_record_field(load_case_text, 2), "the load case list", "load case"));
   // One job: the sheets and the diagrams lie landscape, the materials usage and the tables portrait.
   // Painting the pages may start the toolkit, which makes itself the dialogs' back-end: the
   // session's own back-end (which may be answering a script) is put back after the job.
@@ -684,8 +693,14 @@ void truss_main::view_clicked(int x, int y) {
                 {'W', "Web", &record.web_members},
                 {'R', "Rail", &record.rail_members}};
   if (letter.empty() || index < 0) return;
-  for (const auto& g : groups)
-    if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  // A member whose record is damaged is not shown: the command line says why.
+  try {
+    for (const auto& g : groups)
+      if (letter[0] == g.code) members.set_member(record, *g.members, index, g.kind);
+  } catch (const record_error& e) {
+    sds_printf("\n%s\n", e.what());
+    return;
+  }
   members.Show();
 }
 

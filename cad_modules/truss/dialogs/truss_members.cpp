@@ -9,6 +9,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/library/zt_add_properties.h"
 #include "truss/model/truss_tables.h"
 
@@ -48,8 +49,10 @@ std::string display_text(const std::string& record) {
 
 }  // namespace
 
+// A section property as shown; one that is no number is shown as it stands.
 std::string section_property_text(const std::string& w) {
-  const double v = text_to_real(w);
+  double v = 0;
+  if (!w.empty() && !truss_dialogs::whole_number(w, v)) return w;  // none (an unknown profile) shows 0
   return reformat_number(w, 2, v > 1000 ? 0 : v > 100 ? 2 : 3);
 }
 
@@ -121,19 +124,23 @@ void truss_members1::show_member_values() {
   mass = get_record_field(r, 6);
   yield = word(dimensions, 5);
   tensile = word(dimensions, 6);
-  double kg = length * text_to_real(get_record_field(r, 6)) * 0.001;
+  // The masses per metre read whole: a member record whose mass is no number is refused naming the
+  // member's record, never weighed by its leading digits.
+  const kept_record member = kept_record_of(r, "zt_mt", "the member's material record");
+  const auto mass_of = [&member](int n) { return member.number(n, "mass per metre", kNotNegative); };
+  double kg = length * mass_of(6) * 0.001;
   if (get_record_field(r, 17) != "S") {
     quantity = "Double";
     profile = get_record_field(r, 10);
     mass = get_record_field(r, 11);
-    kg = length * (text_to_real(get_record_field(r, 6)) + text_to_real(get_record_field(r, 11))) * 0.001;
+    kg = length * (mass_of(6) + mass_of(11)) * 0.001;
   }
   weight = format_real(kg, 2, 3);
   const bool metric = lunits_ == 2;
   if (!metric) {
-    mass = format_real(text_to_real(mass) * 0.672, 2, 3);
-    yield = format_real(text_to_real(yield) / 6.895, 2, 0);
-    tensile = format_real(text_to_real(tensile) / 6.895, 2, 0);
+    mass = truss_dialogs::shown_or_stored(mass, [](double v) { return format_real(v * 0.672, 2, 3); });
+    yield = truss_dialogs::shown_or_stored(yield, [](double v) { return format_real(v / 6.895, 2, 0); });
+    tensile = truss_dialogs::shown_or_stored(tensile, [](double v) { return format_real(v / 6.895, 2, 0); });
     // The weight in pounds, as the mass beside it.
     weight = format_real(kg * 2.2046226219, 2, 3);
   }

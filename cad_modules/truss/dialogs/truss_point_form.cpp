@@ -5,6 +5,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/editing/truss_point_load.h"
 
 using gui::TControlKind;
@@ -52,15 +54,28 @@ bool truss_point_form::OnInitDialog() {
   }
   const std::string record = truss_point_load::read_load_record();
   std::string* texts[] = {&dead_text, &live_text, &wind_text, &snow_text};
-  for (int n = 0; n < 4; ++n) *texts[n] = format_real(text_to_real(get_record_field(record, n)) * factor, 2, 3);
+  // A kept load that is no number is shown as it stands, and OK refuses it.
+  for (int n = 0; n < 4; ++n)
+    *texts[n] = truss_dialogs::shown_or_stored(get_record_field(record, n).empty() ? "0" : get_record_field(record, n),
+                                               [this](double v) { return format_real(v * factor, 2, 3); });
   show_values();
   return true;
 }
 
 void truss_point_form::OnOK() {
+  UpdateData(true);
+  // The loads are kept only as numbers as a whole: the first that is none is named and the dialog
+  // stays open, where its leading digits (or 0) were kept.
+  const std::pair<const std::string*, const char*> loads[] = {
+      {&dead_text, "Dead Load"}, {&live_text, "Live Load"}, {&wind_text, "Wind Load"}, {&snow_text, "Snow Load"}};
+  double values[4] = {0, 0, 0, 0};
+  for (int n = 0; n < 4; ++n)
+    if (!truss_dialogs::whole_number(trimmed(*loads[n].first), values[n])) {
+      sds_alert(("Sorry..." + std::string(loads[n].second) + " is not a Number...").c_str());
+      return;
+    }
   module_dialog::OnOK();
   std::string record;
-  for (const std::string* text : {&dead_text, &live_text, &wind_text, &snow_text})
-    record += (record.empty() ? "" : " ") + format_real(text_to_real(*text) / factor, 2, 3);
+  for (double v : values) record += (record.empty() ? "" : " ") + format_real(v / factor, 2, 3);
   write_setting("Zelttruss", truss_point_load::kSetting, record);
 }

@@ -85,12 +85,33 @@ void paint_diagram(TControl& frame, const std::string& pattern) {
 
 // ---- the pages' common frame
 
+namespace {
+
+// A switch of the loading record ("1" on), read whole: a value that is no number is off.
+bool flag_set(const std::string& text) {
+  double v = 0;
+  return truss_dialogs::whole_number(text, v) && v != 0;
+}
+
+}  // namespace
+
 void truss_props_page::reset_colours() {
   for (int id : value_ids_) set_colour(id, gui::clBlack);
 }
 
+// A typed value as a number: empty is not given (0); one that is no number is refused naming the
+// field, never taken as its leading digits.
+double truss_props_page::typed_number(const std::string& text, const char* caption) {
+  const std::string t = trimmed(text);
+  return t.empty() ? 0 : number_or_refuse(t, "the truss properties", caption);
+}
+
+// Whether an edit changed the value: as numbers when both are, else as texts.
 bool truss_props_page::differs(const std::string& before, const std::string& after, bool as_number) {
-  return as_number ? text_to_real(before) != text_to_real(after) : before != after;
+  double a = 0, b = 0;
+  if (as_number && truss_dialogs::whole_number(trimmed(before), a) && truss_dialogs::whole_number(trimmed(after), b))
+    return a != b;
+  return before != after;
 }
 
 TControl& truss_props_page::add_row(TControlKind kind, int id, int label_id, const char* label, int column, int row) {
@@ -154,7 +175,7 @@ void truss_props1::build() {
 
   const auto same_then = [this](std::string& other, int other_id, const std::string& now) {
     return [this, &other, other_id, &now](const std::string& before) {
-      if (text_to_real(other) != text_to_real(before)) return;
+      if (differs(other, before, true)) return;
       other = now;
       set_colour(other_id, kRed);
     };
@@ -177,13 +198,18 @@ void truss_props1::build() {
   on_edit(kLeftCut, left_cut, true);
   on_edit(kRightCut, right_cut, true);
   on_edit(kLeftToe, left_toe, true, [this](const std::string& before) {
-    if (text_to_real(right_toe) == text_to_real(before)) {
+    if (!differs(right_toe, before, true)) {
       right_toe = left_toe;
       set_colour(kRightToe, kRed);
     }
     if (height == "0") return;
-    const auto mm = [this](const std::string& s) { return text_to_real(imperial_text_to_metric(lunits_, s, 0)); };
-    height = metric_to_unit_text(mm(left_toe) + mm(height) - mm(before), lunits_, luprec_);
+    // Worked only from lengths that read; the height stays as it is otherwise.
+    double toe = 0, was = 0, shown = 0;
+    if (!truss_dialogs::whole_number(imperial_text_to_metric(lunits_, left_toe, 0), toe) ||
+        !truss_dialogs::whole_number(imperial_text_to_metric(lunits_, height, 0), shown) ||
+        !truss_dialogs::whole_number(imperial_text_to_metric(lunits_, before, 0), was))
+      return;
+    height = metric_to_unit_text(toe + shown - was, lunits_, luprec_);
     set_colour(kHeight, kRed);
   });
   on_edit(kRightToe, right_toe, true);
@@ -233,7 +259,8 @@ void truss_props1::on_bridge(int id, bool& flag, std::string& eave, int eave_id)
     UpdateData(true);
     if (flag != before) {
       set_colour(id, kBlue);
-      if (text_to_real(eave) != 0) {
+      // A bridge bracket leaves no eave: one shown is cleared, whatever it holds.
+      if (differs(eave, "0", true)) {
         eave = "0";
         set_colour(eave_id, kRed);
       }
@@ -286,7 +313,7 @@ std::string truss_props1::stored_supports() const {
     const std::size_t comma = supports.find(',', start);
     const std::string part =
         trimmed(supports.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (!part.empty()) out += whole(text_to_real(imperial_text_to_metric(lunits_, part, 0))) + " ";
+    if (!part.empty()) out += whole(typed_number(imperial_text_to_metric(lunits_, part, 0), "Supports")) + " ";
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -307,8 +334,13 @@ void truss_props1::load_page() {
   right_cut = shown_distance(field(r, 10));
   rail_height = shown_distance(field(r, 17));
   oncoming = shown_distance(field(r, 19));
-  left_pitch = format_real(text_to_real(field(field(r, 6), 0)), 2, 3);
-  right_pitch = format_real(text_to_real(field(field(r, 6), 1)), 2, 3);
+  // A stored pitch that is no number is shown as it stands (Save refuses it); none is 0.
+  const auto pitch = [](const std::string& stored) {
+    return stored.empty() ? format_real(0, 2, 3)
+                          : truss_dialogs::shown_or_stored(stored, [](double v) { return format_real(v, 2, 3); });
+  };
+  left_pitch = pitch(field(field(r, 6), 0));
+  right_pitch = pitch(field(field(r, 6), 1));
   left_ceiling = reformat_number(field(field(r, 7), 0), 2, 3);
   right_ceiling = reformat_number(field(field(r, 7), 1), 2, 3);
   supports = shown_supports(field(r, 18));
@@ -338,10 +370,10 @@ void truss_props1::save_page(truss_globals& t, int index) {
   const auto mm = [this](const std::string& s) { return stored_distance(s); };
   // The stored code stays unless the type was changed: several codes share a name.
   const std::string code = type_changed ? type_code_of_name() : field(r, 4);
-  const std::string pitches =
-      format_real(text_to_real(left_pitch), 2, 3) + " " + format_real(text_to_real(right_pitch), 2, 3);
-  const std::string ceilings =
-      format_real(text_to_real(left_ceiling), 2, 3) + " " + format_real(text_to_real(right_ceiling), 2, 3);
+  const std::string pitches = format_real(typed_number(left_pitch, "LH Pitch"), 2, 3) + " " +
+                              format_real(typed_number(right_pitch, "RH Pitch"), 2, 3);
+  const std::string ceilings = format_real(typed_number(left_ceiling, "LH Ceiling Pitch"), 2, 3) + " " +
+                               format_real(typed_number(right_ceiling, "RH Ceiling Pitch"), 2, 3);
   const std::vector<std::string> fields = {
       field(r, 0), quoted(system), quoted(label),
       field(r, 3).find(' ') == std::string::npos ? field(r, 3) : quoted(field(r, 3)), code, mm(spacing),
@@ -519,7 +551,7 @@ void truss_props2::save_page(truss_globals& t, int index) {
   if (panel == "0") panel = field(r, 10);
   if (panel == "0" || panel.empty()) panel = "900";
   const auto method = [](const std::string& shown) { return shown == "Single" ? "1" : "2"; };
-  const auto count = [](const std::string& q) { return whole(std::trunc(text_to_real(q))); };
+  const auto count = [](const std::string& q) { return whole(std::trunc(typed_number(q, "Quantity"))); };
   const std::vector<std::string> fields = {field(r, 0),
                                            truss_class_number(type_code),
                                            pattern.empty() ? field(r, 2) : pattern.substr(pattern.size() - 1),
@@ -685,12 +717,12 @@ std::string truss_props3::metric_wind() const { return wind_text_to_metric(wind,
 // Loads are kept in kPa; a drawing that is not decimal shows them in psf.
 std::string truss_props3::shown_load(const std::string& kpa) const {
   if (lunits_ == 2) return reformat_number(kpa, 2, 2);
-  return format_real(text_to_real(kpa) * kPsfPerKpa, 2, 3);
+  return truss_dialogs::shown_or_stored(kpa, [](double v) { return format_real(v * kPsfPerKpa, 2, 3); });
 }
 
 std::string truss_props3::stored_load(const std::string& shown) const {
-  if (lunits_ == 2) return shown;
-  return format_real(text_to_real(shown) / kPsfPerKpa, 2, 3);
+  if (lunits_ == 2) return trimmed(shown).empty() ? std::string("0") : shown;
+  return format_real(typed_number(shown, "Load") / kPsfPerKpa, 2, 3);
 }
 
 void truss_props3::load_page(const truss_globals& t) {
@@ -702,8 +734,8 @@ void truss_props3::load_page(const truss_globals& t) {
   std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
   const int fields[] = {2, 3, 4, 6, 12};
   for (int k = 0; k < 5; ++k) *loads[k] = reformat_number(field(load_record, fields[k]), 2, 2);
-  shuttered = text_to_real(field(load_record, 15)) != 0;
-  ceilings = text_to_real(field(load_record, 16)) != 0;
+  shuttered = flag_set(field(load_record, 15));
+  ceilings = flag_set(field(load_record, 16));
   bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
   top_restraints = format_length_text(field(batten_record, 7), lunits_, luprec_);
   compute_wind_values();
@@ -784,8 +816,8 @@ void truss_props3::show_loads_from_record() {
   std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
   const int fields[] = {2, 3, 4, 6, 12};
   for (int k = 0; k < 5; ++k) *loads[k] = shown_load(field(load_record, fields[k]));
-  shuttered = text_to_real(field(load_record, 15)) != 0;
-  ceilings = text_to_real(field(load_record, 16)) != 0;
+  shuttered = flag_set(field(load_record, 15));
+  ceilings = flag_set(field(load_record, 16));
   bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
   set_red({kTopLive, kBottomLive, kTopDead, kBottomDead, kServices, kShuttered, kCeilings, kBottomRestraints});
 }
@@ -877,7 +909,31 @@ void truss_props::show_truss(truss_globals& t, int index) {
   loadings.load_page(t);
 }
 
+// Every typed number the pages save is read before the first page saves, so that a value that is no
+// number (refused naming its field) leaves the truss as it was.
+void truss_props::check_typed_values() const {
+  const struct {
+    const std::string* text;
+    const char* caption;
+  } typed[] = {{&properties.left_pitch, "LH Pitch"},
+               {&properties.right_pitch, "RH Pitch"},
+               {&properties.left_ceiling, "LH Ceiling Pitch"},
+               {&properties.right_ceiling, "RH Ceiling Pitch"},
+               {&properties.quantity, "Quantity"},
+               {&materials.main_quantity, "Quantity"},
+               {&materials.web_quantity, "Quantity"},
+               {&materials.rail_quantity, "Quantity"},
+               {&loadings.top_live, "Load"},
+               {&loadings.bottom_live, "Load"},
+               {&loadings.top_dead, "Load"},
+               {&loadings.bottom_dead, "Load"},
+               {&loadings.services, "Load"},
+               {&loadings.snow, "Load"}};
+  for (const auto& v : typed) truss_props_page::typed_number(*v.text, v.caption);
+}
+
 void truss_props::save_truss(truss_globals& t, int index) {
+  check_typed_values();
   properties.save_page(t, index);
   materials.save_page(t, index);
   loadings.save_page(t, index);

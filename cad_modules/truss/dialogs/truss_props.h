@@ -23,6 +23,9 @@ class truss_props_page : public truss_set_page {
  public:
   using truss_set_page::truss_set_page;
   void reset_colours();
+  // A typed value as a number: empty is not given (0); one that is no number is refused
+  // (record_error) naming the field.
+  static double typed_number(const std::string& text, const char* caption);
 
  protected:
   // A value that changed when it reads as another number (or another text).
@@ -146,6 +149,7 @@ class truss_props : public module_dialog {
   // The records of truss `index` loaded into the pages (record_error outside a list: no page loaded).
   void show_truss(truss_globals& t, int index);
   void save_truss(truss_globals& t, int index);
+  void check_typed_values() const;
   int on_page_changed(int code);
   void OnOK() override;  // Save: hidden, the owner asked to save, the marks cleared
   void OnCancel() override;

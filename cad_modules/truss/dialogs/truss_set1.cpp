@@ -143,7 +143,9 @@ void truss_set1::read_lengths_and_codes() {
   first_jack = distance_text(field(r, 11));
   next_jack = distance_text(field(r, 12));
   jack_spacing = distance_text(field(r, 14));
-  if (text_to_real(jack_spacing) == 0) jack_spacing = distance_text(field(r, 2));
+  // A jack spacing of 0 is the truss spacing.
+  double jack = 0;
+  if (truss_dialogs::whole_number(field(r, 14), jack) && jack == 0) jack_spacing = distance_text(field(r, 2));
   hip_method = entry_of_code(kHipMethods, field(r, 13), hip_method);
   overhang = entry_of_code(kOverhangs, field(r, 10), overhang);
   pitch_type = entry_of_code(kPitchTypes, field(r, 18), pitch_type);
@@ -164,12 +166,21 @@ void truss_set1::load_page() {
   wind = wind_text_to_imperial(spec.wind, lunits_);
   control(kWindCaption).SetCaption(wind_speed_caption(spec.wind, lunits_));
   roof_load = spec.roof_load;
-  snow = three_places(text_to_real(spec.snow) * (lunits_ == 2 ? 1 : kPsfPerKpa));
+  // No snow is 0; a stored snow load or pitch that is no number is shown as it stands, and so not
+  // saved.
+  const double snow_factor = lunits_ == 2 ? 1 : kPsfPerKpa;
+  snow = spec.snow.empty() ? three_places(0) : truss_dialogs::shown_or_stored(spec.snow, [snow_factor](double v) {
+    return three_places(v * snow_factor);
+  });
   control(kSnowCaption).SetCaption(lunits_ == 2 ? "Snow Load (kpa)" : "Snow Load (psf)");
   roof_rl = distance_text(field(r, 15));
   const std::string pitches = field(r, 7);
-  roof_pitch = three_places(text_to_real(get_record_field(pitches, 0)) * 0.001);
-  sub_pitch = three_places(text_to_real(get_record_field(pitches, 1)) * 0.001);
+  const auto degrees = [](const std::string& milli) {
+    return milli.empty() ? three_places(0)
+                         : truss_dialogs::shown_or_stored(milli, [](double v) { return three_places(v * 0.001); });
+  };
+  roof_pitch = degrees(get_record_field(pitches, 0));
+  sub_pitch = degrees(get_record_field(pitches, 1));
   std::string colour;
   read_setting("zelttruss", "truss layout colour", colour);
   layout_colour = layout_colour_text(colour);
@@ -193,13 +204,18 @@ bool truss_set1::built_record(std::string& out) const {
   length(4, trunc_spacing);
   length(5, eave_search);
   std::string spec = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
-  const double snow_kpa = text_to_real(snow) * (lunits_ == 2 ? 1 : 0.04788033746061842);
+  // The snow load and the pitches are numbers as a whole, or the page is not saved.
+  double snow_shown = 0, first_pitch = 0, second_pitch = 0;
+  if (!truss_dialogs::whole_number(trimmed(snow), snow_shown) && !trimmed(snow).empty()) whole = false;
+  if (!truss_dialogs::whole_number(trimmed(roof_pitch), first_pitch) ||
+      !truss_dialogs::whole_number(trimmed(sub_pitch), second_pitch))
+    whole = false;
+  const double snow_kpa = snow_shown * (lunits_ == 2 ? 1 : 0.04788033746061842);
   if (snow_kpa > 0) spec += "@" + three_places(snow_kpa);
   if (wind.empty() || roof_load.empty()) whole = false;
   put(6, spec);
   // One number when there is no second pitch and none was stored: both forms read alike.
-  const std::string first = format_real(text_to_real(roof_pitch) * 1000, 2, 0),
-                    second = format_real(text_to_real(sub_pitch) * 1000, 2, 0);
+  const std::string first = format_real(first_pitch * 1000, 2, 0), second = format_real(second_pitch * 1000, 2, 0);
   if (roof_pitch.empty() || sub_pitch.empty()) whole = false;
   const bool pair = second != "0" || !get_record_field(field(r, 7), 1).empty();
   put(7, pair ? first + " " + second : first);

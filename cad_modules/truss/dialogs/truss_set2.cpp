@@ -20,10 +20,8 @@ using truss_dialogs::three_places;
 namespace {
 
 bool is_number(const std::string& text) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  std::strtod(text.c_str(), &end);
-  return end && *end == '\0';
+  double value = 0;
+  return truss_dialogs::whole_number(text, value);
 }
 
 }  // namespace
@@ -80,11 +78,15 @@ void truss_set2::load_page() {
   complete_loads_record(loads_record);
   const double k = load_factor();
   const std::string& r = loads_record;
-  roof_live = three_places(text_to_real(field(r, 2)) * k);
-  ceiling_live = three_places(text_to_real(field(r, 3)) * k);
-  roof_dead = three_places(text_to_real(field(r, 4)) * k);
-  ceiling_dead = three_places(text_to_real(field(r, 6)) * k);
-  services = three_places(text_to_real(field(r, 12)) * k);
+  // A stored load that is no number is shown as it stands, and so not saved.
+  const auto load = [k](const std::string& kpa) {
+    return truss_dialogs::shown_or_stored(kpa, [k](double v) { return three_places(v * k); });
+  };
+  roof_live = load(field(r, 2));
+  ceiling_live = load(field(r, 3));
+  roof_dead = load(field(r, 4));
+  ceiling_dead = load(field(r, 6));
+  services = load(field(r, 12));
   restraints = distance_text(field(r, 7));
   shuttered = std::atoi(field(r, 15).c_str()) != 0;
   suspended = std::atoi(field(r, 16).c_str()) != 0;
@@ -92,7 +94,7 @@ void truss_set2::load_page() {
   const std::string& v = verandah_record;
   verandah_method = field(v, 6) == "0" ? "To Wall Frame" : "Over Wall Frame";
   verandah_type = field(v, 2);
-  verandah_pitch = three_places(text_to_real(field(v, 5)) * 0.001);
+  verandah_pitch = truss_dialogs::shown_or_stored(field(v, 5), [](double p) { return three_places(p * 0.001); });
   verandah_spacing = distance_text(field(v, 4));
   verandah_rl = distance_text(field(v, 8));
   show_values();
@@ -107,9 +109,10 @@ bool truss_set2::built_record(std::string& out) const {
     if (!is_number(shown)) whole = false;
     // A load left as shown keeps its stored value; the shown one is rounded to three places.
     const std::string stored = field(r, n);
-    put_field(
-        r, n,
-        three_places(shown == three_places(text_to_real(stored) * k) ? text_to_real(stored) : text_to_real(shown) / k));
+    double kept = 0, typed = 0;
+    truss_dialogs::whole_number(shown, typed);
+    const bool same = truss_dialogs::whole_number(stored, kept) && shown == three_places(kept * k);
+    put_field(r, n, three_places(same ? kept : typed / k));
   };
   put_field(r, 0, design_code);
   put_field(r, 1, roof_load);

@@ -178,7 +178,8 @@ void truss_set5::save_material_selection() {
   const std::string keys[3] = {b, t, w};
   for (int i = 0; i < 3; ++i)
     if (keys[i] != "NA" && keys[i] != "Auto") set_lisp_string(symbols[i], keys[i]);
-  if (spacing != "NA" && spacing != "Auto") set_lisp_real("zt_ws", text_to_real(spacing));
+  double web_spacing = 0;
+  if (truss_dialogs::whole_number(spacing, web_spacing)) set_lisp_real("zt_ws", web_spacing);
 }
 
 std::string truss_set5::on_page_options_text() const {

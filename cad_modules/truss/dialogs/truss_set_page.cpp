@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -50,11 +51,14 @@ void truss_set_page::set_red(std::initializer_list<int> ids) {
 }
 
 std::string truss_set_page::distance_text(const std::string& mm) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+  return truss_dialogs::shown_or_stored(mm,
+                                        [this](double v) { return format_real(v * unit_factor_, lunits_, luprec_); });
 }
 
+// A stored length that is no number, left as shown, is none: the page is not saved with it.
 std::string truss_set_page::millimetres(const std::string& shown, const std::string& stored) const {
-  if (!stored.empty() && shown == distance_text(stored)) return stored;
+  double kept = 0;
+  if (!stored.empty() && shown == distance_text(stored)) return truss_dialogs::whole_number(stored, kept) ? stored : "";
   sds_real value = 0;
   if (shown.empty() || sds_distof(shown.c_str(), lunits_, &value) != RTNORM) return {};
   return format_real(value / unit_factor_, 2, 0);

@@ -10,10 +10,21 @@
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/model/truss_material.h"
 #include "truss/settings/truss_settings.h"
 
 using gui::TControlKind;
+
+namespace {
+
+// The web spacing of the material selection, read whole; one that is no number is refused naming
+// the selection.
+double web_spacing_of(const std::string& field) {
+  return field.empty() ? 0 : number_or_refuse(field, "the material selection", "web spacing", kNotNegative);
+}
+
+}  // namespace
 
 namespace {
 
@@ -131,6 +142,13 @@ bool zt_alias::OnInitDialog() {
 
 void zt_alias::OnOK() {
   if (!UpdateData(true)) return;
+  // The panel spacing is published as a number: one that is none is named and the dialog stays.
+  const std::string spacing = get_record_field(panel_spacing, 0);
+  double value = 0;
+  if (!spacing.empty() && !no_choice(spacing) && !truss_dialogs::whole_number(spacing, value)) {
+    sds_alert("Sorry...The Panel Spacing is not a Number...");
+    return;
+  }
   EndDialog(kOk);
   const std::string record = name_of(bottom_label) + " " + name_of(top_label) + " " + name_of(web_label) + " " +
                              get_record_field(panel_spacing, 0);
@@ -151,6 +169,6 @@ void zt_alias::publish_selection() {
     else if (f < 3)
       set_lisp_string(symbols[f], field);
     else
-      set_lisp_real(symbols[f], text_to_real(field));
+      set_lisp_real(symbols[f], web_spacing_of(field));
   }
 }

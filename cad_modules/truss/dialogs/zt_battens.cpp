@@ -161,15 +161,17 @@ void zt_battens::read_records() {
 }
 
 std::string zt_battens::length_text(const std::string& mm) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+  return truss_dialogs::shown_or_stored(mm,
+                                        [this](double v) { return format_real(v * unit_factor_, lunits_, luprec_); });
 }
 
 // A length left as shown keeps its stored millimetres; a typed one is read in the drawing's units
 // (feet and inches too), and one that does not read as a length keeps the stored value.
 std::string zt_battens::mm_of(const std::string& shown, const std::string& stored) const {
   sds_real value = 0;
+  double kept = 0;
   if (shown == length_text(stored) || sds_distof(shown.c_str(), lunits_, &value) != RTNORM)
-    return format_real(text_to_real(stored), 2, 0);
+    return truss_dialogs::whole_number(stored, kept) ? format_real(kept, 2, 0) : stored;
   return format_real(value / unit_factor_, 2, 0);
 }
 

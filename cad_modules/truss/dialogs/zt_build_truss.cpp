@@ -17,6 +17,7 @@
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/detailing/detailed_members.h"
@@ -69,6 +70,45 @@ int find_no_case(const std::vector<std::string>& items, const std::string& text)
 }
 
 bool two_values(const std::string& pair) { return get_record_field(pair, 1).size() >= 2; }
+
+// A value of the dialog as a number, read whole: false for a text that is none ("25O", "1,5"),
+// which nothing is worked from. An empty value is not given: 0.
+bool build_number(const std::string& text, double& value) {
+  const std::string t = trimmed(text);
+  value = 0;
+  return t.empty() || read_number_text(t, value) == number_reading::number;
+}
+
+// A value OnOK accepted.
+double built_number(const std::string& text) {
+  double value = 0;
+  build_number(text, value);
+  return value;
+}
+
+// The typed values the truss is built from, as the alert names them.
+constexpr struct {
+  int id;
+  const char* caption;
+} kBuildNumbers[] = {{zt_build_truss::kSpan, "Truss Span"},
+                     {zt_build_truss::kQuantity, "Qty Required"},
+                     {zt_build_truss::kSpacing, "Truss Spacing"},
+                     {zt_build_truss::kPanels, "Panel Spacings"},
+                     {zt_build_truss::kOncoming, "Oncoming Span"},
+                     {zt_build_truss::kLeftPitch, "LH Pitch"},
+                     {zt_build_truss::kRightPitch, "RH Pitch"},
+                     {zt_build_truss::kLeftEave, "LH Eave"},
+                     {zt_build_truss::kRightEave, "RH Eave"},
+                     {zt_build_truss::kLeftCut, "LH Cut-Off"},
+                     {zt_build_truss::kRightCut, "RH Cut Off"},
+                     {zt_build_truss::kLeftHeight, "LH Height"},
+                     {zt_build_truss::kRightHeight, "RH Height"},
+                     {zt_build_truss::kLeftCeiling, "LH Ceiling Pitch"},
+                     {zt_build_truss::kRightCeiling, "RH Ceiling Pitch"},
+                     {zt_build_truss::kLeftToe, "LH Toe"},
+                     {zt_build_truss::kRightToe, "RH Toe"},
+                     {zt_build_truss::kLeftRail, "LH Rail Height"},
+                     {zt_build_truss::kRightRail, "RH Rail Height"}};
 
 // The controls the frame layout closes (the frame height and rail height stay open).
 constexpr int kFrameClosed[] = {1005, 1015, 1030, 1014, 1000, 1025, 1001, 1020, 1011, 1012, 1013, 1016, 1017,
@@ -152,7 +192,8 @@ zt_build_truss::zt_build_truss() : module_dialog("zt_build_truss") {
     oncoming_span();
     typed(kSpan);
     computed(kSupports);
-    if (text_to_real(value(kSpan)) > 25000) sds_alert(kSpanAlert);
+    double span = 0;
+    if (build_number(value(kSpan), span) && span > 25000) sds_alert(kSpanAlert);
   });
   for (int id : {kLeftCut, kRightCut})
     handle(id, notification::text_changed, [this, id] {
@@ -264,15 +305,18 @@ void zt_build_truss::oncoming_span() {
   const std::string type = upper(value(kType));
   value(kOncoming) = "0";
   if (contains(type, "GIRDER")) value(kOncoming) = value(kSpan);
-  if (contains(type, "RADIAL")) value(kOncoming) = format_real(text_to_real(value(kSpan)) / 2, 2, 0);
+  double span = 0;
+  if (contains(type, "RADIAL") && build_number(value(kSpan), span)) value(kOncoming) = format_real(span / 2, 2, 0);
 }
 
 void zt_build_truss::toe_heights() {
   const std::string code = get_record_field(read_job_layout_line(), 34);
   const std::string& type = value(kType);
   const int method = contains(type, "SADDLE") || contains(type, "Saddle") ? 2 : 1;
-  value(kLeftToe) = toe_height_text(text_to_real(value(kLeftPitch)), method, code);
-  value(kRightToe) = toe_height_text(text_to_real(value(kRightPitch)), method, code);
+  // A pitch that is no number gives no toe height: the toe keeps what it shows.
+  double pitch = 0;
+  if (build_number(value(kLeftPitch), pitch)) value(kLeftToe) = toe_height_text(pitch, method, code);
+  if (build_number(value(kRightPitch), pitch)) value(kRightToe) = toe_height_text(pitch, method, code);
   computed(kLeftToe);
   computed_or_locked(kRightToe);
 }
@@ -435,7 +479,7 @@ void zt_build_truss::save_build_truss_setting() {
 
 std::string zt_build_truss::build_truss_spec() const {
   auto v = [this](int id) { return field_text(text_.count(id) ? text_.at(id) : std::string()); };
-  auto milli = [this](int id) { return format_real(text_to_real(text_.count(id) ? text_.at(id) : "") * 1000, 2, 0); };
+  auto milli = [this](int id) { return format_real(built_number(text_.count(id) ? text_.at(id) : "") * 1000, 2, 0); };
   auto raw = [this](int id) { return text_.count(id) ? text_.at(id) : std::string(); };
   truss_data_record r;  // the fields this dialog does not set stay "0" (24 and 25 "X")
   auto& f = r.fields;
@@ -454,6 +498,15 @@ std::string zt_build_truss::build_truss_spec() const {
 
 void zt_build_truss::OnOK() {
   if (!UpdateData(true)) return;
+  // The truss is built from whole numbers only: a value that is none is named and the dialog
+  // stays open, where its leading digits (or 0) were built.
+  for (const auto& n : kBuildNumbers) {
+    double v = 0;
+    if (!build_number(value(n.id), v)) {
+      sds_alert(("Sorry..." + std::string(n.caption) + " is not a Number...").c_str());
+      return;
+    }
+  }
   EndDialog(kOk);
   clear_sheet();
   value(kLoading) = upper(value(kLoading));
@@ -489,7 +542,7 @@ void zt_build_truss::publish() const {
   } reals[] = {{"zt_sp", kSpan},     {"zt_tl", kLeftEave},  {"zt_tr", kRightEave},   {"zt_lc", kLeftCut},
                {"zt_rc", kRightCut}, {"zt_tp", kLeftPitch}, {"zt_tpr", kRightPitch}, {"zt_tt", kLeftHeight},
                {"zt_ts", kSpacing},  {"zt_qty", kQuantity}, {"zt_cp", kLeftCeiling}};
-  for (const auto& r : reals) set_lisp_real(r.symbol, text_to_real(raw(r.id)));
+  for (const auto& r : reals) set_lisp_real(r.symbol, built_number(raw(r.id)));
   set_lisp_integer("zt_lb", left_bridge ? 1 : 0);
   set_lisp_integer("zt_rb", right_bridge ? 1 : 0);
   const struct {
@@ -497,7 +550,7 @@ void zt_build_truss::publish() const {
     int id;
   } more[] = {{"zt_dh1", kLeftRail}, {"zt_dh2", kRightRail}, {"zt_th", kLeftToe},
               {"zt_thr", kRightToe}, {"zt_panel", kPanels},  {"zt_ga", kOncoming}};
-  for (const auto& r : more) set_lisp_real(r.symbol, text_to_real(raw(r.id)));
+  for (const auto& r : more) set_lisp_real(r.symbol, built_number(raw(r.id)));
 }
 
 // Everything crossing the border's window goes but the border the sheet was found from, whatever
@@ -549,9 +602,14 @@ void zt_build_truss::load_truss_spec(std::string s) {
   value(kLoading) = f(1);
   value(kSpacing) = f(2);
   const std::string pitches = f(3);
-  value(kLeftPitch) = format_real(text_to_real(get_record_field(pitches, 0)) / 1000, 2, 3);
-  value(kRightPitch) =
-      two_values(pitches) ? format_real(text_to_real(get_record_field(pitches, 1)) / 1000, 2, 3) : value(kLeftPitch);
+  // Pitches in thousandths of a degree; one that is no number is shown as it stands (the Build
+  // refuses it), never as its leading digits.
+  const auto degrees = [](const std::string& milli) {
+    double v = 0;
+    return build_number(milli, v) ? format_real(v / 1000, 2, 3) : milli;
+  };
+  value(kLeftPitch) = degrees(get_record_field(pitches, 0));
+  value(kRightPitch) = two_values(pitches) ? degrees(get_record_field(pitches, 1)) : value(kLeftPitch);
   value(kSpan) = f(5);
   value(kRightHeight) = f(6);
   value(kLeftHeight) = value(kRightHeight);

@@ -7,8 +7,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/dialogs/zt_truss_set.h"
 
 using gui::TControlKind;
@@ -109,7 +111,10 @@ void dimension_calculator::show_record(const std::string& record) {
   for (int n = 0; n < 12; ++n) {
     const int id = kRecordOrder[n];
     if (id < 0 || (id == kD && !offset_)) continue;
-    values[id] = id == kP ? get_record_field(record, n) : shown(text_to_real(get_record_field(record, n)));
+    // A remembered dimension that is no number is shown as it stands, never as its leading digits.
+    values[id] =
+        id == kP ? get_record_field(record, n)
+                 : truss_dialogs::shown_or_stored(get_record_field(record, n), [this](double v) { return shown(v); });
   }
 }
 
@@ -155,7 +160,8 @@ void zt_calc_offset::open(const std::string& toe_height, const std::string& pitc
   std::string record;
   if (!read_setting(kToolsSection, kOffsetValue, record) || record.empty()) record = kDefaultOffsetRecord;
   show_record(record);
-  values[kA] = shown(text_to_real(toe_height));
+  double toe = 0;
+  values[kA] = truss_dialogs::whole_number(toe_height, toe) ? shown(toe) : toe_height;
   values[kP] = pitch;
   calculate();
 }
@@ -168,8 +174,10 @@ bool zt_calc_offset::OnInitDialog() {
 
 // D = (B + (C + E) tan P - F / cos P - (A + H + I)) / tan P; no offset for a flat roof.
 void zt_calc_offset::calculate() {
-  const double p = radians(text_to_real(values[kP])), t = std::tan(p);
-  if (std::fabs(t) < 1e-9 || std::fabs(std::cos(p)) < 1e-9) {
+  double degrees = 0;
+  const bool pitched = truss_dialogs::whole_number(trimmed(values[kP]), degrees);
+  const double p = radians(degrees), t = std::tan(p);
+  if (!pitched || std::fabs(t) < 1e-9 || std::fabs(std::cos(p)) < 1e-9) {
     values[kD].clear();
     return;
   }
@@ -206,8 +214,10 @@ bool zt_toe_calc::OnInitDialog() {
 
 // A = (C + E) tan P + B - H - F / cos P - I: the toe height that puts the truss at D = 0.
 void zt_toe_calc::calculate() {
-  const double p = radians(text_to_real(values[kP]));
-  if (std::fabs(std::cos(p)) < 1e-9) {
+  double degrees = 0;
+  const bool pitched = truss_dialogs::whole_number(trimmed(values[kP]), degrees);
+  const double p = radians(degrees);
+  if (!pitched || std::fabs(std::cos(p)) < 1e-9) {
     values[kA].clear();
     return;
   }
@@ -265,7 +275,9 @@ zt_riserun::zt_riserun() : module_dialog("zt_riserun") {
 void zt_riserun::open(const std::string& given) {
   pitch = given;
   run_length = "1000";
-  rise = format_real(1000 * std::tan(radians(text_to_real(given))), 2, 3);
+  double degrees = 0;
+  rise = truss_dialogs::whole_number(trimmed(given), degrees) ? format_real(1000 * std::tan(radians(degrees)), 2, 3)
+                                                              : std::string();
 }
 
 bool zt_riserun::OnInitDialog() {
@@ -276,7 +288,12 @@ bool zt_riserun::OnInitDialog() {
 
 // A run of 0 under a rise is upright; with no rise either the pitch is 0.
 void zt_riserun::pitch_from_rise_and_run() {
-  const double y = text_to_real(rise), x = text_to_real(run_length);
+  // A rise or run that is no number as a whole gives no pitch.
+  double y = 0, x = 0;
+  if (!truss_dialogs::whole_number(trimmed(rise), y) || !truss_dialogs::whole_number(trimmed(run_length), x)) {
+    pitch.clear();
+    return;
+  }
   pitch = format_real(x == 0 && y == 0 ? 0 : std::atan2(y, x) * 180 / kCalcPi, 2, 3);
 }
 

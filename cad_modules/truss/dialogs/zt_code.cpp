@@ -118,10 +118,22 @@ bool zt_code::OnInitDialog() {
   return true;
 }
 
-void zt_code::read_values() {
+// The typed spacing and quantity, each taken only when it is a number as a whole; false (told by
+// the alert naming it) for the first that is none.
+bool zt_code::read_values() {
   UpdateData(true);
-  truss_spacing = text_to_real(spacing_text);
-  truss_quantity = static_cast<int>(text_to_real(quantity_text));
+  double spacing = 0, quantity = 0;
+  if (!truss_dialogs::whole_number(trimmed(spacing_text), spacing)) {
+    sds_alert("Sorry...Truss Spacing is not a Number...");
+    return false;
+  }
+  if (!truss_dialogs::whole_number(trimmed(quantity_text), quantity)) {
+    sds_alert("Sorry...Quantity is not a Number...");
+    return false;
+  }
+  truss_spacing = spacing;
+  truss_quantity = static_cast<int>(quantity);
+  return true;
 }
 
 void zt_code::load_settings() {
@@ -135,10 +147,27 @@ void zt_code::fill_fields() {
   system = get_record_field(settings, 1);
   wind_load = text_before_dash(get_record_field(settings, 6));
   roof_load = text_after_dash(get_record_field(settings, 6));
-  truss_spacing = text_to_real(get_record_field(coding_record, 3));
+  // The kept coding settings read whole: a record whose numbers are not all numbers is told and
+  // the built-in settings are shown (coding saves them back, which mends it).
+  for (int f : {3, 5, 6, 7, 8, 9, 10}) {
+    double value = 0;
+    const std::string text = get_record_field(coding_record, f);
+    if (!text.empty() && !truss_dialogs::whole_number(text, value)) {
+      sds_printf("\nThe truss coding settings (\"%s\") are damaged at field %d: the built-in settings are used...\n",
+                 coding_record.c_str(), f);
+      coding_record = kBuiltInRecord;
+      break;
+    }
+  }
+  auto number = [this](int f) {
+    double value = 0;
+    truss_dialogs::whole_number(get_record_field(coding_record, f), value);
+    return value;
+  };
+  truss_spacing = number(3);
   spacing_text = format_real(truss_spacing, 2, 3);
   truss_name = get_record_field(coding_record, 4);
-  auto integer = [this](int f) { return static_cast<int>(text_to_real(get_record_field(coding_record, f))); };
+  auto integer = [&number](int f) { return static_cast<int>(number(f)); };
   truss_quantity = integer(5);
   quantity_text = format_integer(truss_quantity, 2, 0);
   material_index = integer(6);
@@ -232,7 +261,7 @@ void zt_code::show_properties() {
 }
 
 void zt_code::OnOK() {
-  read_values();
+  if (!read_values()) return;
   location = -1;
   if (const gui::TTreeNode* node = control(kLocations).Selected())
     for (int i = 0; i < 5; ++i)
@@ -311,7 +340,7 @@ void zt_code::write_label_block(const double* at) {
 }
 
 void zt_code::member_corners(const double* start, const double* end, double (&c)[4][3]) const {
-  const double width = text_to_real(truss_material::depth_text(material_record));
+  const double width = number_or_refuse(truss_material::depth_text(material_record), "the coding material", "depth");
   const double side = location == 0 || location == 3 ? kPi / 2 : 3 * kPi / 2;
   sds_point middle, d, foot;
   mid_point(start, end, middle);

@@ -63,7 +63,7 @@ class zt_code : public module_dialog {
   void code_lines();
   void write_label_block(const double* at);
   void make_member(const double* start, const double* end, owned_selection& webs);
-  void read_values();
+  bool read_values();
 
   CReadOnlyEdit system_edit_, wind_edit_, roof_edit_, spacing_edit_, name_edit_, quantity_edit_;
 };

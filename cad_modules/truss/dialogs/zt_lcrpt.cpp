@@ -41,15 +41,14 @@ std::string member_record(const sds_name ent) {
   return record;
 }
 
+// A number the entity keeps, 0 when it keeps none; one that is no number or is given twice is
+// refused naming the entity.
 double xdata_number(const sds_name ent, const char* app) {
-  std::string text;
-  return get_xdata_text(ent, text, 1000, app) ? text_to_real(text) : 0;
+  return read_kept_number(ent, app, describe_entity(ent, "the panel member"), record_need::optional);
 }
 
 std::string xdata_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
+  return truss_dialogs::kept_text(ent, app, "the panel member");
 }
 
 // A field with commas or quotes in the CSV file; a blank read back from an empty field is empty.
@@ -112,8 +111,12 @@ void zt_lcrpt::collect() {
     if (id.empty()) id = layer.size() > 5 ? upper(layer.substr(5, 1)) : "NA";
     double t = 0;
     get_entity_real(ent, t, 39);
-    double m = text_to_real(field(record, 5));
-    if (id == "RS" || id == "RC" || id == "RB") m = 0;
+    // The mass per metre (field 5) read whole, refused naming the member; the RS, RC and RB
+    // members weigh nothing here, and a member without a record has no mass.
+    double m = 0;
+    if (id != "RS" && id != "RC" && id != "RB" && !record.empty())
+      m = kept_record_of(record, "lchm", describe_entity(ent, "the panel member"))
+              .number(5, "mass per metre", kNotNegative);
     const double w = m * t * 0.001;
     std::string description = field(record, 1);
     std::replace(description.begin(), description.end(), '"', '\'');
@@ -170,7 +173,8 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
     std::string id = field(l, 0);
     std::string line = fitted(pad_right(id, "", 9), field(l, 1), field(l, 4), 50);
     out.push_back(append_right_aligned(line, field(l, 2), 65));
-    total += text_to_real(field(l, 3)) * text_to_real(field(l, 4));
+    total += number_or_refuse(field(l, 3), "the panel report", "weight") *
+             number_or_refuse(field(l, 4), "the panel report", "quantity");
   }
   out.push_back("");
   out.push_back("Framing Material Weight = " + format_real(total, 2, 3) + "kg");

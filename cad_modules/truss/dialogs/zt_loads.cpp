@@ -8,7 +8,9 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "dialog_helpers.h"
 #include "host/sds.h"
@@ -158,23 +160,67 @@ bool zt_loads::OnInitDialog() {
   return true;
 }
 
-std::string zt_loads::load_text(const std::string& kpa) const { return three_places(text_to_real(kpa) * load_factor_); }
+// A stored number as the dialog shows it; one that is no number is shown as the record holds it,
+// which Save then refuses, never as its leading digits.
+std::string zt_loads::load_text(const std::string& kpa) const {
+  double v = 0;
+  return read_number_text(kpa, v) == number_reading::number ? three_places(v * load_factor_) : kpa;
+}
 
-// A load left as shown keeps its stored value; the shown one is rounded to three places.
+// A load left as shown keeps its stored value; the shown one is rounded to three places. Save has
+// checked that the shown text is a number.
 std::string zt_loads::kpa_of(const std::string& shown, const std::string& stored) const {
-  if (shown == load_text(stored)) return three_places(text_to_real(stored));
-  return three_places(text_to_real(shown) / load_factor_);
+  double v = 0;
+  if (shown == load_text(stored) && read_number_text(stored, v) == number_reading::number) return three_places(v);
+  read_number_text(trimmed(shown), v);
+  return three_places(v / load_factor_);
 }
 
 std::string zt_loads::length_text(const std::string& mm) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+  double v = 0;
+  return read_number_text(mm, v) == number_reading::number ? format_real(v * unit_factor_, lunits_, luprec_) : mm;
 }
 
 std::string zt_loads::mm_of(const std::string& shown, const std::string& stored) const {
+  double kept = 0;
+  if (shown == length_text(stored) && read_number_text(stored, kept) == number_reading::number)
+    return format_real(kept, 2, 0);
   sds_real value = 0;
-  if (shown == length_text(stored) || sds_distof(shown.c_str(), lunits_, &value) != RTNORM)
-    return format_real(text_to_real(stored), 2, 0);
+  sds_distof(shown.c_str(), lunits_, &value);
   return format_real(value / unit_factor_, 2, 0);
+}
+
+// Every value Save writes is a number as a whole (a length one the drawing's units read): the
+// first that is none is named and nothing is saved, where its leading digits, or the stored
+// value without a word, were written.
+bool zt_loads::values_are_numbers() const {
+  const struct {
+    const std::string* text;
+    const char* caption;
+    bool length, optional;
+  } values[] = {{&roof_live, "Roof Live Load", false, false},
+                {&ceiling_live, "Ceiling Live Load", false, false},
+                {&roof_dead, "Roof Dead Load", false, false},
+                {&ceiling_dead, "Ceiling Dead Load", false, false},
+                {&services, "Ceiling Services Load", false, false},
+                {&restraints, "Bottom Chord Restraints", true, false},
+                {&deflection, "Chord Delfection Limit", true, false},
+                {&slenderness, "Slenderness Factor", false, true},
+                {&acceleration, "Earthquake Acceleration", false, true},
+                {&amplification, "Earthquake Amplification", false, true}};
+  for (const auto& v : values) {
+    const std::string t = trimmed(*v.text);
+    if (v.optional && t.empty()) continue;
+    double number = 0;
+    sds_real distance = 0;
+    const bool whole = v.length ? sds_distof(t.c_str(), lunits_, &distance) == RTNORM
+                                : read_number_text(t, number) == number_reading::number;
+    if (!whole) {
+      sds_alert(("Sorry..." + std::string(v.caption) + " is not a Number...").c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 void zt_loads::show_record() {
@@ -247,6 +293,7 @@ void zt_loads::save() {
     sds_alert("Sorry...Please Choose a Roof Load...");
     return;
   }
+  if (!values_are_numbers()) return;
   EndDialog(kOk);
   write_loads_record(roof_load, built_record());
   sds_prompt(("\nValues For " + roof_load + " Loadings Saved...\n").c_str());

@@ -43,6 +43,7 @@ class zt_loads : public module_dialog {
   std::string load_text(const std::string& kpa) const;
   std::string kpa_of(const std::string& shown, const std::string& stored) const;
   std::string length_text(const std::string& mm) const;
+  bool values_are_numbers() const;
   std::string mm_of(const std::string& shown, const std::string& stored) const;
 
   std::map<int, CReadOnlyEdit> looks_;

@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
@@ -71,12 +72,22 @@ void zt_packer::run() {
   crossing_.release();
 }
 
+namespace {
+
+// A number of the chosen packer record (the registry's "truss_packers" or the system's line), read
+// whole: one that is no number is refused naming the record and the field.
+double packer_number(const std::string& record, int n, const char* name) {
+  return kept_record_of(record, "truss_packers", "the packer record").number(n, name, kNotNegative);
+}
+
+}  // namespace
+
 void zt_packer::load_settings() {
   zelttruss::read_job_truss_settings();
   get_drawing_units(f_, lunits_, luprec_);
   if (!read_setting("Zelttruss", "truss_packers", chosen)) chosen = kDefaultRecord;
-  length = format_real(text_to_real(get_record_field(chosen, 3)) * f_, lunits_, luprec_);
-  width = format_real(text_to_real(get_record_field(chosen, 4)) * f_, lunits_, luprec_);
+  length = format_real(packer_number(chosen, 3, "length") * f_, lunits_, luprec_);
+  width = format_real(packer_number(chosen, 4, "width") * f_, lunits_, luprec_);
 }
 
 bool zt_packer::load_packer_records() {
@@ -125,7 +136,8 @@ int zt_packer::select_crossing_lines() {
 }
 
 bool zt_packer::packer_at(const sds_point x) const {
-  const double w = text_to_real(width);
+  double w = 0;
+  sds_distof(width.c_str(), -1, &w);
   sds_point a, b;
   sds_polar(x, sds_angle(p1, p2) + std::numbers::pi / 2, w / 1.95, a);
   sds_polar(x, sds_angle(p1, p2) - std::numbers::pi / 2, w / 1.95, b);
@@ -141,7 +153,7 @@ void zt_packer::draw_packers() {
   sds_distof(length.c_str(), -1, &l);
   sds_distof(width.c_str(), -1, &w);
   const double along = sds_angle(p1, p2), left = along + std::numbers::pi / 2;
-  const int drawing_colour = static_cast<int>(text_to_real(get_record_field(chosen, 6)));
+  const int drawing_colour = static_cast<int>(packer_number(chosen, 6, "colour"));
   sds_name e;
   for (long i = 0; crossing_.at(i, e); ++i) {
     sds_point a, b, x;
@@ -202,8 +214,8 @@ void zt_packer::show_packer() {
 }
 
 void zt_packer::show_record_values() {
-  length = format_real(text_to_real(get_record_field(chosen, 3)) * f_, lunits_, luprec_);
-  width = format_real(text_to_real(get_record_field(chosen, 4)) * f_, lunits_, luprec_);
+  length = format_real(packer_number(chosen, 3, "length") * f_, lunits_, luprec_);
+  width = format_real(packer_number(chosen, 4, "width") * f_, lunits_, luprec_);
   loadbearing = get_record_field(chosen, 5);
   colour = get_record_field(chosen, 6);
 }

@@ -157,8 +157,16 @@ void zt_split::run_tvs() {
 void zt_split::load_settings() {
   std::string stored;
   if (!read_setting("Zelttruss", "Truss Split", stored)) stored = kDefaultSplit;
-  h = text_to_real(get_record_field(stored, 0));
-  g = text_to_real(get_record_field(stored, 1));
+  // The remembered height and gap read whole; a setting that is damaged is told and the defaults
+  // are used (the setup shows them, and saving it mends the setting).
+  if (!number_refusal(get_record_field(stored, 0), h, kNotNegative).empty() ||
+      !number_refusal(get_record_field(stored, 1), g, kNotNegative).empty()) {
+    sds_printf("\nThe split setting (registry value \"Truss Split\", \"%s\") is damaged: the defaults are used...\n",
+               stored.c_str());
+    stored = kDefaultSplit;
+    number_refusal(get_record_field(stored, 0), h);
+    number_refusal(get_record_field(stored, 1), g);
+  }
   zelttruss::read_job_truss_settings();
   get_drawing_units(f_, lunits_, luprec_);
 }
@@ -190,8 +198,8 @@ void zt_split::run() {
   bool removed = false;
   sds_name e;
   for (long i = 0; set.at(i, e); ++i) {
-    std::string type, lower, upper;
-    get_xdata_text(e, type, 1000, "zt_ty");
+    std::string lower, upper;
+    const std::string type = truss_dialogs::kept_text(e, "zt_ty", "the truss line");
     if (split_types(type, lower, upper)) {
       kept.add(e);
     } else {
@@ -200,6 +208,12 @@ void zt_split::run() {
     }
   }
   if (removed) sds_alert("Truss Types Marked Red were Removed from Selection...");
+  // Every number the splits are worked from is read before the first truss is split: one that is
+  // no number or is given twice stops the command naming the line, with the layout as it was.
+  if (new_pitch != "Same") number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
+  for (long i = 0; kept.at(i, e); ++i)
+    for (const char* app : {"zt_pi", "zt_or", "zt_toe", "zt_rl", "zt_hi"}) xreal(e, app);
+  for (long i = 0; kept.at(i, e); ++i) truss_dialogs::kept_text(e, "zt_prop", "the truss line");
   for (long i = 0; kept.at(i, e); ++i) split_truss(e);
   if (new_pitch != "Same")
     sds_alert(
@@ -233,16 +247,15 @@ void zt_split::OnOK() {
 }
 
 void zt_split::split_truss(const sds_name truss) {
-  std::string type, lower, upper;
-  get_xdata_text(truss, type, 1000, "zt_ty");
+  std::string lower, upper;
+  const std::string type = truss_dialogs::kept_text(truss, "zt_ty", "the truss line");
   if (!split_types(type, lower, upper)) return;
   const double pitch = xreal(truss, "zt_pi"), theta = xreal(truss, "zt_or"), toe = xreal(truss, "zt_toe");
   sds_point s, e;
   if (!get_xdata_point(truss, s, 1011, "tstart") || !get_xdata_point(truss, e, 1011, "tend")) return;
-  std::string height_text;
   double height = 0;
-  if (get_xdata_text(truss, height_text, 1000, "zt_hi")) {
-    height = text_to_real(height_text);
+  if (has_xdata(truss, "zt_hi")) {
+    height = xreal(truss, "zt_hi");
   } else {
     height = tan_degrees(pitch) * (sds_distance(s, e) / f_) / 2;
     if (type.find("HALF") != std::string::npos) height *= 2;
@@ -274,9 +287,9 @@ void zt_split::make_upper_part(const sds_name truss, const sds_point s, const sd
   if (lower_type.find("TRUNC") != std::string::npos) set_xdata_text(copy, "zt_hi", format_real(height - h - g, 2, 0));
   const double level = xreal(copy, "zt_rl") + h + g;
   set_xdata_text(copy, "zt_rl", format_real(level, 2, level == std::round(level) ? 0 : 6));
-  const double upper_pitch = new_pitch == "Same" ? pitch : text_to_real(new_pitch);
+  const double upper_pitch =
+      new_pitch == "Same" ? pitch : number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
   if (new_pitch != "Same") set_xdata_text(copy, "zt_pi", format_real(upper_pitch, 2, 3));
-  std::string property;
-  get_xdata_text(truss, property, 1000, "zt_prop");
+  const std::string property = truss_dialogs::kept_text(truss, "zt_prop", "the truss line");
   set_xdata_text(copy, "zt_toe", zelttruss::toe_height_text(upper_pitch, 2, get_record_field(property, 34)));
 }

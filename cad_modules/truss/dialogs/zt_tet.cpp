@@ -32,9 +32,7 @@ constexpr const char* kReEngineerValue = "RAV Engineer";
 std::string sheet_field(const std::string& record, int n) { return get_record_field(record, n); }
 
 std::string sheet_text(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
+  return truss_dialogs::kept_text(e, app, "the sheet's entity");
 }
 
 // The first text of the window carrying the application; false for none.
@@ -44,7 +42,19 @@ bool text_in_window(const sds_point a, const sds_point b, const char* app, sds_n
   return texts.at(0, found);
 }
 
-int as_integer(const std::string& text) { return static_cast<int>(std::lround(text_to_real(text))); }
+// A whole count or length of the sheet's label record or typed into the dialog, read whole (the
+// dialog and its opening have read each before): empty is none.
+int as_integer(const std::string& text) {
+  const std::string t = trimmed(text);
+  return t.empty() ? 0 : static_cast<int>(std::lround(number_or_refuse(t, "the truss sheet", "number")));
+}
+
+// Field n of the label's record as a number, refused naming the label and the field; a record
+// that stops before it has none.
+std::string label_number_text(const std::string& record, int n, const char* name) {
+  const kept_record data = kept_record_of(record, "zt_data", "the truss label");
+  return data.field_count() > n ? format_real(data.number(n, name, kNotNegative), 2, 0) : "0";
+}
 
 // The intersection of the unbounded lines a-b and c-d; false when they are parallel.
 bool corner_cross(const sds_point a, const sds_point b, const sds_point c, const sds_point d, sds_point out) {
@@ -201,8 +211,8 @@ zt_tet::follow_up zt_tet::run() {
   dialog->wind = text_before_dash(sheet_field(dialog->record, 1));
   dialog->roof_load = text_after_dash(sheet_field(dialog->record, 1));
   dialog->name = sheet_field(dialog->record, 7);
-  dialog->quantity = format_integer(as_integer(sheet_field(dialog->record, 27)), 2, 0);
-  dialog->spacing = format_real(text_to_real(sheet_field(dialog->record, 2)), 2, 0);
+  dialog->quantity = format_integer(as_integer(label_number_text(dialog->record, 27, "quantity")), 2, 0);
+  dialog->spacing = label_number_text(dialog->record, 2, "truss spacing");
   dialog->DoModal();
   return dialog->next == follow_up::change ? dialog->apply_change() : dialog->next;
 }
@@ -258,7 +268,8 @@ bool zt_tet::OnInitDialog() {
   tree.SetEnabled(any);
   std::string flag;
   read_setting(kSettingsSection, kReEngineerValue, flag);
-  re_engineer = text_to_real(flag) != 0;
+  double engineer_flag = 0;
+  re_engineer = truss_dialogs::whole_number(trimmed(flag), engineer_flag) && engineer_flag != 0;
   failure = "None";
   if (any) {
     const std::string text = sheet_text(first, "zt_fail");
@@ -285,6 +296,14 @@ void zt_tet::show_properties() {
 
 void zt_tet::OnOK() {
   if (!UpdateData(true)) return;
+  // The quantity and spacing change the truss only when they are numbers as a whole.
+  for (const auto& [text, caption] : {std::pair{&quantity, "Quantity"}, std::pair{&spacing, "Truss Spacing"}}) {
+    double value = 0;
+    if (!truss_dialogs::whole_number(trimmed(*text), value)) {
+      sds_alert(("Sorry..." + std::string(caption) + " is not a Number...").c_str());
+      return;
+    }
+  }
   leave(follow_up::change);
 }
 
@@ -294,13 +313,13 @@ zt_tet::follow_up zt_tet::apply_change() {
     change_level = 1;
   }
   const int qty = as_integer(quantity);
-  if (qty != as_integer(sheet_field(record, 27))) {
+  if (qty != as_integer(label_number_text(record, 27, "quantity"))) {
     set_record_field(record, format_integer(qty, 2, 0), 27);
     change_level += 10;
   }
-  const double new_spacing = text_to_real(spacing);
+  const double new_spacing = number_or_refuse(trimmed(spacing), "the truss sheet", "Truss Spacing");
   const std::string old_spacing = sheet_field(record, 2);
-  if (new_spacing != as_integer(old_spacing)) {
+  if (new_spacing != as_integer(label_number_text(record, 2, "truss spacing"))) {
     const std::string text = format_real(new_spacing, 2, 0);
     set_record_field(record, text, 2);
     std::string shown;
@@ -350,7 +369,7 @@ void zt_tet::apply_material(const std::string& chosen) {
     section_properties(chosen, first, second);
     build_section_spec(applied, first, second);
   }
-  const double depth = text_to_real(sheet_field(applied, 1));
+  const double depth = kept_record_of(applied, "zt_mt", "the chosen material").number(1, "depth", kNotNegative);
   const bool form_2007 = sheet_field(applied, 16) == "2007";
   sds_name m;
   for (long i = 0; members && members->at(i, m); ++i) {

@@ -7,8 +7,10 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
 using gui::TControlKind;
@@ -85,12 +87,18 @@ bool zt_truss_eave::OnInitDialog() {
   return true;
 }
 
-// A missing or non-numeric distance shows as 0, a missing flag as off.
+// A missing distance shows as 0, a missing flag as off; a distance that is no number is shown as it
+// stands (OK refuses it), never as its leading digits.
 void zt_truss_eave::show_record() {
   std::string* texts[] = {&text_c, &text_a, &text_b};
-  for (int n = 0; n < 3; ++n)
-    *texts[n] = format_real(text_to_real(get_record_field(record, n)) * units_factor, units_mode, units_prec);
-  lateral_support = static_cast<int>(text_to_real(get_record_field(record, 3))) == 1;
+  for (int n = 0; n < 3; ++n) {
+    const std::string stored = get_record_field(record, n);
+    *texts[n] = truss_dialogs::shown_or_stored(stored.empty() ? "0" : stored, [this](double v) {
+      return format_real(v * units_factor, units_mode, units_prec);
+    });
+  }
+  double flag = 0;
+  lateral_support = truss_dialogs::whole_number(get_record_field(record, 3), flag) && static_cast<int>(flag) == 1;
 }
 
 const CReadOnlyEdit& zt_truss_eave::state(int id) const {

@@ -36,10 +36,13 @@ constexpr const char* kNoDropOff = "0 0 0 0";
 
 bool type_holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// A record of the shown truss already read whole (empty: none, 0).
+double list_record_number(const std::string& text) {
+  return text.empty() ? 0 : number_or_refuse(text, "the truss list", "record");
+}
+
 std::string truss_text(const sds_name e, const char* app) {
-  std::string text;
-  get_xdata_text(e, text, 1000, app);
-  return text;
+  return truss_dialogs::kept_text(e, app, "the truss member");
 }
 
 // The entry a material line is offered as: its name, three blanks, its depth and "h".
@@ -177,7 +180,9 @@ zt_truss_list::zt_truss_list() : module_dialog("zt_truss_list") {
     UpdateData(true);
     const std::string answer = zt_toe_calc::run(roof_pitch);
     if (answer == "xxx") return;
-    toe = format_real(text_to_real(answer) * unit_factor_, lunits_, luprec_);
+    double answered = 0;
+    if (!truss_dialogs::whole_number(answer, answered)) return;
+    toe = format_real(answered * unit_factor_, lunits_, luprec_);
     edited(kToe);
   });
   on_user(kToeDefault, notification::clicked, [this] {
@@ -259,7 +264,34 @@ bool zt_truss_list::OnInitDialog() {
 }
 
 std::string zt_truss_list::shown_length(const std::string& mm, int decimals) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, decimals);
+  return truss_dialogs::shown_or_stored(mm, [&](double v) { return format_real(v * unit_factor_, lunits_, decimals); });
+}
+
+// The trusses are changed only with values that read whole, a length one the drawing's units
+// read: the first that is none is named and the dialog stays open, where it was written onto
+// every truss as 0 or as its leading digits.
+bool zt_truss_list::values_read() const {
+  const struct {
+    const std::string* text;
+    const char* caption;
+    bool length;
+  } values[] = {{&spacing, "Truss Spacing", true},  {&level, "Truss RL", true},         {&height, "Truss Height", true},
+                {&left_eave, "LH Eave", true},      {&right_eave, "RH Eave", true},     {&toe, "Toe Height", true},
+                {&roof_pitch, "Roof Pitch", false}, {&ceiling, "Ceiling Pitch", false}, {&snow, "Snow Load", false}};
+  for (const auto& v : values) {
+    const std::string t = trimmed(*v.text);
+    // An empty value is none, as the truss keeps none of it; the toe may be its defaults.
+    if (t.empty() || (v.text == &toe && t == "Defaults")) continue;
+    double number = 0;
+    sds_real distance = 0;
+    const bool whole =
+        v.length ? sds_distof(t.c_str(), lunits_, &distance) == RTNORM : truss_dialogs::whole_number(t, number);
+    if (!whole) {
+      sds_alert(("Sorry..." + std::string(v.caption) + " is not a Number...").c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string zt_truss_list::to_mm(const std::string& shown, int decimals) const {
@@ -299,7 +331,9 @@ void zt_truss_list::load_truss() {
 
   roof_load = text_after_dash(loads);
   snow = text_after_at(loads);
-  if (lunits_ != 2) snow = format_real(text_to_real(snow) * pressure_unit_factor(lunits_), 2, 3);
+  if (lunits_ != 2)
+    snow = truss_dialogs::shown_or_stored(
+        snow, [this](double v) { return format_real(v * pressure_unit_factor(lunits_), 2, 3); });
   wind = wind_text_to_imperial(text_before_dash(loads), lunits_);
 
   std::vector<std::string> types;
@@ -416,19 +450,28 @@ std::string zt_truss_list::material_name() const {
 
 double zt_truss_list::height_at(double x) const {
   const std::string settings = read_job_truss_settings(), layout = read_job_layout_line();
-  const double p = text_to_real(roof_pitch) * std::numbers::pi / 180;
+  const double p = number_or_refuse(trimmed(roof_pitch), "the truss list", "roof pitch") * std::numbers::pi / 180;
   const int k = get_record_field(settings, 13) == "1" ? 0 : 1;
-  const double t = text_to_real(get_record_field(get_record_field(layout, 0), k));
-  const double toe_mm = text_to_real(to_mm(toe, 6));
+  // The system's layout read whole; a system without one, or a layout that stops short, has none.
+  const bool laid_out = !trimmed(layout).empty();
+  const kept_record kept = kept_record_of(laid_out ? layout : "none", "zt_prop", "the system's truss layout");
+  const auto number = [&](int n, const char* name) {
+    return laid_out && kept.field_count() > n ? kept.number(n, name) : 0.0;
+  };
+  double t = 0;
+  if (laid_out && kept.field_count() > 0) {
+    const kept_record depths = kept.group(0, "chord depths");
+    if (depths.field_count() > k) t = depths.number(k, "chord depth");
+  }
+  const double toe_mm = number_or_refuse(to_mm(toe, 6), "the truss list", "toe height");
   double h = toe_mm - t / std::cos(p) + x * std::tan(p);
   const auto after_first = [this](const char* word) {
     const std::size_t at = type.find(word);
     return at != std::string::npos && at > 0;
   };
-  if (after_first("Saddle")) h -= t * std::tan(p) + std::tan(p) * text_to_real(get_record_field(layout, 1));
+  if (after_first("Saddle")) h -= t * std::tan(p) + std::tan(p) * number(1, "saddle offset");
   if (after_first("Girder"))
-    h -= std::tan(p) * text_to_real(get_record_field(layout, 2)) +
-         std::tan(p) * text_to_real(get_record_field(layout, 8));
+    h -= std::tan(p) * number(2, "girder offset") + std::tan(p) * number(8, "girder clearance");
   return h;
 }
 
@@ -447,6 +490,7 @@ void zt_truss_list::pick_height() {
 
 void zt_truss_list::OnOK() {
   if (!UpdateData(true)) return;
+  if (!values_read()) return;
   next_ = next_step::change;
   EndDialog(kOk);
 }
@@ -475,7 +519,7 @@ void zt_truss_list::confirm_trusses() {
 
 std::string zt_truss_list::loads_text() const {
   std::string text = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
-  if (snow != "0") text += "@" + format_real(text_to_real(snow) / pressure_unit_factor(lunits_), 2, 3);
+  if (snow != "0") text += "@" + format_real(list_record_number(trimmed(snow)) / pressure_unit_factor(lunits_), 2, 3);
   return text;
 }
 
@@ -514,6 +558,14 @@ void zt_truss_list::amend() {
     sds_point end;
     if (get_entity_point(shown, end, 11) == RTNORM) set_xdata_point(shown, "zt_p2", end);
   }
+  // Every truss's level and pitch is read before the first is changed: one that is no number or is
+  // given twice stops the change naming the line, with every truss as it was.
+  for (const truss_entity& t : trusses) {
+    truss_dialogs::xreal(t.name, "zt_rl");
+    truss_dialogs::xreal(t.name, "zt_pi");
+  }
+  for (const char* app : {"zt_rl", "zt_pi"})
+    if (!ref[app].empty()) number_or_refuse(ref[app], describe_entity(shown, "the truss line"), app);
   for (const truss_entity& t : trusses) amend_one(t.name, ref, name, loads, code);
 }
 
@@ -542,8 +594,9 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   if (level_mm != reference("zt_rl")) {
     std::string value = level_mm;
     if (type_holds(own_type, "SAD"))
-      value = format_real(
-          text_to_real(level_mm) - text_to_real(reference("zt_rl")) + text_to_real(truss_text(truss, "zt_rl")), 2, 0);
+      value = format_real(number_or_refuse(level_mm, "the truss list", "level") -
+                              list_record_number(reference("zt_rl")) + truss_dialogs::xreal(truss, "zt_rl"),
+                          2, 0);
     set_xdata_text(truss, "zt_rl", value);
     sds_prompt("\nTruss RL Changed...\n");
   }
@@ -554,8 +607,8 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   }
   if (roof_pitch != reference("zt_pi")) {
     // Each truss keeps the ratio of its pitch tangent to the shown truss's.
-    const double own = text_to_real(truss_text(truss, "zt_pi")), ref_pitch = text_to_real(reference("zt_pi"));
-    const double wanted = text_to_real(roof_pitch);
+    const double own = truss_dialogs::xreal(truss, "zt_pi"), ref_pitch = list_record_number(reference("zt_pi"));
+    const double wanted = list_record_number(trimmed(roof_pitch));
     const double ref_tan = std::tan(ref_pitch * std::numbers::pi / 180),
                  ratio = std::tan(own * std::numbers::pi / 180) / ref_tan;
     if (own == ref_pitch) {
@@ -576,7 +629,7 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   if (toe == "Defaults") {
     const int method = type_holds(own_type, "SADD") ? 2 : 1;
     set_xdata_text(truss, "zt_toe",
-                   toe_height_text(text_to_real(truss_text(truss, "zt_pi")), method,
+                   toe_height_text(truss_dialogs::xreal(truss, "zt_pi"), method,
                                    get_record_field(truss_text(truss, "zt_prop"), 34)));
     sds_prompt("\nToe Height Changed...\n");
   } else if (const std::string toe_mm = to_mm(toe, 4); toe_mm != reference("zt_toe")) {
@@ -615,7 +668,9 @@ void zt_truss_list::new_eave_line(const sds_name truss, const sds_point at, cons
     sds_entdel(old);
   }
   sds_point r;
-  move_along(at, other, at, text_to_real(length), r);
+  sds_real typed = 0;
+  sds_distof(trimmed(length).c_str(), lunits_, &typed);  // read whole before any change
+  move_along(at, other, at, typed, r);
   std::string layer = "0";
   get_entity_string(truss, layer, 8);
   sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, layer.c_str(), 10, r, 11, at, 62, 50, 0);

@@ -41,6 +41,7 @@ class zt_truss_list : public module_dialog {
 
   // The trusses to amend, the shown one first.
   std::vector<truss_entity> trusses;
+  bool values_read() const;
   std::string system, type, mark, roof_load, wind, snow, roof_pitch, original_span, reduced_span, left_eave, right_eave,
       left_cut, right_cut, spacing, ceiling = "0", level, toe, height, left_eave_truss, right_eave_truss, material;
   // Set on a dialog shown again after a height pick: its height as handed in, Change enabled.

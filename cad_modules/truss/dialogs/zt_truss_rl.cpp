@@ -11,6 +11,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "dialog_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
@@ -33,18 +34,13 @@ std::string shown(double v) {
   return text == "-0" ? "0" : text;
 }
 
-bool read_number(const std::string& text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && *end == '\0';
-}
+bool read_number(const std::string& text, double& out) { return truss_dialogs::whole_number(text, out); }
 
-double rounded_to_whole(double v) { return text_to_real(format_real(v, 2, 0)); }
+double rounded_to_whole(double v) { return number_or_refuse(format_real(v, 2, 0), "the datum level", "span"); }
 
+// A text the truss line keeps, none when it keeps none; one given twice is refused naming the line.
 std::string xtext(const sds_name e, const char* app) {
-  std::string t;
-  get_xdata_text(e, t, 1000, app);
-  return t;
+  return read_kept_record(e, app, describe_entity(e, "the truss line"), record_need::optional).text;
 }
 
 }  // namespace
@@ -82,6 +78,14 @@ void zt_truss_rl::run_trl() {
   sds_prompt("\nSelect Trusses to Change RL...\n");
   owned_selection set;
   if (cancel_fails(set.select(nullptr, "LINE", "zt_rl")) != RTNORM || set.empty()) return;
+  // Every line's level, pitch and type are read before the dialog opens: one that is no number or
+  // is given twice stops the command naming the line, before anything is changed.
+  sds_name e;
+  for (long i = 0; set.at(i, e); ++i) {
+    xreal(e, "zt_rl");
+    xreal(e, "zt_pi");
+    xtext(e, "zt_ty");
+  }
   auto dialog = gui::CreateForm<zt_truss_rl>();
   dialog->trusses = &set;
   dialog->DoModal();
@@ -96,7 +100,9 @@ void zt_truss_rl::exchange_numbers(bool save) {
 bool zt_truss_rl::OnInitDialog() {
   SetCaption(get_dialog_title());
   std::string stored;
-  compensate = !read_setting("Zelttruss", "Truss RL Comp", stored) || static_cast<int>(text_to_real(stored)) == 1;
+  double kept = 0;
+  compensate = !read_setting("Zelttruss", "Truss RL Comp", stored) ||
+               (read_number(trimmed(stored), kept) && static_cast<int>(kept) == 1);
   levels_changed = spans_changed = 0;
   read_first_truss();
   exchange_numbers(false);
@@ -210,9 +216,9 @@ void zt_truss_rl::apply_one(const sds_name truss) {
 // and a new one reaches from the new end as far out as the old one did.
 void zt_truss_rl::rebuild_eave(const sds_name truss, int group, const sds_point end, const sds_point other,
                                double half_change) {
-  std::string layer, type;
+  std::string layer;
   get_entity_string(truss, layer, 8);
-  get_xdata_text(truss, type, 1000, "zt_ty");
+  const std::string type = xtext(truss, "zt_ty");
   owned_selection touching;
   double eave_length = 0;
   if (select_touching(touching, end, "LWPOLYLINE,LINE", "zt_marker,zt_eave") == RTNORM) {

@@ -44,7 +44,19 @@ const int kVerandahControls[] = {
     zt_truss_set::kVerandahSpacing,    zt_truss_set::kVerandahPitchCalc,   zt_truss_set::kVerandahTypeLabel,
     zt_truss_set::kVerandahPitchLabel, zt_truss_set::kVerandahMethodLabel, zt_truss_set::kVerandahSpacingLabel};
 
-int field_int(const std::string& record, int n) { return std::atoi(field(record, n).c_str()); }
+// A choice's position as the record keeps it, read whole; -1 (no position: the choice shown stays)
+// for one that is no number.
+int field_int(const std::string& record, int n) {
+  double value = 0;
+  return truss_dialogs::whole_number(field(record, n), value) ? static_cast<int>(value) : -1;
+}
+
+// A pitch in thousandths of a degree (the first of a pair) as the dialog shows it in degrees; one
+// that is no number is shown as it stands, and OK refuses it.
+std::string pitch_text(const std::string& milli) {
+  const std::string first = milli.substr(0, milli.find(' '));
+  return truss_dialogs::shown_or_stored(first, [](double v) { return three_places(v / 1000.0); });
+}
 
 std::string entry_at(const std::vector<std::string>& list, int index, const std::string& kept) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : kept;
@@ -223,10 +235,12 @@ void zt_truss_set::build() {
   }
   on_user(kOffsetCalc, notification::clicked, [this] {
     UpdateData(true);
-    const std::string toe = toe_height_text(text_to_real(roof_pitch), 1, field(read_job_layout_line(), 34));
+    double pitch = 0, offset_mm = 0;
+    if (!truss_dialogs::whole_number(trimmed(roof_pitch), pitch)) return;
+    const std::string toe = toe_height_text(pitch, 1, field(read_job_layout_line(), 34));
     const std::string offset = run_offset_calculator(roof_pitch, toe);
-    if (offset == "xxx") return;
-    truss_offset = format_real(text_to_real(offset) * unit_factor_, lunits_, luprec_);
+    if (offset == "xxx" || !truss_dialogs::whole_number(offset, offset_mm)) return;
+    truss_offset = format_real(offset_mm * unit_factor_, lunits_, luprec_);
     show_values();
     blue(kOffset);
   });
@@ -271,7 +285,39 @@ bool zt_truss_set::OnInitDialog() {
 void zt_truss_set::DoDataExchange(bool save) { module_dialog::DoDataExchange(save); }
 
 std::string zt_truss_set::distance_text(const std::string& mm) const {
-  return format_real(text_to_real(mm) * unit_factor_, lunits_, luprec_);
+  return truss_dialogs::shown_or_stored(mm,
+                                        [this](double v) { return format_real(v * unit_factor_, lunits_, luprec_); });
+}
+
+// Every value OK (or Save as Default) stores is a number as a whole, a length one the drawing's
+// units read: the first that is none is named and nothing is stored, where the stored value was
+// kept without a word or the leading digits were taken.
+bool zt_truss_set::values_read() const {
+  const struct {
+    const std::string* text;
+    const char* caption;
+  } lengths[] = {{&truss_spacing, "Truss Spacing"},      {&first_trunc, "First Trunc"},
+                 {&trunc_spacing, "Trunc Truss"},        {&first_jack, "First Jack Position"},
+                 {&next_jack, "Next Jack Position"},     {&jack_spacing, "Jack Spacings"},
+                 {&eave_search, "Eave Search"},          {&min_eave, "Minimum Eave Length"},
+                 {&truss_offset, "Truss Offset"},        {&roof_rl, "Roof RL"},
+                 {&verandah_spacing, "Verandah Spacing"}},
+    numbers[] = {{&roof_pitch, "Roof Pitch"}, {&verandah_pitch, "Verandah Pitch"}, {&snow, "Snow Load"}};
+  for (const auto& l : lengths) {
+    sds_real value = 0;
+    if (sds_distof(trimmed(*l.text).c_str(), lunits_, &value) != RTNORM) {
+      sds_alert(("Sorry..." + std::string(l.caption) + " is Incorrect...").c_str());
+      return false;
+    }
+  }
+  for (const auto& n : numbers) {
+    double value = 0;
+    if (!truss_dialogs::whole_number(trimmed(*n.text), value) && !(n.text == &snow && trimmed(snow).empty())) {
+      sds_alert(("Sorry..." + std::string(n.caption) + " is Incorrect...").c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 // A text left as it was shown, or one that does not read as a distance, keeps the stored value:
@@ -309,14 +355,17 @@ void zt_truss_set::show_controls(int mode) {
     const load_spec spec = split_load_spec(field(r, 6));
     wind = wind_text_to_imperial(spec.wind, lunits_);
     roof_load = spec.roof_load;
-    snow = three_places(text_to_real(spec.snow) * (lunits_ == 2 ? 1 : kPsfPerKpa));
+    const double snow_factor = lunits_ == 2 ? 1 : kPsfPerKpa;
+    snow = spec.snow.empty() ? three_places(0) : truss_dialogs::shown_or_stored(spec.snow, [snow_factor](double v) {
+      return three_places(v * snow_factor);
+    });
   }
   if (mode == 2) {
-    roof_pitch = three_places(field_int(r, 7) / 1000.0);
-    verandah_pitch = three_places(field_int(v, 5) / 1000.0);
+    roof_pitch = pitch_text(field(r, 7));
+    verandah_pitch = pitch_text(field(v, 5));
     roof_rl = distance_text(field(r, 15));
     truss_offset = distance_text(field(r, 16));
-    dual_pitch = field_int(r, 18) != 0;
+    dual_pitch = field_int(r, 18) > 0;
     verandah_method = entry_at(kVerandahMethods, field_int(v, 6), verandah_method);
   }
   show_flag_captions();
@@ -369,10 +418,12 @@ void zt_truss_set::all_red(bool with_snow) {
 void zt_truss_set::on_truss_spacing() {
   UpdateData(true);
   blue(kTrussSpacing);
-  const double spacing = text_to_real(truss_spacing), jack = text_to_real(first_jack);
+  sds_real spacing = 0, jack = 0;
   trunc_spacing = truss_spacing;
   jack_spacing = truss_spacing;
-  next_jack = whole(spacing + jack);
+  if (sds_distof(truss_spacing.c_str(), lunits_, &spacing) == RTNORM &&
+      sds_distof(first_jack.c_str(), lunits_, &jack) == RTNORM)
+    next_jack = whole(spacing + jack);
   red({kTruncSpacing, kJackSpacing, kNextJack});
   show_values();
 }
@@ -380,7 +431,10 @@ void zt_truss_set::on_truss_spacing() {
 void zt_truss_set::on_first_jack() {
   UpdateData(true);
   blue(kFirstJack);
-  next_jack = whole(text_to_real(truss_spacing) + text_to_real(first_jack));
+  sds_real spacing = 0, jack = 0;
+  if (sds_distof(truss_spacing.c_str(), lunits_, &spacing) == RTNORM &&
+      sds_distof(first_jack.c_str(), lunits_, &jack) == RTNORM)
+    next_jack = whole(spacing + jack);
   red({kNextJack});
   show_values();
 }
@@ -502,11 +556,15 @@ std::string zt_truss_set::built_truss_record() {
   put_field(r, 4, millimetres(trunc_spacing, field(r, 4)));
   put_field(r, 5, millimetres(eave_search, field(r, 5)));
   std::string spec = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
-  const double snow_kpa = text_to_real(snow) / (lunits_ == 2 ? 1 : kPsfPerKpa);
+  double snow_shown = 0;
+  truss_dialogs::whole_number(trimmed(snow), snow_shown);
+  const double snow_kpa = snow_shown / (lunits_ == 2 ? 1 : kPsfPerKpa);
   if (snow_kpa > 0) spec += "@" + three_places(snow_kpa);
   put_field(r, 6, spec);
   // A second pitch (kept by the tabbed sheet) stays behind the first.
-  std::string pitch = whole(text_to_real(roof_pitch) * 1000);
+  double degrees = 0;
+  truss_dialogs::whole_number(trimmed(roof_pitch), degrees);
+  std::string pitch = whole(degrees * 1000);
   const std::string old_pitch = field(r, 7);
   const std::size_t blank = old_pitch.find(' ');
   if (blank != std::string::npos) pitch += old_pitch.substr(blank);
@@ -537,7 +595,9 @@ std::string zt_truss_set::built_verandah_record() {
   put_field(v, 2, verandah_type);
   put_field(v, 3, spec);
   put_field(v, 4, millimetres(verandah_spacing, field(v, 4)));
-  put_field(v, 5, whole(text_to_real(verandah_pitch) * 1000));
+  double degrees = 0;
+  truss_dialogs::whole_number(trimmed(verandah_pitch), degrees);
+  put_field(v, 5, whole(degrees * 1000));
   put_field(v, 6, index_text(kVerandahMethods, verandah_method, field(v, 6)));
   put_field(v, 7, "0");
   put_field(v, 8, millimetres(roof_rl, field(v, 8)));
@@ -554,6 +614,7 @@ void zt_truss_set::save_job_settings() {
 
 void zt_truss_set::make_system_default() {
   UpdateData(true);
+  if (!values_read()) return;
   save_job_settings();
   settings.system = system;
   settings.roof_load = roof_load;
@@ -564,9 +625,13 @@ void zt_truss_set::make_system_default() {
 // Both pitches must be above one degree: a flat roof or verandah cannot be laid out.
 void zt_truss_set::OnOK() {
   if (!UpdateData(true)) return;
-  if (text_to_real(roof_pitch) <= 1) {
+  double roof = 0, verandah = 0;
+  truss_dialogs::whole_number(trimmed(roof_pitch), roof);
+  truss_dialogs::whole_number(trimmed(verandah_pitch), verandah);
+  if (!values_read()) {
+  } else if (roof <= 1) {
     sds_alert("Sorry...Roof Pitch is Incorrect...");
-  } else if (text_to_real(verandah_pitch) <= 1) {
+  } else if (verandah <= 1) {
     sds_alert("Sorry...Verandah Pitch is Incorrect...");
   } else {
     EndDialog(kOk);

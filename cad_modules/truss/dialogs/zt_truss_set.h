@@ -74,6 +74,7 @@ class zt_truss_set : public module_dialog {
   void on_menu(int command);
   void save_job_settings();
   void make_system_default();
+  bool values_read() const;
   std::string distance_text(const std::string& millimetres) const;
   std::string millimetres(const std::string& shown, const std::string& stored) const;
 

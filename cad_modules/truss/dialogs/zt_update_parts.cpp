@@ -4,7 +4,9 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 
 using gui::TControlKind;
 
@@ -81,10 +83,15 @@ void zt_update_parts::set_fields(const std::string& from) {
     prefixes[i] = get_record_field(from, i);
     orders[i] = get_record_field(from, 7 + i);
   }
-  collect = text_to_real(get_record_field(from, 5)) == 1;
-  continuous = text_to_real(get_record_field(from, 6)) == 1;
-  by_length = text_to_real(get_record_field(from, 12)) == 1;
-  left_to_right = text_to_real(get_record_field(from, 13)) == 1;
+  // A switch is on for 1 as a whole; a value that is no number is off.
+  const auto on = [&from](int n) {
+    double v = 0;
+    return truss_dialogs::whole_number(get_record_field(from, n), v) && v == 1;
+  };
+  collect = on(5);
+  continuous = on(6);
+  by_length = on(12);
+  left_to_right = on(13);
 }
 
 bool zt_update_parts::validate_options() const {

@@ -54,13 +54,30 @@ bool make_text(const sds_point at, const std::string& text, double height, doubl
   return status == RTNORM && sds_entlast(made) == RTNORM;
 }
 
+std::string kept_text(const sds_name ent, const std::string& app, const std::string& what) {
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(ent, app, describe_entity(ent, what)).text;
+}
+
 std::string member_record(const sds_name ent) {
   // By the kept records' rule: a record given twice (an edit would change whichever copy came
   // first) is refused naming the member; none, or one empty text, reads as none.
-  const std::string app = truss_details::member_layer(ent);
-  const std::vector<std::string> texts = get_xdata_texts(ent, app);
-  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
-  return read_kept_record(ent, app, describe_entity(ent, "the truss member")).text;
+  return kept_text(ent, truss_details::member_layer(ent), "the truss member");
+}
+
+double geometry_number(const truss_details& details, int n, const char* name) {
+  return kept_record_of(details.geometry, "geometry data", details.sheet_name).number(n, name, kNotNegative);
+}
+
+double shape_number(const truss_details& details, int n, const char* name) {
+  return kept_record_of(details.shape, "shape data", details.sheet_name).number(n, name, kNotNegative);
+}
+
+double box_gap(const truss_details& details) {
+  return kept_record_of(details.geometry, "geometry data", details.sheet_name)
+      .group(19, "web box gap")
+      .number(0, "gap", kNotNegative);
 }
 
 void store_member_record(const sds_name ent, const std::string& record) {
@@ -134,8 +151,7 @@ void erase_circles_inside(const sds_point (&o)[4]) {
 
 void erase_fixings_crossing(const sds_point (&o)[4], const std::string& prefix) {
   erase_circles_crossing(o, "truss fixing", [&prefix](const sds_name c) {
-    std::string record;
-    return get_xdata_text(c, record, 1000, "truss fixing") && record.rfind(prefix, 0) == 0;
+    return kept_text(c, "truss fixing", "the truss fixing").rfind(prefix, 0) == 0;
   });
 }
 

@@ -7,6 +7,8 @@
 
 #include "host/sds.h"
 
+class truss_details;
+
 namespace truss_edit {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -28,6 +30,9 @@ bool make_text(const sds_point at, const std::string& text, double height, doubl
 // The record of a member outline under its kind application (empty when it has none), and the
 // record stored back there.
 std::string member_record(const sds_name ent);
+// The text the application keeps on the entity by the kept records' rule (one given twice is
+// refused naming the entity, `what`); none, or one empty text, reads as empty.
+std::string kept_text(const sds_name ent, const std::string& app, const std::string& what);
 void store_member_record(const sds_name ent, const std::string& record);
 std::string handle_of(const sds_name ent);
 int colour_of(const sds_name ent);  // group 62, 256 (by layer) when absent
@@ -45,6 +50,14 @@ bool inside_outline(const sds_point (&outline)[4], const sds_point p);
 // The point lies within a thousandth of a unit of the line through the middles of the outline's
 // two ends.
 bool on_centre_line(const sds_point (&outline)[4], const sds_point p);
+
+// A number of the drawn truss's geometry or shape data, read whole: one that is no number (or
+// missing, the record cut short) is refused naming the sheet, the record and the field, never
+// drawn by its leading digits or as none.
+double geometry_number(const truss_details& details, int n, const char* name);
+double shape_number(const truss_details& details, int n, const char* name);
+// The web box gap: the first word of Geometry data field 19 ("50 20", or "10").
+double box_gap(const truss_details& details);
 
 // The job record (layer "0") carries the drawing model mark "zt_2010".
 bool is_current_model_drawing();

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "truss/editing/zt_onpage_list.h"
 
@@ -78,7 +79,8 @@ void zt_onpage_list::cutting_list_table() {
     table_text(mark, "ml", get_record_field(r, 0), kCutList);
     table_text(material, "ml", get_record_field(r, 1), kCutList);
     table_text(quantity, "mr", get_record_field(r, 3), kCutList);
-    table_text(length, "mr", format_real(text_to_real(get_record_field(r, 2)), 2, 0), kCutList);
+    table_text(length, "mr", format_real(number_or_refuse(get_record_field(r, 2), "the cutting list", "length"), 2, 0),
+               kCutList);
     for (double* p : {mark, material, quantity, length}) p[1] -= row;
   }
   table_text(mark, "ml", "Truss Weight = " + format_real(truss_weight, 2, 1) + "kg", kCutList);

@@ -21,6 +21,7 @@ void changed() {
 
 void truss_box::pick_point() {
   if (details.read_selected_truss() != RTNORM) return;
+  box_gap(details);  // read before any member is boxed
   set_osmode(0);
   sds_initget(128, "P");
   const int picked = sds_getpoint(nullptr, "\nSelect Member to Box or 'P' for Partial Boxing...", first_point);
@@ -113,7 +114,7 @@ void truss_box::draw_box(const sds_point (&c)[4], const std::string& kind) {
 void truss_box::box_member() {
   sds_point c[4];
   if (get_entity_corners(member, c[0], c[1], c[2], c[3]) != RTNORM) return;
-  const double g = text_to_real(get_record_field(details.geometry, 19));
+  const double g = box_gap(details);
   if (truss_details::member_layer(member) == "truss wchord" && g > 0) {
     const double along = sds_angle(c[0], c[2]), back = sds_angle(c[2], c[0]);
     moved(c[0], along, g, c[0]);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/registry_key.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
+#include "truss/editing/edit_helpers.h"
 
 void truss_failure::run_tsf() {
   sds_redraw(nullptr, 1);
@@ -23,7 +25,9 @@ int truss_failure::mark_failures() {
       sds_name text;
       std::string record;
       if (!texts.at(i, text)) continue;
-      if (!get_xdata_text(text, record, 1000, "zt_status")) get_xdata_text(text, record, 1000, "engineer data");
+      // The analysis status wins over the engineering one; either given twice is refused.
+      record = truss_edit::kept_text(text, "zt_status", "the status text");
+      if (!has_xdata(text, "zt_status")) record = truss_edit::kept_text(text, "engineer data", "the status text");
       if (record.empty() || (record[0] != 'F' && record[0] != 'S')) continue;
       mark_entity(text, 1);
       ++count;

@@ -6,12 +6,33 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "truss/editing/edit_helpers.h"
 
 using namespace truss_edit;
 
+namespace {
+
+// A web's depth (its record's field 1), read whole: refused naming the web.
+double web_depth(const sds_name web, const std::string& record) {
+  return kept_record_of(record, "truss wchord", describe_entity(web, "the truss web"))
+      .number(1, "section depth", kNotNegative);
+}
+
+}  // namespace
+
 void truss_hole::reset_web_holes() {
   if (details.read_selected_truss() != RTNORM || select_webs_and_chords() != RTNORM) return;
+  // Every number the holes are placed by is read before the first web is touched.
+  for (int field = 4; field <= 7; ++field) geometry_number(details, field, "hole distance");
+  box_gap(details);
+  for (long i = 0; i < webs.count(); ++i) {
+    sds_name web;
+    if (!webs.at(i, web)) continue;
+    const std::string record = member_record(web);
+    const std::string state = get_record_field(record, 17);
+    if (state == "S" || state == "D") web_depth(web, record);
+  }
   for (long i = 0; i < webs.count(); ++i) {
     sds_name web;
     if (!webs.at(i, web)) continue;
@@ -71,7 +92,7 @@ void truss_hole::reset_web(const sds_name web, std::string record) {
 
 void truss_hole::square_web(const sds_name web, const sds_point p, const sds_point q, const std::string& record,
                             sds_point (&s)[4]) {
-  const double w = text_to_real(get_record_field(record, 1)) * 0.5 * details.unit_factor, a = sds_angle(p, q);
+  const double w = web_depth(web, record) * 0.5 * details.unit_factor, a = sds_angle(p, q);
   moved(p, a - kQuarter, w, s[0]);
   moved(p, a + kQuarter, w, s[1]);
   moved(q, a + kQuarter, w, s[2]);
@@ -85,7 +106,7 @@ void truss_hole::square_web(const sds_name web, const sds_point p, const sds_poi
 }
 
 void truss_hole::rebox_web(const sds_name web, sds_point (&s)[4], const std::string& record) {
-  const double g = text_to_real(get_record_field(details.geometry, 19));
+  const double g = box_gap(details);
   if (g > 0) {
     const double along = sds_angle(s[0], s[3]), back = sds_angle(s[3], s[0]);
     moved(s[0], along, g, s[0]);
@@ -113,7 +134,7 @@ void truss_hole::rebox_web(const sds_name web, sds_point (&s)[4], const std::str
 void truss_hole::place_hole(int field, double direction, const sds_name chord, const sds_point p, const sds_point q) {
   sds_point c1, c2, c3, c4, a, b, hit;
   if (get_entity_corners(chord, c1, c2, c3, c4) != RTNORM) return;
-  const double d = text_to_real(get_record_field(details.geometry, field)) * details.unit_factor;
+  const double d = geometry_number(details, field, "hole distance") * details.unit_factor;
   const double cosine = std::abs(std::cos(sds_angle(c1, c3)));
   if (cosine < 1e-9) return;
   moved(c1, direction, d / cosine, a);

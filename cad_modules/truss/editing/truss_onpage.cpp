@@ -46,6 +46,34 @@ std::string key_of(double value) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+bool boxed_state(const std::string& record) {
+  const std::string state = get_record_field(record, 17);
+  return state == "B" || state == "P";
+}
+
+// A member's mass per metre (its record's field 6, or 11 when boxed), read whole: refused naming
+// the member, never weighed by its leading digits.
+double listed_member_mass(const sds_name ent, const std::string& record) {
+  return kept_record_of(record, truss_details::member_layer(ent), describe_entity(ent, "the truss member"))
+      .number(boxed_state(record) ? 11 : 6, "mass per metre", kNotNegative);
+}
+
+// A fixing's record (none when it carries none), one given twice refused naming it.
+kept_record listed_fixing(const sds_name ent) {
+  return read_kept_record(ent, "truss fixing", describe_entity(ent, "the truss fixing"), record_need::optional);
+}
+
+// A fixing's fastener count, and whether the sheet shows it: not for a BOX fixing or a count of 0,
+// nor when field 5 gives the same count. Field 5 is the shape's fixing code ("M", "P") in the
+// records the sheets draw, which never equals a count.
+double listed_fixing_count(const kept_record& fixing, bool& shown) {
+  const double count = fixing.number(9, "count", kNotNegative);
+  double same = 0;
+  shown = fixing.text.rfind("BOX", 0) != 0 && count != 0 &&
+          !(read_number_text(fixing.field(5, "fixing code"), same) == number_reading::number && same == count);
+  return count;
+}
+
 }  // namespace
 
 void truss_onpage::draw_lists_for_selected() {
@@ -100,13 +128,33 @@ void truss_onpage::make_frame(double left, double top, double right, double bott
 }
 
 std::string truss_onpage::length_text(const std::string& millimetres) const {
-  return metric_to_unit_text(text_to_real(millimetres), details.lunits, details.luprec);
+  return metric_to_unit_text(number_or_refuse(millimetres, "the members list", "length"), details.lunits,
+                             details.luprec);
+}
+
+// Every record the lists read is read before the earlier lists go, so that a damaged one leaves
+// the sheet as it was.
+void truss_onpage::check_listed_records() {
+  sheet_quantity(details.takeoff);
+  for (long i = 0; i < member_selection.count(); ++i) {
+    sds_name ent;
+    if (!member_selection.at(i, ent)) continue;
+    if (has_xdata(ent, "truss fixing")) {
+      const kept_record fixing = listed_fixing(ent);
+      bool shown = false;
+      if (fixing.present) listed_fixing_count(fixing, shown);
+      continue;
+    }
+    const std::string record = member_record(ent);
+    if (!record.empty()) listed_member_mass(ent, record);
+  }
 }
 
 void truss_onpage::draw_lists() {
   total_mass = 0;
   sds_regapp("cutting list");
   rows.clear();
+  check_listed_records();
   erase_earlier_lists();
   collect_member_rows();
   // A selection of fixings alone has no members to label or list: only its parts are listed.
@@ -141,14 +189,14 @@ void truss_onpage::collect_member_rows() {
   for (long i = 0; i < member_selection.count(); ++i) {
     sds_name ent;
     if (!member_selection.at(i, ent)) continue;
+    if (has_xdata(ent, "truss fixing")) continue;
     const std::string app = truss_details::member_layer(ent);
-    std::string record;
-    if (!get_xdata_text(ent, record, 1000, app)) continue;
+    const std::string record = member_record(ent);
+    if (record.empty()) continue;
     const int index = kind_index(app);
-    const std::string state = get_record_field(record, 17);
-    const bool boxed = state == "B" || state == "P";
+    const bool boxed = boxed_state(record);
     const double length = get_member_length(ent) / f;
-    total_mass += text_to_real(get_record_field(record, boxed ? 11 : 6)) * length * 0.001;
+    total_mass += listed_member_mass(ent, record) * length * 0.001;
     sds_point a, b;
     get_member_end_points(ent, a, b);
     const double sort_value = get_record_field(options, 12) == "1" ? length : std::min(a[0], b[0]);
@@ -171,7 +219,7 @@ void truss_onpage::label_members() {
     sds_name member;
     const std::string handle = get_record_field(row, 4), app = get_record_field(row, 5);
     std::string record;
-    if (sds_handent(handle.c_str(), member) == RTNORM && get_xdata_text(member, record, 1000, app)) {
+    if (sds_handent(handle.c_str(), member) == RTNORM && !(record = member_record(member)).empty()) {
       set_record_field(record, pad_with_zeros(std::to_string(counter), 5) + "-" + label, 18);
       set_xdata_text(member, app, record);
       draw_member_label(member, record, label, handle);
@@ -251,11 +299,14 @@ void truss_onpage::collect_part_rows() {
   std::map<std::string, int> parts;
   for (long i = 0; i < member_selection.count(); ++i) {
     sds_name ent;
-    std::string record;
-    if (!member_selection.at(i, ent) || !get_xdata_text(ent, record, 1000, "truss fixing")) continue;
-    draw_fixing_quantity(ent, record);
-    const int c = truncate_to_int(kept_record_of(record, "truss fixing", describe_entity(ent, "the truss fixing"))
-                                      .number(9, "count", kNotNegative));
+    if (!member_selection.at(i, ent) || !has_xdata(ent, "truss fixing")) continue;
+    const kept_record fixing = listed_fixing(ent);
+    if (!fixing.present) continue;
+    bool shown = false;
+    const double count = listed_fixing_count(fixing, shown);
+    if (shown) draw_fixing_quantity(ent, fixing.text, count);
+    const int c = truncate_to_int(count);
+    const std::string& record = fixing.text;
     if (c >= 1) parts[get_record_field(record, 10)] += q;
     if (c >= 2) parts[get_record_field(record, 13)] += c * q;
   }
@@ -263,18 +314,14 @@ void truss_onpage::collect_part_rows() {
   std::sort(rows.begin(), rows.end());
 }
 
-void truss_onpage::draw_fixing_quantity(const sds_name fixing, const std::string& record) {
-  const std::string count = get_record_field(record, 9);
-  if (record.rfind("BOX", 0) == 0 || text_to_real(count) == 0 ||
-      text_to_real(get_record_field(record, 5)) == text_to_real(count))
-    return;
+void truss_onpage::draw_fixing_quantity(const sds_name fixing, const std::string& record, double count) {
   const double h = details.text_size;
   sds_point centre, at;
   if (get_entity_point(fixing, centre, 10) != RTNORM) return;
   moved(centre, record.back() == 'B' ? 3 * kQuarter : kQuarter, 1.5 * h * details.unit_factor, at);
   sds_name made;
-  if (make_text(at, "F" + format_real(text_to_real(count), 2, 0), 0.8 * h, 0, 4, 0, "Truss_text", 3, made))
-    set_xdata_text(made, "fixing qty", count);
+  if (make_text(at, "F" + format_real(count, 2, 0), 0.8 * h, 0, 4, 0, "Truss_text", 3, made))
+    set_xdata_text(made, "fixing qty", get_record_field(record, 9));
 }
 
 void truss_onpage::draw_parts_list() {

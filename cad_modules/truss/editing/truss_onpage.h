@@ -33,7 +33,8 @@ class truss_onpage {
   void make_list_text(const sds_point at, const std::string& text, int horizontal, int vertical);
   void draw_member_label(const sds_name member, const std::string& record, const std::string& label,
                          const std::string& handle);
-  void draw_fixing_quantity(const sds_name fixing, const std::string& record);
+  void draw_fixing_quantity(const sds_name fixing, const std::string& record, double count);
+  void check_listed_records();
 
   int member_count = 0;
   std::string options;

@@ -15,7 +15,11 @@
 using namespace truss_edit;
 
 void truss_splice::splice_chord() {
-  if (details.read_selected_truss() != RTNORM || pick_splice_point() != RTNORM || find_chords() != RTNORM) return;
+  if (details.read_selected_truss() != RTNORM) return;
+  // The plate and its fasteners are read before the chord is cut.
+  half_plate();
+  geometry_number(details, 36, "splice fastener spacing");
+  if (pick_splice_point() != RTNORM || find_chords() != RTNORM) return;
   splice();
   chords.release();
   mark_engineering_failed();
@@ -47,7 +51,7 @@ void truss_splice::cut_at(sds_point c1, sds_point c2, sds_point c3, sds_point c4
 }
 
 double truss_splice::half_plate() const {
-  return std::max(500.0, text_to_real(get_record_field(details.geometry, 35))) / 2 * details.unit_factor;
+  return std::max(500.0, geometry_number(details, 35, "splice plate length")) / 2 * details.unit_factor;
 }
 
 bool truss_splice::is_box_of(const sds_name chord, const sds_name box) const {
@@ -151,7 +155,7 @@ void truss_splice::draw_splice_fasteners() {
 // A missing or zero spacing gives fasteners at the two end distances only.
 void truss_splice::place_fastener_row(const sds_point a, const sds_point b) {
   const double e = 30 * details.unit_factor,
-               spacing = text_to_real(get_record_field(details.geometry, 36)) * details.unit_factor;
+               spacing = geometry_number(details, 36, "splice fastener spacing") * details.unit_factor;
   const double free = sds_distance(a, b) - 2 * e, angle = sds_angle(a, b);
   if (free < 3 * e) return;
   const int n = spacing > 0 ? std::max(1, static_cast<int>(std::ceil(free / spacing - 1e-9))) : 1;

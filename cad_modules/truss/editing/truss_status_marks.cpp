@@ -4,6 +4,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 
@@ -13,10 +14,14 @@ void find_truss_label(const sds_point a, const sds_point b, int& number, std::st
   owned_selection labels;
   sds_name first;
   if (labels.select("C", "TEXT", "zt_data", a, b) != RTNORM || !labels.at(0, first)) return;
-  std::string record;
-  get_xdata_text(first, record, 1000, "zt_data");
+  // The label's record read whole: one given twice, or a quantity (field 27) that is no number, is
+  // refused naming the label, never counted by its leading digits or as none. A record that stops
+  // before its quantity has none.
+  const std::string label = describe_entity(first, "the truss label");
+  std::string record = read_kept_record(first, "zt_data", label).text;
   if (!record.empty() && record.front() == '(') record = record.size() < 2 ? "" : record.substr(1, record.size() - 2);
-  number = truncate_to_int(text_to_real(get_record_field(record, 27)));
+  const kept_record data = kept_record_of(record, "zt_data", label);
+  number = data.field_count() > 27 ? truncate_to_int(data.number(27, "quantity", kNotNegative)) : 0;
   text = get_record_field(record, 7);
 }
 

@@ -91,8 +91,15 @@ int truss_web::read_web_material() {
 void truss_web::prepare() {
   sds_regapp("truss wchord");
   sds_regapp("truss fixing");
-  end_shift = text_to_real(get_record_field(details.geometry, 15)) * web_width * 0.5;
-  end_extension = text_to_real(get_record_field(details.geometry, 8)) * drawing_factor;
+  // Every number the webs are drawn by is read before the first is drawn, so that a damaged one
+  // leaves the truss as it was.
+  end_shift = geometry_number(details, 15, "web end shift") * web_width * 0.5;
+  end_extension = geometry_number(details, 8, "web end extension") * drawing_factor;
+  for (int field = 4; field <= 6; ++field)
+    chord_offsets[field - 4] = geometry_number(details, field, "hole distance") * drawing_factor;
+  rail_inset = geometry_number(details, 7, "hole distance") * drawing_factor;
+  longest_web = shape_number(details, 11, "longest web") * drawing_factor;
+  box_gap(details);
 }
 
 void truss_web::draw_webs() {
@@ -135,7 +142,7 @@ int truss_web::find_web_end(char mark, const sds_point point, const char* code, 
   low[1] = details.lower_left[1];
   high[1] = details.upper_right[1];
   low[2] = high[2] = 0;
-  const double offset = text_to_real(get_record_field(details.geometry, field)) * drawing_factor;
+  const double offset = chord_offsets[field - 4];
   for (long i = 0; i < chord_set.count(); ++i) {
     sds_name ent;
     sds_point c1, c2, c3, c4, hit;
@@ -168,9 +175,8 @@ void truss_web::draw_web() {
   sds_name web;
   if (!make_outline(outline, 4, "Truss_member", colour_index_of_code(get_record_field(member_text, 5)), web)) return;
   set_xdata_text(web, "truss wchord", member_text);
-  if (sds_distance(a, b) > text_to_real(get_record_field(details.shape, 11)) * drawing_factor)
-    box.box_given_member(web);
-  const double inside = text_to_real(get_record_field(details.geometry, 7)) * drawing_factor;
+  if (sds_distance(a, b) > longest_web) box.box_given_member(web);
+  const double inside = rail_inset;
   for (long i = 0; i < chord_set.count(); ++i) {
     sds_name rail;
     sds_point c1, c2, c3, c4, hit, foot, r1, r2;

@@ -35,6 +35,9 @@ class truss_web {
   owned_selection chord_set;
   sds_name start_chord = {0, 0}, end_chord = {0, 0};
   double drawing_factor = 1, web_width = 0, run_angle = 99, end_shift = 0, end_extension = 0;
+  // The hole distances from the bottom, top and horizontal chords' edges (Geometry data fields 4
+  // to 6) and from a rail's (7), and the longest web not boxed (Shape data field 11), scaled.
+  double chord_offsets[3] = {0, 0, 0}, rail_inset = 0, longest_web = 0;
   truss_box box;
   truss_details details;
 

@@ -11,8 +11,10 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/views/view_helpers.h"
 #include "truss/editing/edit_helpers.h"
 #include "truss/editing/truss_onpage.h"
@@ -24,6 +26,28 @@ namespace {
 constexpr const char* kPartList = "zt_part_list";
 
 std::string whole(double value) { return format_real(value, 2, 0); }
+
+// A length or quantity the lists formatted themselves, read back.
+double list_number(const std::string& text) { return number_or_refuse(text, "the cutting list", "number"); }
+
+// A member's mass per metre as its material record gives it ("0" without one), read whole:
+// refused naming the member, never weighed by its leading digits. A section record built from a
+// 2006 one keeps the pair "<single> <boxed>" there, of which the first is the member's.
+double member_mass(const sds_name member) {
+  std::string material, mass = "0";
+  truss_material::read_member_material_fields(member, material, mass);
+  truss_material::read_member_material_fields_2007(member, material, mass);
+  const std::string first = trimmed(mass).substr(0, trimmed(mass).find(' '));
+  return number_or_refuse(first, describe_entity(member, "the truss member"), "mass per metre", kNotNegative);
+}
+
+// The count a part stands for (its capacity record's field 2, 1 without one), read whole.
+double part_count_factor(const sds_name part) {
+  const std::string capacity = truss_edit::kept_text(part, "zt_capacity", "the truss part");
+  if (capacity.empty()) return 1.0;
+  return kept_record_of(capacity, "zt_capacity", describe_entity(part, "the truss part"))
+      .number(2, "count", kNotNegative);
+}
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -122,19 +146,31 @@ void zt_onpage_list::collect() {
                    corner_a, corner_b) != RTNORM)
     return;
   sort_selection_by_position(found.name());
+  std::vector<entity> stale;
   for (long i = 0; i < found.count(); ++i) {
     entity e;
     if (!found.at(i, e.name)) continue;
-    std::string type, part;
+    std::string type;
     get_entity_string(e.name, type, 0);
-    get_xdata_text(e.name, part, 1000, "zt_part");
+    const std::string part = truss_edit::kept_text(e.name, "zt_part", "the truss part");
     if (lower(type) == "trace" && has_xdata(e.name, "zt_ma") && !has_xdata(e.name, "zt_part"))
       members_.push_back(e);
     else if (!part.empty())
       parts_.push_back(e);
     else if (has_xdata(e.name, "zt_ltext") || has_xdata(e.name, kPartList) || carries_app_ending(e.name, "cut_list"))
-      sds_entdel(e.name);
+      stale.push_back(e);
   }
+  // The records the lists read are read before the earlier lists go, so that a damaged one leaves
+  // the sheet as it was.
+  for (const entity& m : members_) {
+    truss_edit::kept_text(m.name, "zt_ma", "the truss member");
+    member_mass(m.name);
+  }
+  for (const entity& p : parts_) {
+    truss_edit::kept_text(p.name, "zt_ma", "the truss part");
+    part_count_factor(p.name);
+  }
+  for (const entity& e : stale) sds_entdel(e.name);
 }
 
 void zt_onpage_list::member_rows() {
@@ -163,12 +199,11 @@ void zt_onpage_list::member_rows() {
     }
     const std::string key = pad_with_zeros(option(order_field) + number, 10) + " " + prefix;
     // A member without a material record keeps the material it is marked with.
-    std::string material, mass = "0";
-    get_xdata_text(m.name, material, 1000, "zt_ma");
+    std::string material = truss_edit::kept_text(m.name, "zt_ma", "the truss member"), mass = "0";
     truss_material::read_member_material_fields(m.name, material, mass);
     truss_material::read_member_material_fields_2007(m.name, material, mass);
     const std::string length_text = whole(length);
-    truss_weight += text_to_real(mass) * text_to_real(length_text) * 0.001;
+    truss_weight += member_mass(m.name) * list_number(length_text) * 0.001;
     set_xdata_text(m.name, "zt_tn", truss_label);
     set_xdata_text(m.name, "zt_tl", truss_label);
     set_xdata_text(m.name, "zt_qty", format_integer(truss_quantity, 2, 0));
@@ -180,7 +215,7 @@ void zt_onpage_list::member_rows() {
       row_quantities.push_back(format_integer(truss_quantity, 2, 0));
     } else {
       std::string& q = row_quantities[same - row_keys.begin()];
-      q = format_integer(static_cast<int>(text_to_real(q)) + truss_quantity, 2, 0);
+      q = format_integer(static_cast<int>(list_number(q)) + truss_quantity, 2, 0);
     }
   }
 }
@@ -208,11 +243,10 @@ void zt_onpage_list::label_members() {
     const std::string mark = get_record_field(row, 0);
     const std::string material = get_record_field(row, 1);
     const std::string length = reformat_number(get_record_field(row, 2), 2, 0);
-    const double per_truss = text_to_real(get_record_field(row, 3)) / std::max(truss_quantity, 1);
+    const double per_truss = list_number(get_record_field(row, 3)) / std::max(truss_quantity, 1);
     int counter = 1;
     for (std::size_t i = 0; i < members_.size();) {
-      std::string marked;
-      get_xdata_text(members_[i].name, marked, 1000, "zt_ma");
+      const std::string marked = truss_edit::kept_text(members_[i].name, "zt_ma", "the truss member");
       // A row marks only members of its own kind: a top and a bottom chord of one material and
       // length are different pieces.
       if (marked == material && prefixes_[i] == mark.substr(0, 1) && per_truss >= counter &&
@@ -245,13 +279,9 @@ void zt_onpage_list::label_member(const sds_name member, const std::string& mark
 
 void zt_onpage_list::collect_parts() {
   for (const entity& p : parts_) {
-    std::string name, capacity;
-    get_xdata_text(p.name, name, 1000, "zt_ma");
-    double factor = 1.0;
-    if (get_xdata_text(p.name, capacity, 1000, "zt_capacity") && !capacity.empty()) {
-      factor = text_to_real(get_record_field(capacity, 2));
-      if (factor > 100) factor = 3.0;
-    }
+    const std::string name = truss_edit::kept_text(p.name, "zt_ma", "the truss part");
+    double factor = part_count_factor(p.name);
+    if (factor > 100) factor = 3.0;
     const double add = truss_quantity * factor;
     auto same = std::find_if(row_keys.begin(), row_keys.end(),
                              [&](const std::string& k) { return same_ignoring_case(k, name); });
@@ -260,7 +290,7 @@ void zt_onpage_list::collect_parts() {
       row_quantities.push_back(format_real(add, 2, 0));
     } else {
       std::string& q = row_quantities[same - row_keys.begin()];
-      q = format_real(static_cast<int>(text_to_real(q)) + add, 2, 0);
+      q = format_real(static_cast<int>(list_number(q)) + add, 2, 0);
     }
   }
 }

@@ -15,8 +15,7 @@ using namespace zelttruss;
 // longest joist.
 void zt_layout_state::lay_joists(const sds_point e, const std::function<void()>& place) {
   const double u = units_per_mm;
-  const std::string loading = read_loading_record();
-  const double joist_spacing = text_to_real(get_record_field(loading, 7));
+  const double joist_spacing = read_loading_record().number(7, "ceiling joist spacing", kNotNegative);
   const double length = sds_distance(roof_corner_a, e), width = sds_distance(roof_corner_a, roof_corner_b);
   if (!(1.25 * job_number(2) < length / u && joist_spacing > 750 && system_number(35) > 0)) return;
   truss_spacing = joist_spacing * u;
@@ -41,7 +40,7 @@ void zt_layout_state::lay_hip_ceiling_lines(bool first_end, const std::function<
   const std::string r = system_field(28);
   if (r.size() <= 4) return;
   const double u = units_per_mm;
-  const double m = text_to_real(get_record_field(r, 0)) * u, o = text_to_real(get_record_field(r, 1)) * u;
+  const double m = system_item_number(28, 0) * u, o = system_item_number(28, 1) * u;
   const double f = job_number(3) * u;
   if (m == 0 || o == 0 || f == 0 || !(f < sds_distance(roof_corner_a, roof_corner_d)) || !(f > m)) return;
   const double* from = first_end ? roof_corner_a : roof_corner_d;

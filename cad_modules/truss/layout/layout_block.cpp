@@ -92,7 +92,15 @@ void zt_layout_state::ask_dutch_setback(const sds_point p, const sds_point q) {
   set_osmode(128);
   std::string stored = "2400";
   read_setting(kSettingsSection, "last dutch", stored);
-  dutch_setback = text_to_real(stored) * units_per_mm;
+  // The last setback is only what the prompt offers: one that is no number is told and the usual
+  // 2400 offered, and the answer stored mends it.
+  double last = 2400;
+  if (const std::string why = number_refusal(stored, last, kNotNegative); !why.empty()) {
+    sds_printf("\nThe last Dutch Gable setback (registry value \"last dutch\", \"%s\")%s: 2400 is offered...",
+               stored.c_str(), why.c_str());
+    last = 2400;
+  }
+  dutch_setback = last * units_per_mm;
   const std::string prompt = "\nEnter the Dutch Gable Truss Setback...< " +
                              format_real(dutch_setback, linear_units, linear_decimals) + " >...";
   double answer = 0;

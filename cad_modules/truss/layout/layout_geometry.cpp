@@ -92,6 +92,9 @@ void zt_layout_state::set_toe_text(double pitch, int method) {
   toe_text = toe_height_text(pitch, method, system_field(34));
 }
 
+// The toe height is a number text the toe table formats; read back whole like any other.
+double zt_layout_state::toe_height() const { return number_or_refuse(toe_text, "the truss layout", "toe height"); }
+
 bool zt_layout_state::spacing_set(double spacing, int field, const char* caption) {
   if (spacing > 0) return true;
   if (zero_spacings_said_.insert(field).second)
@@ -198,7 +201,7 @@ void zt_layout_state::set_truss_datum(const sds_point p, double level) {
 }
 
 double zt_layout_state::saddle_full_height(const sds_point p, const sds_point q) const {
-  const double t = text_to_real(toe_text) * units_per_mm / std::sin(degrees_to_radians(end_pitch));
+  const double t = toe_height() * units_per_mm / std::sin(degrees_to_radians(end_pitch));
   return (sds_distance(p, q) - 2 * t) / 2 * tan_deg(end_pitch);
 }
 
@@ -211,19 +214,28 @@ void zt_layout_state::set_dutch_rise() {
 void zt_layout_state::set_saddle_truss_height(const sds_point p, const sds_point q) {
   const double pitch = face_pitch();
   truss_height = tan_deg(pitch) * sds_distance(p, q) -
-                 text_to_real(toe_text) * units_per_mm / std::cos(degrees_to_radians(pitch)) + saddle_start_offset() +
+                 toe_height() * units_per_mm / std::cos(degrees_to_radians(pitch)) + saddle_start_offset() +
                  system_number(3) * units_per_mm;
 }
 
 double zt_layout_state::saddle_start_offset() const {
   const std::string second = system_item(0, 1);
-  if (job_field(13) == "0" && !second.empty()) return text_to_real(second) * units_per_mm;
+  if (job_field(13) == "0" && !second.empty()) return system_item_number(0, 1) * units_per_mm;
   return system_item_number(0, 0) * units_per_mm;
 }
 
-std::string zt_layout_state::read_loading_record() const {
+kept_record zt_layout_state::read_loading_record() const {
   const load_spec spec = split_load_spec(job_field(6));
-  return read_loads_record(job_field(1), spec.roof_load).record;
+  const loads_lookup found = read_loads_record(job_field(1), spec.roof_load);
+  // Where the loading came from, as a refusal names it.
+  std::string source = "the built-in loading";
+  if (found.source.find("Drawing") != std::string::npos)
+    source = kLayerZeroEntity;
+  else if (found.source.find("Registers") != std::string::npos)
+    source = "the truss settings (registry value \"zt_load_" + spec.roof_load + "\")";
+  else if (!found.source.empty())
+    source = "the system file " + job_field(1);
+  return kept_record_of(found.record, "zt_load_" + spec.roof_load, source);
 }
 
 void zt_layout_state::mark_first_station(int counter) {

@@ -277,7 +277,7 @@ void zt_full_detail::attached_saddle_end(const double* p, const double* q, const
     move_along(at, p, q, 200 * units_per_mm, probe);
     machine_output::lines_cross(at, probe, p, p_far, truss_end);
     machine_output::lines_cross(at, probe, q, q_far, truss_start);
-    set_truss_datum(r, kept + text_to_real(toe_text));
+    set_truss_datum(r, kept + toe_height());
     const sds_name before = {last_truss[0], last_truss[1]};
     place_attached_saddle(other_code);
     if (placed_since(before)) cut_jacks_at_truss();
@@ -333,9 +333,9 @@ void zt_full_detail::gable_frame_handler() {
   if (gables.select("F", "LINE", "*gable", fence.get()) != RTNORM || !gables.at(0, line) ||
       get_member_end_points(line, s, e) != RTNORM || !machine_output::segments_cross(f1, f2, s, e, x))
     return;
-  std::string type, gshort;
-  get_xdata_text(line, type, 1000, "zt_ty");
-  get_xdata_text(line, gshort, 1000, "gshort");
+  const std::string gable = describe_entity(line, "the gable truss line");
+  const std::string type = read_kept_record(line, "zt_ty", gable, record_need::optional).text,
+                    gshort = read_kept_record(line, "gshort", gable, record_need::optional).text;
   shorten_half_gable_start(line, type, gshort);
   shorten_gable_end(line, x, type, gshort);
   shorten_gable_start(line, x, type, gshort);

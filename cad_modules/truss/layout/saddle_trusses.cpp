@@ -60,7 +60,7 @@ void zt_full_detail::place_girder_end_saddles(bool left_end) {
   ask_end_pitch(p, q);
   set_toe_text(end_pitch, 1);
   const double kept = datum_level;
-  datum_level = kept + text_to_real(toe_text);
+  datum_level = kept + toe_height();
   sds_point m, r, g, h, x1, x2, across;
   mid_point(p, q, m);
   move_along(m, in_to, in_from, half_span * tan_deg(end_pitch) / tan_deg(entered_pitch), r);
@@ -85,7 +85,7 @@ void zt_full_detail::place_girder_end_saddles(bool left_end) {
     const double* start_valley = left_end ? q : p;
     const double* end_valley = left_end ? p : q;
     saddle_row(x2, in_from, in_to, n, r, start_valley, r, end_valley, [&] {
-      set_truss_datum(r, kept + text_to_real(toe_text));
+      set_truss_datum(r, kept + toe_height());
       truss_height = (sds_distance(roof_corner_b, roof_corner_c) - w) * tan_deg(entered_pitch) -
                      saddle_start_offset() / cos_deg(entered_pitch);
       if (other == "H" && saddle_full_height(truss_start, truss_end) > truss_height)
@@ -263,7 +263,7 @@ void zt_half_detail::place_half_saddles(bool first_end) {
     saddle_row(p0, out_to, out_from, n, r, eave, r, e, [&] {
       truss_height =
           (sds_distance(roof_corner_b, roof_corner_c) - rise) * tan_deg(end_pitch) - start_offset / cos_deg(end_pitch);
-      set_truss_datum(e, text_to_real(toe_text) + kept);
+      set_truss_datum(e, toe_height() + kept);
       if (other == "H" && sds_distance(truss_start, truss_end) / 2 * tan_deg(end_pitch) > truss_height &&
           sds_distance(roof_corner_b, roof_corner_c) > 200)
         place_half_layout_truss(truss_kind::truncated_saddle, "Halftruncsaddle");

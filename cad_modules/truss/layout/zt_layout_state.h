@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/drawing/owned_selection.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 // The truss kinds a generator hands to the placement; each chooses the values it adds, its layer,
@@ -119,6 +120,7 @@ class zt_layout_state {
   std::string system_item(int field, int item) const;
   double system_item_number(int field, int item) const;
   void set_toe_text(double pitch, int method);
+  double toe_height() const;
 
   // True when a spacing (drawing units) is above 0. Otherwise the run that needs it lays nothing:
   // a spacing of 0 never advances. The setting is named on the command line once a command run.
@@ -157,7 +159,7 @@ class zt_layout_state {
   void find_roof_line_crossing(sds_point p, const sds_point q) const;
   void set_saddle_truss_height(const sds_point p, const sds_point q);
   double saddle_start_offset() const;
-  std::string read_loading_record() const;
+  kept_record read_loading_record() const;
   void mark_first_station(int counter);
   void set_saddle_offset();
 

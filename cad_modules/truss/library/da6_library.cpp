@@ -9,6 +9,8 @@
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
 #include "common/module_frame.h"
+#include "common/text/number_text.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/settings/truss_settings.h"
 
@@ -134,6 +136,24 @@ bool gather_section(const std::string& system, const da6_section& section,
   }
   tell_copies_replaced(dropped, record.empty() ? 0 : 1);
   return true;
+}
+
+bool typed_numbers(std::initializer_list<typed_field> fields) {
+  for (const typed_field& f : fields) {
+    double value = 0;
+    if (read_number_text(trimmed(*f.text), value) != number_reading::number) {
+      sds_alert(("Sorry..." + std::string(f.caption) + " Must Be a Number...").c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+double typed_value(const std::string& text) { return number_or_refuse(trimmed(text), "the library editor", "value"); }
+
+std::string shown_number(const std::string& stored, const std::function<std::string(double)>& format) {
+  double value = 0;
+  return read_number_text(stored, value) == number_reading::number ? format(value) : stored;
 }
 
 std::string fixed_decimals(double value, int decimals) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,21 @@ bool gather_section(const std::string& system, const da6_section& section,
 // A number as the file keeps it, with exactly `decimals` decimals (halves away from zero), whatever
 // the drawing's zero suppression: the readers of the file count on the form.
 std::string fixed_decimals(double value, int decimals);
+
+// The numbers typed into an editor's fields, each read whole ("12", "0.75"): the first that is no
+// number is told by the editor's alert naming its field ("Sorry...Quantity Must Be a Number..."),
+// and false; never written as its leading digits or as 0.
+struct typed_field {
+  const std::string* text;
+  const char* caption;
+};
+bool typed_numbers(std::initializer_list<typed_field> fields);
+// The value of a typed number that typed_numbers accepted.
+double typed_value(const std::string& text);
+// A number field of a stored record as the editor shows it: formatted when it is a number, else
+// the text as the file holds it, so that the user sees the damage and mends it (the editor
+// refuses to write it back).
+std::string shown_number(const std::string& stored, const std::function<std::string(double)>& format);
 
 // The editors' answer on the command line: "\nData File Updated\n" when written, else the reason,
 // and the command fails.

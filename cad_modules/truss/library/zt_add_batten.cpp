@@ -177,8 +177,8 @@ std::string zt_add_batten::compose_record() const {
                        (ids.empty() ? std::string() : ids.front()) + " 14 6100 " + minimum + " " + maximum + " \"" +
                        shape + " " + width + " " + height + " " + centroid + " " + thickness +
                        (yield_stress.empty() ? "" : " " + yield_stress + " " + ixx + " " + area) + "\" " + minimum;
-  const int low = static_cast<int>(text_to_real(minimum));
-  const double high = text_to_real(maximum);
+  const int low = static_cast<int>(typed_value(minimum));
+  const double high = typed_value(maximum);
   for (const std::string& id : ids)
     for (int k = low; k <= high && k - low < 1000; ++k) record += " " + id + " " + format_integer(k, 2, 0);
   return record + " ENDB";
@@ -202,6 +202,15 @@ int zt_add_batten::validate() {
     sds_alert("Sorry...Information is Incomplete...");
     return kIncomplete;
   }
+  if (!typed_numbers({{&minimum, "Min Fasteners Per Crossing"},
+                      {&maximum, "Max Fasteners Per Crossing"},
+                      {&width, "Section Width"},
+                      {&height, "Section Height"},
+                      {&centroid, "Distance to Centroid"},
+                      {&thickness, "Material Thickness"}}) ||
+      (!yield_stress.empty() &&
+       !typed_numbers({{&yield_stress, "Yield Stress"}, {&ixx, "Second Moment Ixx"}, {&area, "Section Area"}})))
+    return kIncomplete;
   if (compose_record().size() > kModuleLineLength) {
     sds_alert("Sorry...Too Many Fastener Counts For One Record...");
     return kIncomplete;

@@ -154,12 +154,14 @@ void zt_add_brace::show_record() {
 }
 
 std::string zt_add_brace::compose_record() const {
+  // A quantity left empty is none.
+  const auto count = [](const std::string& q) { return trimmed(q).empty() ? 0.0 : typed_value(q); };
   return "ROOF_BRACING_" + load + " \"" + name + "\" " + (cross ? "2" : "1") + " " +
-         fixed_decimals(text_to_real(length), 0) + " " + fixed_decimals(text_to_real(lap), 0) + " \"" + part_number +
-         "\" " + get_record_field(part, 0) + " " + fixed_decimals(text_to_real(part_quantity), 1) + " " +
-         get_record_field(end_fastener, 0) + " " + fixed_decimals(text_to_real(end_quantity), 1) + " " +
-         get_record_field(mid_fastener, 0) + " " + fixed_decimals(text_to_real(mid_quantity), 1) + " " +
-         fixed_decimals(text_to_real(capacity), 0) + " ENDRB";
+         fixed_decimals(typed_value(length), 0) + " " + fixed_decimals(typed_value(lap), 0) + " \"" + part_number +
+         "\" " + get_record_field(part, 0) + " " + fixed_decimals(count(part_quantity), 1) + " " +
+         get_record_field(end_fastener, 0) + " " + fixed_decimals(count(end_quantity), 1) + " " +
+         get_record_field(mid_fastener, 0) + " " + fixed_decimals(count(mid_quantity), 1) + " " +
+         fixed_decimals(typed_value(capacity), 0) + " ENDRB";
 }
 
 // A part or fastener missing from the library would be written as an empty field, and every later
@@ -174,7 +176,16 @@ int zt_add_brace::validate() {
     sds_alert("Sorry...Data Incomplete...");
     return kIncomplete;
   }
-  return kWritable;
+  const std::string none = "0";
+  const auto quantity = [&none](const std::string& q) { return trimmed(q).empty() ? &none : &q; };
+  return typed_numbers({{&length, "Length of Brace Material"},
+                        {&lap, "Length Allowance for Lap"},
+                        {quantity(part_quantity), "Part Quantity"},
+                        {quantity(end_quantity), "End Fastener Quantity"},
+                        {quantity(mid_quantity), "Intermediate Fastener Quantity"},
+                        {&capacity, "Maximum Brace Capacity"}})
+             ? kWritable
+             : kIncomplete;
 }
 
 // Empty lines of the file are left out by the rewrite.

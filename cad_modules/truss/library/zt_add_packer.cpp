@@ -97,8 +97,9 @@ void zt_add_packer::list_records() {
 void zt_add_packer::show_record() {
   name = get_record_field(current, 1);
   part_number = get_record_field(current, 2);
-  length = format_real(text_to_real(get_record_field(current, 3)) * factor_, lunits_, luprec_);
-  width = format_real(text_to_real(get_record_field(current, 4)) * factor_, lunits_, luprec_);
+  const auto shown = [this](double v) { return format_real(v * factor_, lunits_, luprec_); };
+  length = shown_number(get_record_field(current, 3), shown);
+  width = shown_number(get_record_field(current, 4), shown);
   load_bearing = get_record_field(current, 5) == "Yes";
   colour = get_record_field(current, 6);
   quantity = get_record_field(current, 7);
@@ -127,14 +128,15 @@ int zt_add_packer::validate() {
     sds_alert("Sorry...Information is Incomplete...");
     return kIncomplete;
   }
-  return kWritable;
+  return typed_numbers({{&quantity, "Quantity per Insert"}, {&fastener_quantity, "Fastener Quantity"}}) ? kWritable
+                                                                                                        : kIncomplete;
 }
 
 std::string zt_add_packer::compose_record() {
   length = millimetres(length);
   width = millimetres(width);
-  quantity = fixed_decimals(text_to_real(quantity), 1);
-  fastener_quantity = fixed_decimals(text_to_real(fastener_quantity), 0);
+  quantity = fixed_decimals(typed_value(quantity), 1);
+  fastener_quantity = fixed_decimals(typed_value(fastener_quantity), 0);
   return "TRUSS_PACKER \"" + name + "\" \"" + part_number + "\" " + length + " " + width + " \"" +
          (load_bearing ? "Yes" : "No") + "\" " + colour + " " + quantity + " \"" + fastener + "\" " + fastener_quantity;
 }

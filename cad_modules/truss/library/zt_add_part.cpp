@@ -60,12 +60,14 @@ void zt_add_part::show_record() {
 void zt_add_part::clear_fields() { name = part_number = data_id = quantity = rounding = ""; }
 
 int zt_add_part::validate() {
-  return refuse_unless(
-      !(data_id.empty() || name.empty() || part_number.empty() || quantity.empty() || rounding.empty()),
-      {&name, &part_number});
+  const int complete =
+      refuse_unless(!(data_id.empty() || name.empty() || part_number.empty() || quantity.empty() || rounding.empty()),
+                    {&name, &part_number});
+  if (complete != kWritable) return complete;
+  return typed_numbers({{&quantity, "Quantity"}, {&rounding, "Rounding Value"}}) ? kWritable : kIncomplete;
 }
 
 std::string zt_add_part::compose() const {
-  return "PART " + data_id + " \"" + name + "\" \"" + part_number + "\" " + fixed_decimals(text_to_real(quantity), 1) +
-         " " + fixed_decimals(text_to_real(rounding), 0) + " ENDP";
+  return "PART " + data_id + " \"" + name + "\" \"" + part_number + "\" " + fixed_decimals(typed_value(quantity), 1) +
+         " " + fixed_decimals(typed_value(rounding), 0) + " ENDP";
 }

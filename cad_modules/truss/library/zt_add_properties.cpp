@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/views/view_helpers.h"
@@ -28,13 +29,9 @@ bool newer_format(const std::string& line) {
   return line.compare(0, 9, "MATERIAL_") == 0 && (year == "2006" || year == "2007");
 }
 
-// A number as typed, or false when it is none.
+// A number as typed, by the suite's one rule ("nan" or "0x10" are none), or false when it is none.
 bool read_number(const std::string& text, double& value) {
-  const std::string t = trimmed(text);
-  if (t.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(t.c_str(), &end);
-  return end && *end == '\0';
+  return read_number_text(trimmed(text), value) == number_reading::number;
 }
 
 // A number as the dialog shows a real: as short as it reads back.
@@ -170,7 +167,7 @@ void zt_add_properties::show_line() {
   max_length2 = get_record_field(current, 12);
   const std::string section = get_record_field(current, 13);
   std::string* numbers[] = {&height, &width, &lips, &radius, &thickness, &yield, &tensile};
-  for (int i = 0; i < 7; ++i) *numbers[i] = real_text(text_to_real(get_record_field(section, i)));
+  for (int i = 0; i < 7; ++i) *numbers[i] = shown_number(get_record_field(section, i), real_text);
   double_member = name2 != "None";
 }
 
@@ -272,7 +269,9 @@ void zt_add_properties::on_double_member() {
 
 void zt_add_properties::on_choose_colour() {
   UpdateData(true);
-  int index = static_cast<int>(text_to_real(colour));
+  // The chooser opens on the typed colour when it is a number, else on none.
+  double typed = 0;
+  int index = read_number(colour, typed) ? static_cast<int>(typed) : 0;
   if (choose_colour_index(index) == 5100) {
     colour = std::to_string(index);
     show_values();

@@ -72,10 +72,15 @@ void zt_add_screw::show_record() {
   part_number = get_record_field(current, 3);
   quantity = get_record_field(current, 4);
   rounding = get_record_field(current, 5);
-  shank = current.empty() ? "" : format_real(text_to_real(get_record_field(current, 6)) * factor_, lunits_, luprec_);
-  head = current.empty() ? "" : format_real(text_to_real(get_record_field(current, 7)) * factor_, lunits_, luprec_);
+  const auto length = [this](double v) { return format_real(v * factor_, lunits_, luprec_); };
+  shank = current.empty() ? "" : shown_number(get_record_field(current, 6), length);
+  head = current.empty() ? "" : shown_number(get_record_field(current, 7), length);
   type = get_record_field(current, 8);
-  yield = current.empty() ? "" : fixed_decimals(text_to_real(get_record_field(current, 10)) * stress_factor(), 2);
+  // An older record without its yield strength (field 10) shows none as 0.00.
+  const std::string stored_yield = get_record_field(current, 10);
+  yield = current.empty() ? "" : shown_number(stored_yield.empty() ? "0" : stored_yield, [this](double v) {
+    return fixed_decimals(v * stress_factor(), 2);
+  });
 }
 
 void zt_add_screw::clear_fields() {
@@ -93,11 +98,15 @@ int zt_add_screw::validate() {
   const bool complete =
       !(data_id.empty() || name.empty() || part_number.empty() || quantity.empty() || rounding.empty() ||
         type.empty() || yield.empty() || diameter_mm(shank).empty() || diameter_mm(head).empty());
-  return refuse_unless(complete, {&name, &part_number, &type});
+  const int whole = refuse_unless(complete, {&name, &part_number, &type});
+  if (whole != kWritable) return whole;
+  return typed_numbers({{&quantity, "Quantity"}, {&rounding, "Rounding Value"}, {&yield, "Yield Strength"}})
+             ? kWritable
+             : kIncomplete;
 }
 
 std::string zt_add_screw::compose() const {
-  return "SCREW " + data_id + " \"" + name + "\" \"" + part_number + "\" " + fixed_decimals(text_to_real(quantity), 1) +
-         " " + fixed_decimals(text_to_real(rounding), 0) + " " + diameter_mm(shank) + " " + diameter_mm(head) + " \"" +
-         type + "\" XXX " + fixed_decimals(text_to_real(yield) / stress_factor(), 2) + " ENDS";
+  return "SCREW " + data_id + " \"" + name + "\" \"" + part_number + "\" " + fixed_decimals(typed_value(quantity), 1) +
+         " " + fixed_decimals(typed_value(rounding), 0) + " " + diameter_mm(shank) + " " + diameter_mm(head) + " \"" +
+         type + "\" XXX " + fixed_decimals(typed_value(yield) / stress_factor(), 2) + " ENDS";
 }

@@ -8,6 +8,7 @@
 #include "common/report/report_printer.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/library/da6_library.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ zt_show_properties::zt_show_properties(std::string main, std::string combined)
 std::string zt_show_properties::field_text(const std::string& record, int n) {
   const std::string text = get_record_field(record, n);
   if (n < 2 || text.empty()) return text;
-  const double x = text_to_real(text);
-  return format_real(x, 2, x > 1000 ? 0 : x > 100 ? 2 : 3);
+  // A field that is no number is shown as the record holds it, never as its leading digits.
+  return shown_number(text, [](double x) { return format_real(x, 2, x > 1000 ? 0 : x > 100 ? 2 : 3); });
 }
 
 std::string zt_show_properties::display_line(const std::string& label, const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -23,11 +24,14 @@ const char* const kDefaultPrefixes =
 
 namespace {
 
+// The job record's text of the application: a record given twice is refused naming it (which copy a
+// reader took would be chance); none, or one empty text, is none.
 std::string drawing_text(const std::string& app) {
-  std::string text;
   sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
-  return text;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return {};
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(layer, app, kLayerZeroEntity).text;
 }
 
 void put_on_drawing(const std::string& app, const std::string& text) {

@@ -38,11 +38,13 @@ constexpr std::uint64_t kLargestSystemFile = std::uint64_t(64) << 20;
 
 bool job_record_entity(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
+// As the job's other records: one given twice is refused naming it; none, or one empty text, is none.
 std::string drawing_text(const char* app) {
-  std::string text;
   sds_name layer;
-  if (job_record_entity(layer)) get_xdata_text(layer, text, 1000, app);
-  return text;
+  if (!job_record_entity(layer)) return {};
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_kept_record(layer, app, kLayerZeroEntity).text;
 }
 
 void put_on_job_record(const char* app, const std::string& text) {

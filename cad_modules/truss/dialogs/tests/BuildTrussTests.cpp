@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -196,4 +197,35 @@ TEST_F(BuildTruss, InheritRefusesADamagedLabelRecord) {
     }
   }
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// Build takes only whole numbers: a span "9OOO", a pitch "22,5" or a quantity "nan" is named by the
+// alert and the dialog stays open, building nothing, where the truss was built by its leading
+// digits. While typing, a span or pitch that is no number works out no oncoming span or toe.
+TEST_F(BuildTruss, BuildRefusesAValueThatIsNoNumber) {
+  const struct {
+    const char *id, *typed, *alert;
+  } cases[] = {{"1002", "9OOO", "alert Sorry...Truss Span is not a Number..."},
+               {"1004", "22,5", "alert Sorry...LH Pitch is not a Number..."},
+               {"1003", "nan", "alert Sorry...Qty Required is not a Number..."},
+               {"1006", "45O", "alert Sorry...LH Eave is not a Number..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    h().command_log.clear();
+    set_sysvar_integer("useri5", 0);
+    std::string toe;
+    open([&](gui::TFormDriver& u) {
+      u.Type("1002", "9000").Type("1004", "22.5");
+      toe = u["1014"].Text();
+      u.Type(c.id, c.typed);
+      if (std::string(c.id) == "1004") {
+        EXPECT_EQ(u["1014"].Text(), toe) << "no toe height of a pitch that is none";
+      }
+      u.Click(1);
+    });
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    int built = 0;
+    get_sysvar_integer("useri5", built);
+    EXPECT_EQ(built, 0) << "nothing is handed over to be built";
+  }
 }

@@ -95,6 +95,29 @@ TEST_F(EditDialogs, PointLoadShowsAndStoresTheLoads) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A load typed as "1,5" is named and nothing is stored, where 1 was kept; a kept load that is no
+// number is shown as it stands.
+TEST_F(EditDialogs, PointLoadRefusesALoadThatIsNoNumber) {
+  set_sysvar_integer("lunits", 2);
+  write_setting("Zelttruss", "zt_last_pload", "10.000 0.000 0.000 0.000");
+  h().command_log.clear();
+  driver_.OnModal("truss_point", [](gui::TFormDriver& u) {
+    u.Type("1000", "1,5").Click(1);
+    u.Click(2);
+  });
+  EXPECT_FALSE(truss_point_form::show());
+  EXPECT_NE(log().find("alert Sorry...Dead Load is not a Number..."), std::string::npos) << log();
+  EXPECT_EQ(stored("zt_last_pload"), "10.000 0.000 0.000 0.000");
+  write_setting("Zelttruss", "zt_last_pload", "1O.000 0.000 0.000 0.000");
+  std::string dead;
+  driver_.OnModal("truss_point", [&](gui::TFormDriver& u) {
+    dead = u["1000"].Text();
+    u.Click(2);
+  });
+  truss_point_form::show();
+  EXPECT_EQ(dead, "1O.000");
+}
+
 TEST_F(EditDialogs, RenderEachForm) {
   gui::qt::Initialise();
   write_setting("Zelttruss", "zt_last_pload", "10.000 2.500 0.000 0.000");

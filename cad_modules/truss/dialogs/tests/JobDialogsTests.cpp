@@ -143,6 +143,40 @@ TEST_F(JobDialogs, LoadingsSaveUnderTheRoofLoadShown) {
   EXPECT_EQ(get_record_field(stored("zt_load_TILE"), 1), "TILE");
 }
 
+// Save writes only numbers: a load "0,25", a restraint spacing "6OO" or a slenderness "nan" is named
+// and nothing is saved, where its leading digits (or the stored value, without a word) were
+// written. A stored load that is no number is shown as it stands, and so refused.
+TEST_F(JobDialogs, LoadingsSaveRefusesAValueThatIsNoNumber) {
+  const std::string kept = "\"AS 1170\" SHEET 1 0 1 0 1 1000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+  const struct {
+    const char *id, *typed, *stored_live, *alert;
+  } cases[] = {{"1045", "0,25", "1", "alert Sorry...Roof Live Load is not a Number..."},
+               {"1043", "6OO", "1", "alert Sorry...Bottom Chord Restraints is not a Number..."},
+               {"1058", "nan", "1", "alert Sorry...Slenderness Factor is not a Number..."},
+               {"", "", "1O", "alert Sorry...Roof Live Load is not a Number..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    h().command_log.clear();
+    const std::string record =
+        "\"AS 1170\" SHEET " + std::string(c.stored_live) + kept.substr(kept.find(" 0 1 0 1 1000"));
+    set_layer_zero_text("zt_load_SHEET", record);
+    std::string live;
+    driver_.OnModal("zt_loads", [&](gui::TFormDriver& u) {
+      live = u["1045"].Text();
+      if (*c.id) u.Type(c.id, c.typed);
+      u.Click(zt_loads::kSave);
+      u.Click(2);
+    });
+    zt_loads::run_load_settings();
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_EQ(layer_zero_text("zt_load_SHEET"), record);
+    EXPECT_EQ(stored("zt_load_SHEET"), "");
+    if (!*c.id) {
+      EXPECT_EQ(live, "1O");
+    }
+  }
+}
+
 // What was ticked is remembered; the ticked parts are restored.
 TEST_F(JobDialogs, RestoreRemembersWhatWasTicked) {
   std::string code;
@@ -282,6 +316,40 @@ TEST_F(JobDialogs, CodeAsTrussOpensWithTheDefaultsAndKeepsTheLastSettings) {
   EXPECT_EQ(stored("Code as Truss"), "\"Half Dutch Truss\" 900 450 \"Auto\" 0 0 115 0 EOL");
   EXPECT_EQ(reopened, "450");
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// OK codes only numbers: a pitch "22,5" or a spacing "9OO" typed, or a toe inherited from a line
+// as "11O", is named and the dialog stays open, coding nothing, where the text was written onto the
+// line as typed.
+TEST_F(JobDialogs, CodeAsTrussRefusesAValueThatIsNoNumber) {
+  sds_name from, plain;
+  add_line(0, 5000, 7000, 5000, from);
+  set_xdata_text(from, "zt_toe", "11O");
+  add_line(0, 0, 7000, 0, plain);
+  const struct {
+    const char *id, *typed, *alert;
+    bool inherit;
+  } cases[] = {{"1001", "22,5", "alert Sorry...Roof Pitch is not a Number...", false},
+               {"1002", "9OO", "alert Sorry...Truss Spacing is not a Number...", false},
+               {"", "", "alert Sorry...Toe Height is not a Number...", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    h().command_log.clear();
+    if (c.inherit) {
+      driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+        script("100,5000\n");
+        u.Click(code_as_truss::kInherit);
+      });
+    }
+    driver_.OnModal("code_as_truss", [&](gui::TFormDriver& u) {
+      if (*c.id) u.Type(c.id, c.typed);
+      u.Click(1);
+      u.Click(2);
+    });
+    code_as_truss::run_ct();
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_FALSE(has_xdata(plain, "zt_pi")) << "nothing is coded";
+  }
 }
 
 // A drawing in inches: the heights taken from a coded line (millimetres) are shown in inches, and

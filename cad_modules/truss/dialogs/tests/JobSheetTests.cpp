@@ -276,6 +276,34 @@ TEST_F(JobSheet, ARecordThatDoesNotReadIsNotStored) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A stored load or spacing that is no number is shown as it stands, never as its leading digits,
+// and its record is not stored with it; a typed snow load "0,5" keeps the settings as they were.
+TEST_F(JobSheet, ANumberThatIsNoneIsShownAsItStandsAndNotStored) {
+  stored_job();
+  set_layer_zero_text("zt_load_SHEET",
+                      "\"AS/NZS 4600:2005-N\" \"SHEET\" 0.25O 0.000 0.120 0.00 0.140 600 20 20 0.9 1 0.000 0.2 1 0 0 "
+                      "1 1 0.3 1");
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Generic 9OO 900 900 1500 W35N-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  const std::string loads = layer_zero_text("zt_load_SHEET"), settings = layer_zero_text("zt_main");
+  std::string live, spacing;
+  run_xset([&](gui::TFormDriver& u) {
+    spacing = on_page(u, 0)["page0.1004"].Text();
+    on_page(u, 0).Type("page0.1005", "1000");
+    live = on_page(u, 1)["page1.1045"].Text();
+    on_page(u, 1).Type("page1.1050", "700").Click(1);
+  });
+  EXPECT_EQ(live, "0.25O");
+  EXPECT_EQ(spacing, "9OO");
+  EXPECT_EQ(layer_zero_text("zt_load_SHEET"), loads);
+  EXPECT_EQ(layer_zero_text("zt_main"), settings);
+
+  stored_job();
+  const std::string good = layer_zero_text("zt_main");
+  run_xset([&](gui::TFormDriver& u) { on_page(u, 0).Type("page0.1003", "0,5").Click(1); });
+  EXPECT_EQ(layer_zero_text("zt_main"), good);
+}
+
 // The batten lists compare whole names once each; a new roof load takes the system's batten
 // default, red, and marks the tab.
 TEST_F(JobSheet, BattenListsAndSystemDefaults) {

@@ -12,6 +12,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/drawing/owned_selection.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
@@ -225,6 +226,42 @@ TEST_F(LayoutForms, DatumLevelPreviewsTheProposedSpan) {
     EXPECT_EQ(level, "2440") << type;
   }
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// A level or pitch that is no number ("244O", "22,5") is refused naming the truss line before the
+// dialog opens, where its leading digits were raised; the line keeps its records.
+TEST_F(LayoutForms, DatumLevelRefusesALevelThatIsNoNumber) {
+  for (const auto& [app, text] : {std::pair{"zt_rl", "244O"}, std::pair{"zt_pi", "22,5"}}) {
+    SCOPED_TRACE(text);
+    clear_drawing_entities();
+    sds_name e;
+    add_line(0, 0, 10000, 0, e);
+    set_xdata_text(e, "zt_ty", "STD");
+    set_xdata_text(e, "zt_pi", "22.5");
+    set_xdata_text(e, "zt_rl", "2440");
+    set_xdata_text(e, app, text);
+    sds_point a = {0, 0, 0}, b = {10000, 0, 0};
+    set_xdata_point(e, "tstart", a);
+    set_xdata_point(e, "tend", b);
+    bool shown = false;
+    driver_.OnModal("zt_truss_rl", [&](gui::TFormDriver& u) {
+      shown = true;
+      u.Type("1001", "2540").Click(1);
+    });
+    script("all\n\n");
+    std::string refused;
+    try {
+      zt_truss_rl::run_trl();
+    } catch (const record_error& error) {
+      refused = error.what();
+    }
+    EXPECT_NE(refused.find(std::string("the \"") + app + "\" record has a field 0"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("the truss line (handle "), std::string::npos) << refused;
+    EXPECT_FALSE(shown) << "the dialog opens only on lines that read";
+    std::string kept;
+    get_xdata_text(e, kept, 1000, app);
+    EXPECT_EQ(kept, text);
+  }
 }
 
 TEST_F(LayoutForms, RenderEachForm) {

@@ -11,6 +11,7 @@
 
 #include "TrussLibrarySession.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/text/text_functions.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
@@ -116,6 +117,45 @@ TEST_F(PropertyWindows, ThePropertiesPage) {
   EXPECT_EQ(get_record_field(saved, 25), "EOL");
   EXPECT_EQ(tab(*w, 0), "Properties");
   EXPECT_EQ(p.colour(truss_props1::kSpan), gui::clBlack);
+}
+
+// Save takes only numbers: a pitch "25,5" or a load "0.3O" typed is refused naming the field
+// before any page saves, and the truss keeps its records, where its leading digits were saved. A
+// stored pitch that is no number is shown as it stands.
+TEST_F(PropertyWindows, SaveRefusesATypedValueThatIsNoNumber) {
+  const struct {
+    const char *id, *typed, *refused;
+  } cases[] = {{"page0.1005", "25,5", "the truss properties: LH Pitch \"25,5\" is no number"},
+               {"page2.1026", "0.3O", "the truss properties: Load \"0.3O\" is no number"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    t.takeoff_records = {kTakeoff};
+    t.load_records = {kLoad};
+    auto w = gui::CreateForm<truss_props>();
+    open(*w);
+    gui::TFormDriver u(driver_, *w);
+    std::string refused;
+    w->owner_request = [&](int r) {
+      if (r != 0) return;
+      try {
+        w->save_truss(t, 0);
+      } catch (const record_error& e) {
+        refused = e.what();
+      }
+    };
+    if (std::string(c.id).rfind("page2", 0) == 0) u.Choose("1040", 2);
+    u.Type(c.id, c.typed);
+    u.Click(1);
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(t.takeoff_records[0], kTakeoff);
+    EXPECT_EQ(t.load_records[0], kLoad);
+  }
+  std::string damaged = kTakeoff;
+  damaged.replace(damaged.find("\"22.5 22.5\""), 11, "\"22.5 2O\"");
+  t.takeoff_records = {damaged};
+  auto w = gui::CreateForm<truss_props>();
+  open(*w);
+  EXPECT_EQ(w->properties.right_pitch, "2O");
 }
 
 // A type change stars Properties and Materials and loads the system's shape line of the new type;
@@ -302,6 +342,24 @@ TEST_F(PropertyWindows, TheMemberWindow) {
   EXPECT_EQ(m.control(truss_members1::kMassLabel).Caption(), "Material Mass (lbs/ft)");
   EXPECT_EQ(m.control(truss_members1::kYieldLabel).Caption(), "Yield Strength (ksi)");
   EXPECT_EQ(m.control(truss_members1::kTensileLabel).Caption(), "Tensile Strength (ksi)");
+}
+
+// A member whose mass per metre is no number ("1,5") is refused naming its record, where its
+// weight was worked from the leading 1.
+TEST_F(PropertyWindows, AMemberWhoseMassIsNoNumberIsRefused) {
+  auto w = gui::CreateForm<truss_members>();
+  w->initialise();
+  std::string damaged = kMember;
+  set_record_field(damaged, "1,5", 6);
+  std::string refused;
+  try {
+    w->set_member(t, one_member(damaged, 1000), 0, "Web");
+  } catch (const record_error& e) {
+    refused = e.what();
+  }
+  EXPECT_EQ(refused,
+            "the member's material record: the \"zt_mt\" record has a field 6 (mass per metre, \"1,5\") that is no "
+            "number");
 }
 
 // Property values as the page shows them; a profile the section calculator does not know shows

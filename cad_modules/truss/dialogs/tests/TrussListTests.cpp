@@ -12,6 +12,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -113,6 +114,50 @@ TEST_F(TrussList, AmendsTheTakenTrussesWithTheChangedTexts) {
   EXPECT_EQ(xdata(t[2], "zt_hi"), "1500");
   EXPECT_EQ(xdata(t[3], "zt_hi"), "1800");
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// Change takes only values that read: a spacing "9OO" (written onto every truss as 0) or a pitch
+// "3O" is named and the dialog stays open; a truss whose level is "24OO" stops the change naming
+// it before any truss is changed.
+TEST_F(TrussList, AValueThatIsNoNumberChangesNoTruss) {
+  const struct {
+    const char *id, *typed, *alert, *damaged_level;
+  } cases[] = {{"1030", "9OO", "alert Sorry...Truss Spacing is not a Number...", "2400"},
+               {"1019", "3O", "alert Sorry...Roof Pitch is not a Number...", "2400"},
+               {"1029", "2500", "", "24OO"}};
+  double x = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    h().command_log.clear();
+    sds_name a, b;
+    const std::map<std::string, std::string> data = {{"zt_sy", "Generic"}, {"zt_ty", "STD"}, {"zt_wl", "N2-SHEET"},
+                                                     {"zt_pi", "30"},      {"zt_sp", "900"}, {"zt_rl", "2400"}};
+    add_truss(x, data, a);
+    auto second = data;
+    second["zt_rl"] = c.damaged_level;
+    add_truss(x + 1000, second, b);
+    x += 3000;
+    const std::string before = drawing_data();
+    driver_.OnModal("zt_truss_list", [&](gui::TFormDriver& u) {
+      u.Type(c.id, c.typed).Click(1);
+      if (*c.alert) u.Click(2);
+    });
+    script("<handle " + handle_of(a) + ">\n<handle " + handle_of(b) + ">\n\nA\n");
+    std::string refused;
+    try {
+      zt_truss_list::run_tli();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (*c.alert) {
+      EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    } else {
+      EXPECT_NE(refused.find("the \"zt_rl\" record has a field 0 (its value, \"24OO\") that is no number"),
+                std::string::npos)
+          << refused;
+    }
+    EXPECT_EQ(drawing_data(), before);
+  }
 }
 
 // Change without an edit writes nothing; opening and cancelling on a half truss writes nothing
@@ -382,12 +427,50 @@ std::string corners(const sds_name e) {
   return s;
 }
 
-constexpr const char* kMaterial2007 = "MATERIAL_C8910 89 C89A MC1 SEC1 3 x x C89B MC2 SEC2 x x S13 x x 2007";
+constexpr const char* kMaterial2007 = "MATERIAL_C8910 89 C89A MC1 SEC1 3 1.20 x C89B MC2 SEC2 2.40 x S13 x x 2007";
 constexpr const char* kMaterial2006 =
-    "MATERIAL_C7575 75 C75A MC3 LC x x x C75B MC4 LC x x \"75 38 9 1 0.75 550 550\" x x 2006";
+    "MATERIAL_C7575 75 C75A MC3 LC x 0.95 x C75B MC4 LC 1.90 x \"75 38 9 1 0.75 550 550\" x x 2006";
 constexpr const char* kOldMaterial = "MATERIAL_OLD 50 x MC0 2 OLD50 x x x x x x x x x x 1999";
 
 }  // namespace
+
+// A spacing "9OO" or a quantity "2x" typed is named and nothing changes, where "9OO" re-spaced the
+// truss at 9; a label whose quantity is "2x" is refused naming it before the dialog opens.
+TEST_F(TrussSheet, AValueThatIsNoNumberChangesNothing) {
+  const std::string record = data_of(label_, "zt_data");
+  for (const auto& [id, typed, alert] : {std::tuple{"1002", "9OO", "alert Sorry...Truss Spacing is not a Number..."},
+                                         std::tuple{"1001", "2x", "alert Sorry...Quantity is not a Number..."}}) {
+    SCOPED_TRACE(typed);
+    h().command_log.clear();
+    driver_.OnModal("zt_tet", [&, id = id, typed = typed](gui::TFormDriver& u) {
+      u.Type(id, typed).Click(1);
+      u.Click(2);
+    });
+    script("\n");
+    zt_tet::run();
+    EXPECT_NE(log().find(alert), std::string::npos) << log();
+    EXPECT_EQ(data_of(label_, "zt_data"), record);
+    EXPECT_EQ(entity_text(label_), "T1-600-22.5");
+  }
+  std::string damaged = record;
+  damaged.replace(damaged.rfind(" 2)"), 3, " 2x)");
+  sds_name n = {label_[0], label_[1]};
+  set_xdata_text(n, "zt_data", damaged);
+  bool shown = false;
+  driver_.OnModal("zt_tet", [&](gui::TFormDriver& u) {
+    shown = true;
+    u.Click(2);
+  });
+  script("\n");
+  std::string refused;
+  try {
+    zt_tet::run();
+  } catch (const record_error& e) {
+    refused = e.what();
+  }
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(refused, "the truss label: the \"zt_data\" record has a field 27 (quantity, \"2x\") that is no number");
+}
 
 // A material chosen in the tree: each picked member redrawn to its depth (a chord from its edge
 // 10-12, a web about its centre line) and given the material, a boxed member its second name; the

@@ -74,6 +74,37 @@ TEST_F(TrussSetDialog, ANewTrussSpacingCarriesOverToTheJacks) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// OK stores only numbers: a stored spacing "9OO" is shown as it stands and refused, as are a typed
+// snow load "0,5" and a roof pitch "22.5x", naming the field; the settings stay as they were,
+// where "9OO" was shown as 9 and a typed text that did not read kept the stored value unsaid.
+TEST_F(TrussSetDialog, OkRefusesAValueThatIsNoNumberNamingIt) {
+  const std::string good =
+      "TRUSS_SET Generic 600 600 600 1500 N2-SHEET 22500 0001 200 3 200 800 1 0 2440 0 0 0 EOL 0 0";
+  const struct {
+    const char *stored_spacing, *id, *typed, *alert;
+  } cases[] = {{"9OO", "", "", "alert Sorry...Truss Spacing is Incorrect..."},
+               {"600", "1035", "0,5", "alert Sorry...Snow Load is Incorrect..."},
+               {"600", "1007", "22.5x", "alert Sorry...Roof Pitch is Incorrect..."},
+               {"600", "1031", "6OO", "alert Sorry...Truss Spacing is Incorrect..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alert);
+    std::string record = good;
+    record.replace(record.find(" 600 "), 5, std::string(" ") + c.stored_spacing + " ");
+    set_layer_zero_text("zt_main", record);
+    h().command_log.clear();
+    std::string spacing;
+    const std::string saved = run_tset([&](gui::TFormDriver& u) {
+      spacing = u["1031"].Text();
+      if (*c.id) u.Type(c.id, c.typed);
+      u.Click(1);
+      u.Click(2);
+    });
+    EXPECT_EQ(spacing, c.stored_spacing);
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_EQ(saved, record);
+  }
+}
+
 // Stored in kPa, shown in psf in a drawing that is not decimal; lengths in its units, and a length
 // left as shown keeps its stored millimetres (the shown text is rounded to the drawing's places).
 TEST_F(TrussSetDialog, AnImperialDrawingShowsPsfAndInchesAndStoresMetric) {

@@ -452,3 +452,43 @@ TEST_F(Edits, ASystemFileGivingARecordTwiceStopsTheEdits) {
   }
   std::filesystem::copy_file(MV_TEST_DATA_DIR "/EDIT.da6", library, std::filesystem::copy_options::overwrite_existing);
 }
+
+// The numbers an edit draws by are read whole before it draws: a Geometry or Shape data field, a
+// member's mass or a fixing's count that is no number is refused naming the sheet or the entity,
+// the record and the field (never drawn by its leading digits or as none); the run fails and the
+// drawing keeps what it had.
+TEST_F(Edits, ADamagedSheetNumberStopsTheEditBeforeItDraws) {
+  const struct {
+    const char* name;
+    const char* args;
+    const char* script;
+    const char* entity;
+    const char* refused;
+  } cases[] = {
+      {"taw-shift", "truss g15=9O", "taw\n1000,2\n", "the truss sheet border",
+       "the \"geometry data\" record has a field 15 (web end shift, \"9O\") that is no number"},
+      {"taw-longest", "truss s11=1,5", "taw\n1000,2\n", "the truss sheet border",
+       "the \"shape data\" record has a field 11 (longest web, \"1,5\") that is no number"},
+      {"twh-hole", "truss g5=nan", "twh\n\n", "the truss sheet border",
+       "the \"geometry data\" record has a field 5 (hole distance, \"nan\") that is no number"},
+      {"tbp-gap", "truss g19=5O", "tbp\n", "the truss sheet border", "field 0 (gap, \"5O\") that is no number"},
+      {"tsc-plate", "truss g35=6OO", "tsc\n", "the truss sheet border",
+       "the \"geometry data\" record has a field 35 (splice plate length, \"6OO\") that is no number"},
+      {"tsc-spacing", "truss g36=1,5", "tsc\n", "the truss sheet border",
+       "the \"geometry data\" record has a field 36 (splice fastener spacing, \"1,5\") that is no number"},
+      {"tus-mass", "lists mass=1,25", "tus\n", "the truss member (handle ",
+       "the \"truss tchord\" record has a field 6 (mass per metre, \"1,25\") that is no number"},
+      {"tus-count", "lists count=4x", "tus\n", "the truss fixing (handle ",
+       "the \"truss fixing\" record has a field 9 (count, \"4x\") that is no number"},
+  };
+  exit_code = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string in = drawing(c.name, c.args);
+    const std::string before = python("read_edits.py", "'" + in + "'");
+    const std::string after = edit_drawing(c.name, in, c.script);
+    EXPECT_NE(last.transcript.find(c.entity), std::string::npos) << last.transcript;
+    EXPECT_NE(last.transcript.find(c.refused), std::string::npos) << last.transcript;
+    EXPECT_EQ(after, before);
+  }
+}

@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
 #include "testing/RunCommand.h"
@@ -44,24 +45,44 @@ class Editing : public HostSession {
 
 }  // namespace
 
-// The first label of the window is read; a record in parentheses without them; field 27 that is no
-// number reads 0; a window without labels keeps 1 and "??".
+// The first label of the window is read; a record in parentheses without them; a record that
+// stops before its quantity (field 27) has none; a window without labels keeps 1 and "??". A
+// quantity that is no number, or the record given twice, is refused naming the label: the machine
+// files count the truss by it.
 TEST_F(Editing, LabelFindersReadTheFirstLabelOfTheWindow) {
   open("labels", "labels");
   const struct {
     sds_point a, b;
     int number;
     const char* text;
-  } cases[] = {{{0, 0, 0}, {600, 400, 0}, 7, "LABEL1"},
-               {{0, 250, 0}, {600, 400, 0}, 9, "LABEL2"},
-               {{4900, 0, 0}, {5600, 200, 0}, 0, "LABEL3"},
-               {{7000, 7000, 0}, {8000, 8000, 0}, 1, "??"}};
+    const char* refused;
+  } cases[] = {{{0, 0, 0}, {600, 400, 0}, 7, "LABEL1", ""},
+               {{0, 250, 0}, {600, 400, 0}, 9, "LABEL2", ""},
+               {{4900, 0, 0}, {5600, 200, 0}, 0, "LABEL3", ""},
+               {{7000, 7000, 0}, {8000, 8000, 0}, 1, "??", ""},
+               {{6900, 0, 0},
+                {7600, 200, 0},
+                1,
+                "??",
+                "the \"zt_data\" record has a field 27 (quantity, \"9O\") that is no number"},
+               {{6900, 250, 0}, {7600, 400, 0}, 1, "??", "the \"zt_data\" record is given twice"}};
   for (const auto& c : cases) {
-    int number = -5;
-    std::string text;
-    find_truss_label(c.a, c.b, number, text);
-    EXPECT_EQ(number, c.number) << c.text;
+    SCOPED_TRACE(c.text);
+    int number = 1;
+    std::string text = "??", refused;
+    try {
+      find_truss_label(c.a, c.b, number, text);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    EXPECT_EQ(number, c.number);
     EXPECT_EQ(text, c.text);
+    if (*c.refused) {
+      EXPECT_EQ(refused.rfind("the truss label (handle ", 0), 0u) << refused;
+      EXPECT_NE(refused.find(c.refused), std::string::npos) << refused;
+    } else {
+      EXPECT_EQ(refused, "");
+    }
   }
 }
 

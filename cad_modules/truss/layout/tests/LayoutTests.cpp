@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
@@ -135,6 +137,16 @@ class Layout : public HostSession {
   }
   std::string transcript() { return h().transcript.text(); }
 };
+
+// What a step refuses (its record_error), empty when it runs through.
+std::string refusal(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const record_error& e) {
+    return e.what();
+  }
+  return {};
+}
 
 void set_truss(zt_layout_state& l, double x1, double y1, double x2, double y2) {
   const sds_point s = {x1, y1, 0}, e = {x2, y2, 0};
@@ -505,6 +517,19 @@ TEST_F(Layout, DropOffAndDutchSetbackAreKeptBetweenRuns) {
   std::string kept;
   read_setting("Zelttruss", "last dutch", kept);
   EXPECT_EQ(kept, "1524");
+  // A kept setback that is no number is told and the usual 2400 offered, never its leading 24.
+  f.units_per_mm = 1;
+  write_setting("Zelttruss", "last dutch", "24OO");
+  h().transcript.clear();
+  script("\n");
+  f.ask_dutch_setback(f.roof_corner_a, f.roof_corner_b);
+  EXPECT_DOUBLE_EQ(f.dutch_setback, 2400);
+  EXPECT_NE(transcript().find("The last Dutch Gable setback (registry value \"last dutch\", \"24OO\") is no number: "
+                              "2400 is offered..."),
+            std::string::npos)
+      << transcript();
+  read_setting("Zelttruss", "last dutch", kept);
+  EXPECT_EQ(kept, "2400");
 }
 
 // ---- commons
@@ -1559,6 +1584,22 @@ TEST_F(Layout, CeilingJoistsAlongTheRoof) {
     EXPECT_EQ(joists[0].layer, "TRUSS_TRIMMER");
     EXPECT_EQ(joists[0].text.at("zt_sp"), "900");
   }
+  // A joist spacing that is no number is refused naming the loading and the field, where "9OO"
+  // laid no joists as 9 mm and "1,2e3" as 1 mm.
+  for (const char* damaged : {"9OO", "1,2e3", "nan"}) {
+    SCOPED_TRACE(damaged);
+    clear_drawing();
+    set_xdata_text(
+        layer0, "zt_load_SHEET",
+        std::string("\"AS/NZS 4600:2005-S\" TILE 0.5 0 0.7 0 0 ") + damaged + " 20 20 1 1 0 1 1 0 0 1 1 0.3 1");
+    zt_full_detail f;
+    block(f, 8000, 12000, kJob, system_record({{35, "3600"}, {41, "6000"}}));
+    EXPECT_EQ(refusal([&] { f.lay_ceiling_joists(); }),
+              std::string("the drawing's layer \"0\": the \"zt_load_SHEET\" record "
+                          "has a field 7 (ceiling joist spacing, \"") +
+                  damaged + "\") that is no number");
+    EXPECT_TRUE(of_type("CEILING").empty());
+  }
 }
 
 // Field 28 (1200 600) with "First Trunc" 3000: n = 3 lines, 800 apart from 600, flat, across the
@@ -1584,6 +1625,13 @@ TEST_F(Layout, HipCeilingLinesAcrossTheHipRegion) {
   clear_drawing();
   block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(12)"}}));
   f.lay_left_hip_ceiling_lines();
+  EXPECT_TRUE(entities().empty());
+  // A spacing "12OO" once laid 250 lines 12 apart: refused naming the system's layout.
+  clear_drawing();
+  block(f, 8000, 20000, job({{3, "3000"}}), system_record({{28, "(12OO 600)"}}));
+  EXPECT_EQ(refusal([&] { f.lay_left_hip_ceiling_lines(); }),
+            "the system's truss layout: the field 28 (field 28) of the \"zt_prop\" record has a field 0 "
+            "(item 0, \"12OO\") that is no number");
   EXPECT_TRUE(entities().empty());
 }
 

@@ -666,3 +666,42 @@ TEST_F(LibraryEditors, DetailNamesStayInsideTheDetailFolder) {
   EXPECT_FALSE(std::filesystem::exists(library_ + "blocks/x.dxf"));
   EXPECT_EQ(driver_.Report(), "");
 }
+
+// A typed number is written only when it is one as a whole: "2O", "1,5" or "nan" is refused by the
+// editor's alert naming the field, and the file keeps what it had, where its leading digits (or 0)
+// were written.
+TEST_F(LibraryEditors, ATypedValueThatIsNoNumberIsRefusedNamingTheField) {
+  const std::string original = data("Parts.da6");
+  const struct {
+    const char *quantity, *rounding, *alert;
+  } cases[] = {{"2O", "600", "alert Sorry...Quantity Must Be a Number..."},
+               {"1,5", "600", "alert Sorry...Quantity Must Be a Number..."},
+               {"2", "nan", "alert Sorry...Rounding Value Must Be a Number..."},
+               {"2", "6OO", "alert Sorry...Rounding Value Must Be a Number..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.quantity) + " " + c.rounding);
+    put(original);
+    h().command_log.clear();
+    driver_.OnModal("zt_add_part", [&](gui::TFormDriver& u) {
+      type_part(u, "R1", "Ridge Cap", "RC-1", c.quantity, c.rounding);
+      u.Click(zt_add_part::kAdd);
+      EXPECT_EQ(u["1004"].Text(), c.quantity) << "the fields keep what was typed";
+      u.Click(zt_add_part::kCancel);
+    });
+    zt_add_part::run();
+    EXPECT_NE(log().find(c.alert), std::string::npos) << log();
+    EXPECT_EQ(file(), original);
+  }
+  // A stored size that is no number is shown as the file holds it, not as its leading digits.
+  write_bytes(library_ + "Fasteners.da6", replaced(data("Fasteners.da6"), " 4.0 8.0 ", " 4O 8.0 "));
+  set_layer_zero_text("zt_main",
+                      "TRUSS_SET Fasteners 900 900 900 1500 N2-SHEET 22500 0001 200 3 200 1100 1 0 2440 0 0 0 EOL 0");
+  std::string shank;
+  driver_.OnModal("zt_add_screw", [&](gui::TFormDriver& u) {
+    u.Choose("1011", "OLD     Old").DblClick("1011");
+    shank = u["1006"].Text();
+    u.Click(zt_add_screw::kCancel);
+  });
+  zt_add_screw::run();
+  EXPECT_EQ(shank, "4O");
+}

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "truss/settings/job_records.h"
+#include "truss/settings/truss_settings.h"
 
 using namespace zelttruss;
 
@@ -87,6 +90,41 @@ TEST_F(JobRecords, TheLoadsRecordComesFromTheDrawingRegistryFileOrDefault) {
   found = read_loads_record("Generic", "METAL");
   EXPECT_EQ(found.record, kDefaultLoads);
   EXPECT_EQ(found.source, "");
+}
+
+// A job record given twice on the drawing is refused naming it, whichever reader takes it (the
+// loads, the battens, the truss settings), where the first copy was read without a word.
+TEST_F(JobRecords, AJobRecordGivenTwiceIsRefused) {
+  const std::string loads = "\"AS 1170\" SHEET 1 0 1 0 1 1000 20 20 1 1 0 1 1 0 0 1 1 0.3 1";
+  const std::string set = "TRUSS_SET Generic 900 900 900 1500 N3-SHEET 22500 000 200 3 200 1100 1 0 2440 0 0 0 EOL";
+  const struct {
+    const char *app, *record;
+    std::function<void()> read;
+  } cases[] = {
+      {"zt_load_SHEET", loads.c_str(), [] { read_loads_record("Generic", "SHEET"); }},
+      {"zt_batten_SHEET", kDefaultBattens, [] { read_batten_record("SHEET", "Generic"); }},
+      {"zt_main", set.c_str(), [] { read_job_truss_settings(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.app);
+    host::Host::reset();
+    sds_name layer;
+    ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+    sds_regapp(c.app);
+    resbuf_owner twice(sds_buildlist(-3, 1001, c.app, 1000, c.record, 1000, c.record, 0), sds_relrb);
+    resbuf_owner data(sds_entget(layer), sds_relrb);
+    sds_resbuf* last = data.get();
+    while (last->rbnext) last = last->rbnext;
+    last->rbnext = twice.release();
+    ASSERT_EQ(sds_entmod(data.get()), RTNORM);
+    try {
+      c.read();
+      ADD_FAILURE() << "read";
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("the drawing's layer \"0\": the \"") + c.app + "\" record is given twice");
+    }
+  }
 }
 
 TEST_F(JobRecords, RestoredLoadsComeFromTheLineOfTheRoofLoadAndDesignCode) {

@@ -21,7 +21,9 @@ usage: make_drawn_truss.py out.dxf LAYOUT [key=value ...]
 
   keys: mark=1 (the job record's "zt_2010"; 0 leaves it off), lunits=2, text=50 (the border's text
   size), qty=3 (take-off field 24), g<n>=value (Geometry data field n), s<n>=value (Shape data
-  field n), status="Passed 50%" (the status text's record), both=1 (it carries "zt_status" too)"""
+  field n), status="Passed 50%" (the status text's record), both=1 (it carries "zt_status" too),
+  mass=value (the C9010 material's mass per metre, field 6), count=value (the first fixing's
+  fastener count, field 9)"""
 import sys
 
 import ezdxf
@@ -46,7 +48,10 @@ def app(name):
 
 def xdata(e, name, value):
     app(name)
-    e.set_xdata(name, [(1011, value)] if isinstance(value, tuple) else [(1000, str(value))])
+    if isinstance(value, list):
+        e.set_xdata(name, [(1000, v) for v in value])
+    else:
+        e.set_xdata(name, [(1011, value)] if isinstance(value, tuple) else [(1000, str(value))])
 
 
 if opts.get("mark", "1") == "1":
@@ -92,13 +97,20 @@ def record(fields, overrides, prefix):
 
 
 FIX_A = 'SUB SUB SCREW SB12 SJ12 2 4 6 0 4 "M12 Bolt" 12 20 "12g x 20" 5.5 20 0 0 0 0 0 0 0 100 300'
+if "count" in opts:
+    FIX_A = FIX_A.replace(" 6 0 4 ", " 6 0 %s " % opts["count"], 1)
+if "mass" in opts:
+    MATERIALS["C9010"] = MATERIALS["C9010"].replace(" 1.25 ", " %s " % opts["mass"], 1)
 FIX_B = 'SUB SUB SCREW SB12 SJ12 4 4 6 0 4 "M12 Bolt" 12 20 "12g x 20" 5.5 20 0 0 0 0 0 0 0 100 300'
 
 if layout == "labels":
     for text, apps, at in (
         ("first label", {"zt_data": "(T1 EDIT x x x x x LABEL1 " + "x " * 19 + "7)"}, (100, 100)),
         ("second label", {"zt_data": "T2 EDIT x x x x x LABEL2 " + "x " * 19 + "9"}, (100, 300)),
-        ("plain label", {"zt_data": "T3 EDIT x x x x x LABEL3 " + "x " * 19 + "x"}, (5000, 100)),
+        ("plain label", {"zt_data": "T3 EDIT x x x x x LABEL3 " + "x " * 18 + "x"}, (5000, 100)),
+        ("damaged label", {"zt_data": "T4 EDIT x x x x x LABEL4 " + "x " * 19 + "9O"}, (7000, 100)),
+        ("twice label", {"zt_data": ["T5 EDIT x x x x x LABEL5 " + "x " * 19 + "2",
+                                     "T5 EDIT x x x x x LABEL5 " + "x " * 19 + "4"]}, (7000, 300)),
         ("Passed 40%", {"zt_status": "Passed 40%"}, (1000, 1000)),
         ("Failed 120%", {"zt_status": "Failed 120%"}, (1000, 2000)),
         ("Suspect 99%", {"engineer data": "Suspect 99%"}, (1000, 3000)),
