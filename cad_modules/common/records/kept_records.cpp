@@ -121,6 +121,18 @@ kept_record read_kept_record(const sds_name ent, const std::string& app, const s
   return kept_record_of(g.texts.front(), app, entity);
 }
 
+bool kept_text(const sds_name ent, const std::string& app, const std::string& what, std::string& out) {
+  const kept_record record = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional);
+  out = record.present ? record.text : std::string();
+  return record.present;
+}
+
+std::string kept_text(const sds_name ent, const std::string& app, const std::string& what) {
+  std::string out;
+  kept_text(ent, app, what, out);
+  return out;
+}
+
 std::vector<kept_record> read_kept_list(const sds_name ent, const std::string& app, const std::string& entity) {
   std::vector<kept_record> out;
   for (const std::string& text : groups_of(ent, app).texts) {

@@ -55,6 +55,12 @@ enum class record_need { required, optional };
 // The one text record the application keeps on the entity.
 kept_record read_kept_record(const sds_name ent, const std::string& app, const std::string& entity,
                              record_need need = record_need::required);
+// The one text record the application keeps on the entity, or none: `out` holds it (emptied when
+// the entity keeps none) and the answer says whether it is there; given twice or empty it is
+// refused. `what` names the entity as describe_entity does ("the wall").
+bool kept_text(const sds_name ent, const std::string& app, const std::string& what, std::string& out);
+// The same as the text, empty when the entity keeps none.
+std::string kept_text(const sds_name ent, const std::string& app, const std::string& what);
 // A text record read under the same rule from a text a caller already holds (a registry value,
 // a record copied from the drawing), named as given.
 kept_record kept_record_of(const std::string& text, const std::string& app, const std::string& entity);

@@ -19,14 +19,8 @@ inline constexpr double kQuarterTurn = kPi / 2;
 // The settings section of the layout commands' remembered answers.
 inline constexpr const char* kSection = "Zeltwall";
 
-// The one text the application keeps on the entity, in `out`; false (and `out` empty) when it
-// keeps none. A record given twice is refused (record_error naming the entity as `what` and the
-// record), never read as whichever copy comes first.
-inline bool kept_text(const sds_name ent, const char* app, const char* what, std::string& out) {
-  const kept_record record = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional);
-  out = record.present ? record.text : std::string();
-  return record.present;
-}
+// The one text the application keeps on the entity (common/records/kept_records.h).
+using ::kept_text;
 
 // The kind of a detail (field 0 of its "detail material"); empty when it has none.
 inline std::string kind_of(const sds_name ent) {

@@ -36,9 +36,7 @@ inline bool read_record(const sds_name ent, const std::string& app, const char* 
   return kept.present;
 }
 
-// The same as a text, empty when the entity has none.
-inline std::string kept_text(const sds_name ent, const std::string& app, const char* what) {
-  return read_kept_record(ent, app, describe_entity(ent, what), record_need::optional).text;
-}
+// The same as a text, empty when the entity has none (common/records/kept_records.h).
+using ::kept_text;
 
 }  // namespace dialog_numbers

@@ -23,11 +23,8 @@ inline double value(const std::string& record, int n) {
   return number_or_refuse(get_record_field(record, n), "the report's record \"" + record + "\"",
                           "field " + std::to_string(n));
 }
-// The one record of the application on the entity by the one rule (given twice or empty refused
-// naming the entity, `what`); empty when the entity has none.
-inline std::string kept_text(const sds_name ent, const char* app, const char* what) {
-  return read_kept_record(ent, app, describe_entity(ent, what), record_need::optional).text;
-}
+// The one record of the application on the entity (common/records/kept_records.h).
+using ::kept_text;
 // The same, saying whether the entity has the record.
 inline bool read_record(const sds_name ent, const char* app, const char* what, std::string& text) {
   const kept_record kept = read_kept_record(ent, app, describe_entity(ent, what), record_need::optional);
