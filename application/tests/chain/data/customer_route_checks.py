@@ -30,7 +30,14 @@
 #   line within the crossing member's width; but a dimple of the formats that put it on the
 #   crossing member's centre line, where the roll-former does (DIMPLES: the Fallon and Rabeck
 #   files), stands at the database's dimple to the writer's rounding (their notches and lip cuts,
-#   which span the stud, within CROSS_REACH of it);
+#   which span the stud, within CROSS_REACH of it); and a crossing of a plate, noggin, head or
+#   sill of the formats that code it on the crossing stud's centre line (EXACT_CROSSINGS) stands
+#   at the database's to the rounding (the database's second web and lip notch of an end stud,
+#   End_Clearance off its dimple within a notch of the stick's end, is that crossing's), and a
+#   doorway's web notch, which the database holds as two punches PUNCH_SPREAD either side of its
+#   place, at that place. A stud's crossings keep CROSS_REACH: each of these formats dimples a
+#   stud at a line of its own within the plate's width (Brackmoore's 34 in from the plate's side),
+#   not on its centre line;
 # - a bolt hole at its place to the writer's rounding (and PLACE, the database's own rounding),
 #   a service hole as well but for the PUNCH_SPREAD either side its two punches stand in the
 #   database, each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a
@@ -72,6 +79,9 @@ JAMB_REACH = 60.0
 # side, or ("centre", d), d from its centre line, toward the hole.
 JAMB_RULES = {"component": ("side", 150.0), "ostermay": ("side", 150.0), "bmoore": ("side", 200.0),
               "fintrow": ("side", 200.0), "cnc": ("centre", 200.0), "wendo": ("centre", 150.0)}
+# Formats that code a plate's, noggin's, head's and sill's crossings on the crossing stud's centre
+# line, where the roll-former dimples them.
+EXACT_CROSSINGS = {"bmoore", "ostermay", "lonta", "fintrow", "wendo"}
 # A stud beside a plate or noggin: its outline within this of the member's.
 TOUCH = 5.0
 NOTCH = 45.0
@@ -312,6 +322,13 @@ def differences_of(stick, member, codes, rounding, fmt):
             # Fintrow cuts a raked stud's ends at an angle: a mitre at each end.
             if fmt == "fintrow" and stick["leans"]:
                 theirs += [("mitre", 0.0, "Mitre"), ("mitre", length, "Mitre")]
+            if stick["name"].startswith("Bp") and fmt in EXACT_CROSSINGS:
+                # A doorway's web notch: its two punches, one at their middle.
+                notches = sorted(p for k, p, t in theirs if t == "WebNotch")
+                pairs_of = [(a, b) for a, b in zip(notches, notches[1:]) if b - a <= 2 * PUNCH_SPREAD + 0.01]
+                paired = {p for pair in pairs_of for p in pair}
+                theirs = [o for o in theirs if not (o[2] == "WebNotch" and o[1] in paired)]
+                theirs += [("crossing", (a + b) / 2, "WebNotch") for a, b in pairs_of]
             crossings = sorted(p for k, p in mine if k.startswith("crossing"))
             texts = []
             # The places the format's own rule sets the holes beside the jambs: beside every stud
@@ -329,7 +346,8 @@ def differences_of(stick, member, codes, rounding, fmt):
 
             def near(kind, at, other, other_kinds, mine_at):
                 tight = rounding + PLACE
-                reach = {"crossing": CROSS_REACH, "service": PUNCH_SPREAD}.get(
+                exact = kind == "crossing" and stick["across"] and fmt in EXACT_CROSSINGS
+                reach = {"crossing": 0.0 if exact else CROSS_REACH, "service": PUNCH_SPREAD}.get(
                     kind, 0.0) + tight
                 if min(at - start, stick["length"] + start - at) < TOOL_SHIFT + reach:
                     reach = max(reach, TOOL_SHIFT + tight)
@@ -348,8 +366,15 @@ def differences_of(stick, member, codes, rounding, fmt):
             def fill(at):
                 return any(a < at < b and b - a < 2 * NOTCH for a, b in zip(crossings, crossings[1:]))
 
+            dimples = [p for k, p, t in theirs if t == "Dimple1"]
             for kind, at, tool in theirs:
                 if tool in FILLED and fill(at):
+                    continue
+                # Within a notch of the stick's end the database notches the end stud a second time,
+                # End_Clearance off its dimple: the file's crossing there is the dimple's.
+                if (tool in FILLED and stick["across"] and fmt in EXACT_CROSSINGS
+                        and min(at - start, stick["length"] + start - at) < NOTCH
+                        and any(abs(abs(p - at) - END_CLEARANCE) < 0.01 for p in dimples)):
                     continue
                 kinds = {"service"} if kind == "joint" else {kind}
                 if not near(kind, at, mine, kinds, False):
