@@ -48,8 +48,9 @@
 #   none does. The database's stands 125 past the jamb's side toward the hole (moved clear of the
 #   studs' notches); a format's own at a distance from the jamb's far side (Fallon's, Rabeck's and
 #   Ostermay's 150, Brackmoore's and Fintrow's 200: for a jamb 41 wide, 16 and 34 short of the
-#   database's) or from its centre line (the .cnc family's 200, Wendo's 150), toward the hole;
-#   Lonta's file has only the database's;
+#   database's) or from its centre line (the .cnc family's 200, Wendo's 150), toward the hole,
+#   but never one that would run into a stud's notch (the database's goes there); Lonta's file
+#   has only the database's;
 # - where two crossings stand closer than two notches (NOTCH, 45 long) apart, the roll-former
 #   fills the stretch between them with web and lip notches of its own rule: one that lies between
 #   two of the file's crossings that close has no counterpart;
@@ -83,6 +84,10 @@ JAMB_RULES = {"component": ("side", 150.0), "ostermay": ("side", 150.0), "bmoore
 # line, where the roll-former dimples them.
 EXACT_CROSSINGS = {"bmoore", "ostermay", "lonta", "fintrow", "wendo"}
 # A stud beside a plate or noggin: its outline within this of the member's.
+# What a service hole takes of its member either side of its place (its 32 tool, the 1.5 its two
+# punches stand apart and the roll-former's tool clearance), and that clearance.
+HOLE_REACH = 19.5
+TOOL_CLEARANCE = 2.0
 TOUCH = 5.0
 NOTCH = 45.0
 FIXING_GAP = 300.0
@@ -343,6 +348,13 @@ def differences_of(stick, member, codes, rounding, fmt):
                         own += [a + rule[1], b - rule[1]]
                     else:
                         own += [(a + b) / 2 + rule[1], (a + b) / 2 - rule[1]]
+                # Never where the hole would run into a stud crossing the member or the notch cut
+                # for it (NOTCH / 2 either side of its centre line, TOOL_CLEARANCE wider).
+                cuts = [(min(a, (a + b) / 2 - NOTCH / 2) - TOOL_CLEARANCE, max(b, (a + b) / 2 + NOTCH / 2) + TOOL_CLEARANCE)
+                        for a, b in ((stick["length"] - b, stick["length"] - a) if reverse else (a, b)
+                                     for a, b in stick.get("studs", []))]
+                own = [q for q in own if all(q + HOLE_REACH <= lo + start or q - HOLE_REACH >= hi + start
+                                             for lo, hi in cuts)]
 
             def near(kind, at, other, other_kinds, mine_at):
                 tight = rounding + PLACE
