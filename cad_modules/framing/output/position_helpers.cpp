@@ -411,11 +411,20 @@ void add_jamb_services_left_out(const output_writer& w, const sds_name member, s
   auto near = [](const std::vector<double>& list, double d) {
     return std::any_of(list.begin(), list.end(), [d](double q) { return std::fabs(q - d) <= kJambServiceReach; });
   };
+  // A writer's own hole that would run into a stud crossing the member or the notch cut for it
+  // stands for nothing: the roll-former's, moved clear of them, goes in its place.
+  const double length = sds_distance(m1, m2);
+  auto clear = [&](double d) {
+    double at = d;
+    return clear_of_crossings(w, member, m1, angle, length, kServiceHoleReach, kStudNotchReach, kToolClearance, {}, 0,
+                              at);
+  };
   std::vector<double> kept;
   for (double d : services)
-    if (!jambs_only || near(frame, d)) kept.push_back(d);
+    if (!jambs_only || (near(frame, d) && clear(d))) kept.push_back(d);
+  const std::size_t own = kept.size();
   for (double d : frame)
-    if (!near(services, d)) kept.push_back(d);
+    if (!near(std::vector<double>(kept.begin(), kept.begin() + own), d)) kept.push_back(d);
   services = std::move(kept);
 }
 

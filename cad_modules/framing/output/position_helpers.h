@@ -119,7 +119,9 @@ void doorway_notches(const output_writer& w, const sds_name plate, std::vector<d
 // of one stands for it (each machine sets the hole beside a jamb at its own distance from it).
 // When `services` holds only the writer's holes beside jambs (`jambs_only`), one of them with no
 // such hole near, which would stand where the frame's rule moved its hole clear of a stud or
-// found no room for one, goes. Distances along the member from its start mid-point.
+// found no room for one, goes, and so does one that would run into a stud crossing the member or
+// the notch cut for it (as `jamb_service_points` keeps the frame's clear), the frame's hole
+// going in its place. Distances along the member from its start mid-point.
 void add_jamb_services_left_out(const output_writer& w, const sds_name member, std::vector<double>& services,
                                 bool jambs_only);
 constexpr double kJambServiceReach = 60;

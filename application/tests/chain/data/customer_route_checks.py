@@ -30,14 +30,27 @@
 #   line within the crossing member's width; but a dimple of the formats that put it on the
 #   crossing member's centre line, where the roll-former does (DIMPLES: the Fallon and Rabeck
 #   files), stands at the database's dimple to the writer's rounding (their notches and lip cuts,
-#   which span the stud, within CROSS_REACH of it);
+#   which span the stud, within CROSS_REACH of it); and a crossing of a plate, noggin, head or
+#   sill of the formats that code it on the crossing stud's centre line (EXACT_CROSSINGS) stands
+#   at the database's to the rounding (the database's second web and lip notch of an end stud,
+#   End_Clearance off its dimple within a notch of the stick's end, is that crossing's), and a
+#   doorway's web notch, which the database holds as two punches PUNCH_SPREAD either side of its
+#   place, at that place. A stud's crossings keep CROSS_REACH: each of these formats dimples a
+#   stud at a line of its own within the plate's width (Brackmoore's 34 in from the plate's side),
+#   not on its centre line;
 # - a bolt hole at its place to the writer's rounding (and PLACE, the database's own rounding),
-#   a service hole in a stud as well but for the PUNCH_SPREAD either side its two punches stand,
-#   each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a tool on
-#   its stick); a service hole in a plate or noggin (the
-#   hole beside a jamb) within JAMB_REACH, since each machine sets it at its own distance from the
-#   jamb (the database's 125 past the jamb's side, Brackmoore's and Fintrow's 200 from the jamb's
-#   far side, the .cnc family's 200 from its centre line, Ostermay's of its own);
+#   a service hole as well but for the PUNCH_SPREAD either side its two punches stand in the
+#   database, each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a
+#   tool on its stick); a service hole in a plate or noggin (the hole beside a jamb) at the
+#   database's place to the rounding, or at the place the format's own
+#   rule sets it (JAMB_RULES) where that lies within JAMB_REACH of the database's: the writers keep
+#   their own hole where it stands that near the roll-former's and put the roll-former's where
+#   none does. The database's stands 125 past the jamb's side toward the hole (moved clear of the
+#   studs' notches); a format's own at a distance from the jamb's far side (Fallon's, Rabeck's and
+#   Ostermay's 150, Brackmoore's and Fintrow's 200: for a jamb 41 wide, 16 and 34 short of the
+#   database's) or from its centre line (the .cnc family's 200, Wendo's 150), toward the hole,
+#   but never one that would run into a stud's notch (the database's goes there); Lonta's file
+#   has only the database's;
 # - where two crossings stand closer than two notches (NOTCH, 45 long) apart, the roll-former
 #   fills the stretch between them with web and lip notches of its own rule: one that lies between
 #   two of the file's crossings that close has no counterpart;
@@ -63,6 +76,19 @@ CROSS_REACH = 22.5
 PLACE = 0.6
 PUNCH_SPREAD = 1.5
 JAMB_REACH = 60.0
+# Per format, where its own rule sets the hole beside a jamb: ("side", d), d from the jamb's far
+# side, or ("centre", d), d from its centre line, toward the hole.
+JAMB_RULES = {"component": ("side", 150.0), "ostermay": ("side", 150.0), "bmoore": ("side", 200.0),
+              "fintrow": ("side", 200.0), "cnc": ("centre", 200.0), "wendo": ("centre", 150.0)}
+# Formats that code a plate's, noggin's, head's and sill's crossings on the crossing stud's centre
+# line, where the roll-former dimples them.
+EXACT_CROSSINGS = {"bmoore", "ostermay", "lonta", "fintrow", "wendo"}
+# A stud beside a plate or noggin: its outline within this of the member's.
+# What a service hole takes of its member either side of its place (its 32 tool, the 1.5 its two
+# punches stand apart and the roll-former's tool clearance), and that clearance.
+HOLE_REACH = 19.5
+TOOL_CLEARANCE = 2.0
+TOUCH = 5.0
 NOTCH = 45.0
 FIXING_GAP = 300.0
 FILLED = {"WebNotch", "LipNotch"}
@@ -240,7 +266,20 @@ def database_frames(database, tool_names, bolts, doorways):
                     key=lambda v: math.hypot(*v))
             leans = min(abs(d[0]), abs(d[1])) > 0.1 * math.hypot(*d)
             rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0, "leans": leans,
-                         "outline": points})
+                         "outline": points, "lo": lo})
+        # The studs that cross or touch each plate and noggin, as stretches along it from its low end.
+        for row in rows:
+            if not row["across"]:
+                continue
+            px, py = [p[0] for p in row["outline"]], [p[1] for p in row["outline"]]
+            row["studs"] = []
+            for other in rows:
+                if other["across"]:
+                    continue
+                sx, sy = [p[0] for p in other["outline"]], [p[1] for p in other["outline"]]
+                if (min(sx) <= max(px) + TOUCH and max(sx) >= min(px) - TOUCH and min(sy) <= max(py) + TOUCH
+                        and max(sy) >= min(py) - TOUCH):
+                    row["studs"].append((min(sx) - row["lo"], max(sx) - row["lo"]))
         out[frame] = rows
     return out, order
 
@@ -288,30 +327,75 @@ def differences_of(stick, member, codes, rounding, fmt):
             # Fintrow cuts a raked stud's ends at an angle: a mitre at each end.
             if fmt == "fintrow" and stick["leans"]:
                 theirs += [("mitre", 0.0, "Mitre"), ("mitre", length, "Mitre")]
+            if stick["name"].startswith("Bp") and fmt in EXACT_CROSSINGS:
+                # A doorway's web notch: its two punches, one at their middle.
+                notches = sorted(p for k, p, t in theirs if t == "WebNotch")
+                pairs_of = [(a, b) for a, b in zip(notches, notches[1:]) if b - a <= 2 * PUNCH_SPREAD + 0.01]
+                paired = {p for pair in pairs_of for p in pair}
+                theirs = [o for o in theirs if not (o[2] == "WebNotch" and o[1] in paired)]
+                theirs += [("crossing", (a + b) / 2, "WebNotch") for a, b in pairs_of]
             crossings = sorted(p for k, p in mine if k.startswith("crossing"))
             texts = []
+            # The places the format's own rule sets the holes beside the jambs: beside every stud
+            # crossing the member, either way (the checker cannot tell a jamb from a stud).
+            own = []
+            rule = JAMB_RULES.get(fmt)
+            if stick["across"] and rule is not None:
+                for a, b in stick.get("studs", []):
+                    a, b = (stick["length"] - b, stick["length"] - a) if reverse else (a, b)
+                    a, b = a + start, b + start
+                    if rule[0] == "side":
+                        own += [a + rule[1], b - rule[1]]
+                    else:
+                        own += [(a + b) / 2 + rule[1], (a + b) / 2 - rule[1]]
+                # Never where the hole would run into a stud crossing the member or the notch cut
+                # for it (NOTCH / 2 either side of its centre line, TOOL_CLEARANCE wider).
+                cuts = [(min(a, (a + b) / 2 - NOTCH / 2) - TOOL_CLEARANCE, max(b, (a + b) / 2 + NOTCH / 2) + TOOL_CLEARANCE)
+                        for a, b in ((stick["length"] - b, stick["length"] - a) if reverse else (a, b)
+                                     for a, b in stick.get("studs", []))]
+                own = [q for q in own if all(q + HOLE_REACH <= lo + start or q - HOLE_REACH >= hi + start
+                                             for lo, hi in cuts)]
 
-            def near(kind, at, other, other_kinds):
-                reach = {"crossing": CROSS_REACH, "service": JAMB_REACH if stick["across"] else PUNCH_SPREAD}.get(
-                    kind, 0.0) + rounding + PLACE
+            def near(kind, at, other, other_kinds, mine_at):
+                tight = rounding + PLACE
+                exact = kind == "crossing" and stick["across"] and fmt in EXACT_CROSSINGS
+                reach = {"crossing": 0.0 if exact else CROSS_REACH, "service": PUNCH_SPREAD}.get(
+                    kind, 0.0) + tight
                 if min(at - start, stick["length"] + start - at) < TOOL_SHIFT + reach:
-                    reach = max(reach, TOOL_SHIFT + rounding + PLACE)
-                return any(k in other_kinds and abs(p - at) <= reach for k, p in other)
+                    reach = max(reach, TOOL_SHIFT + tight)
+                    tight = max(tight, TOOL_SHIFT + rounding + PLACE)
+
+                def pairs(p):
+                    if abs(p - at) <= reach:
+                        return True
+                    # A hole beside a jamb at the format's own place, that near the database's.
+                    f = at if mine_at else p
+                    return (kind == "service" and stick["across"] and abs(p - at) <= JAMB_REACH + tight
+                            and any(abs(f - q) <= tight for q in own))
+
+                return any(k in other_kinds and pairs(p) for k, p in other)
 
             def fill(at):
                 return any(a < at < b and b - a < 2 * NOTCH for a, b in zip(crossings, crossings[1:]))
 
+            dimples = [p for k, p, t in theirs if t == "Dimple1"]
             for kind, at, tool in theirs:
                 if tool in FILLED and fill(at):
                     continue
+                # Within a notch of the stick's end the database notches the end stud a second time,
+                # End_Clearance off its dimple: the file's crossing there is the dimple's.
+                if (tool in FILLED and stick["across"] and fmt in EXACT_CROSSINGS
+                        and min(at - start, stick["length"] + start - at) < NOTCH
+                        and any(abs(abs(p - at) - END_CLEARANCE) < 0.01 for p in dimples)):
+                    continue
                 kinds = {"service"} if kind == "joint" else {kind}
-                if not near(kind, at, mine, kinds):
+                if not near(kind, at, mine, kinds, False):
                     texts.append(f"{kind} at {at:.1f} in the database, not in the file")
             for kind, at in mine:
                 # A noggin's joint is the code of a service hole; these formats' notches and lip cuts
                 # span the stud their plate is dimpled at.
                 kinds = {kind, "joint"} if kind == "service" else {kind, "dimple"} if kind == "crossing" else {kind}
-                if not near(kind, at, [(k, p) for k, p, _ in theirs], kinds):
+                if not near(kind, at, [(k, p) for k, p, _ in theirs], kinds, True):
                     texts.append(f"{kind} at {at:.1f} in the file, not in the database")
             if best is None or len(texts) < len(best):
                 best = texts

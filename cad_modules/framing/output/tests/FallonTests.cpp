@@ -19,6 +19,21 @@ class Fallon : public OutputSession {
     hole_mark(250, 41, "detail hhole");
     panel_text(100, 1500, "12", "1000 0 300", "100000", "FALLON");
   }
+  // A jamb 41 wide at x = 600..641: the file's own hole where its first side moved 150 meets the
+  // top plate, 750; the roll-former's 125 past its second side, 766, 16 from it, near enough for
+  // the file's own to stand for it. With a stud at 699.5..740.5, notched 697.5..742.5 and 2 wider
+  // each side, the own hole's edge (19.5 from its place) would run into that notch while the
+  // roll-former's clears it (766 - 19.5 = 746.5): the roll-former's goes in its place. Written.
+  static void jamb_41_frame(bool stud) {
+    view(1, -100, -100, 1100, 2600, 40);
+    trace(0, 20.5, 1000, 20.5, 41, {{"detail material", material("B_PLATE", "41", "22.5", "CNCP", "C7510")}});
+    trace(0, 2379.5, 1000, 2379.5, 41, {{"detail material", material("T_PLATE", "41", "0", "CNCP", "C7510")}});
+    trace(620.5, -5, 620.5, 2405, 41, {{"detail material", material("JSTUD", "41", "0", "CNCS", "C7510")}});
+    if (stud) trace(720, -5, 720, 2405, 41, {{"detail material", material("STUD", "41", "0", "CNCS", "C7510")}});
+    panel_text(100, 1500, "12", "1000 0 300", "100000", "FALLON");
+    zf_fallon writer;
+    writer.write_output();
+  }
   // The component names of a file, in file order.
   std::vector<std::string> names(const std::string& file) {
     std::vector<std::string> out;
@@ -140,6 +155,25 @@ TEST_F(Fallon, NotchesCloseTogetherAreThinnedMoreOnTheBottomPlate) {
   const std::string bottom = line_named("Job7.csv", "W12-Bp-1"), top = line_named("Job7.csv", "W12-Tp-2");
   EXPECT_NE(bottom.find(",NOTCH,477.5,NOTCH,522.5,NOTCH,569.5,LIP_CUT"), std::string::npos) << bottom;
   EXPECT_NE(top.find(",NOTCH,477.5,NOTCH,522.5,NOTCH,524.5,NOTCH,569.5,LIP_CUT"), std::string::npos) << top;
+}
+
+// A jamb 41 wide at x = 600..641: the file's own hole where its first side moved 150 meets the
+// top plate, 750; the roll-former's 125 past its second side, 766, 16 from it, near enough for
+// the file's own to stand for it. A stud at 699.5..740.5 is notched 697.5..742.5, 2 wider each
+// side: the own hole's edge (19.5 from its place) would run into that notch, while the
+// roll-former's clears it (766 - 19.5 = 746.5), so the roll-former's goes in its place.
+TEST_F(Fallon, AJambHoleOfItsOwnThatWouldRunIntoAStudGivesWayToTheRollFormers) {
+  jamb_41_frame(true);
+  const std::string top = line_named("Job7.csv", "W12-Tp-2");
+  EXPECT_NE(top.find(",SERVICE_HOLE,766.0,"), std::string::npos) << top;
+  EXPECT_EQ(top.find(",750.0"), std::string::npos) << top;
+}
+
+TEST_F(Fallon, AJambHoleOfItsOwnNearTheRollFormersStandsForIt) {
+  jamb_41_frame(false);
+  const std::string top = line_named("Job7.csv", "W12-Tp-2");
+  EXPECT_NE(top.find(",SERVICE_HOLE,750.0,"), std::string::npos) << top;
+  EXPECT_EQ(top.find(",766.0"), std::string::npos) << top;
 }
 
 TEST_F(Fallon, ANameThatWouldShiftTheFieldsWritesNoFileAndSaysWhy) {
