@@ -861,7 +861,10 @@ void truss_engineering::add_made_weight(truss_globals& t) {
   for (int e = 1; e <= t.element_count; ++e) {
     const std::vector<double>& r = row(t.element_cases, e);
     const std::size_t g = static_cast<std::size_t>(r.at(kGroup));
-    if (!(made[g] > 0) || !(modelled[g] > 0)) continue;
+    // A kind whose records weigh less than its centre lines' steel (a twin piece the system gives no
+    // mass of its own, as the shipped boxed chords do) keeps its model's weight: the model is never
+    // lightened below the steel it analyses.
+    if (!(modelled[g] > 0) || !(made[g] > modelled[g])) continue;
     const double extra = -r.at(kSelfWeight) * node_span(e) * (made[g] / modelled[g] - 1);  // N, down
     for (const double end : {r.at(kStart), r.at(kEnd)}) {
       const int node = static_cast<int>(std::fabs(end));
