@@ -37,6 +37,15 @@ std::vector<plan_line> lines_with(const char* app) {
   return found;
 }
 
+// What a truss can stand on: the walls coded with support lines, then the trusses of the plan and
+// the girders (a jack's truncated truss, the trusses a saddle is laid over).
+std::vector<plan_line> carriers_of(const std::vector<plan_line>& support_lines, const std::vector<plan_line>& trusses) {
+  std::vector<plan_line> carriers = support_lines;
+  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
+  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  return carriers;
+}
+
 // The one text the plan line keeps under the application, empty when it keeps none; a text given
 // twice is refused naming the line, as which copy was read would be chance.
 std::string line_text(const plan_line& l, const char* app) {
@@ -346,10 +355,8 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
   // girder, a jack's truncated truss, the trusses a saddle is laid over.
-  std::vector<plan_line> carriers = lines_with("support_line");
   const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
-  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  const std::vector<plan_line> carriers = carriers_of(lines_with("support_line"), trusses);
   int kept = 0;
   bool told = false;
   bool changed = false;
@@ -496,10 +503,8 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
   loads_on_truss out;
   if (label.empty() || supports.empty()) return out;
   const std::vector<plan_line> support_lines = lines_with("support_line");
-  std::vector<plan_line> carriers = support_lines;
   const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
-  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
   const std::vector<std::string> labels = labels_of(trusses);
   std::vector<truss_support_reaction> own;
   for (const double x : supports) own.push_back({x, {}});
@@ -622,10 +627,8 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
   roof_widths out;
   if (label.empty() || supports.empty()) return out;
   const std::vector<plan_line> support_lines = lines_with("support_line");
-  std::vector<plan_line> carriers = support_lines;
   const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  carriers.insert(carriers.end(), trusses.begin(), trusses.end());
-  for (const plan_line& g : lines_with("zt_girder")) carriers.push_back(g);
+  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
   std::vector<share_line> lines;
   std::vector<std::string> labels;
   for (const plan_line& l : trusses) {
