@@ -45,6 +45,16 @@ inline std::string kept_text(const sds_name e, const char* app, const char* what
   return read_kept_record(e, app, describe_entity(e, what)).text;
 }
 
+// The job record the application keeps on the drawing's layer "0" by the same rule: one given
+// twice is refused naming the layer; none (no layer "0", no record, one empty text) is empty.
+inline std::string layer_zero_text(const std::string& app) {
+  sds_name layer;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return {};
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.empty() || (texts.size() == 1 && texts.front().empty())) return {};
+  return read_layer_zero_record(app).text;
+}
+
 // A number kept as text, read whole by the suite's rule; false for a text that is none.
 inline bool whole_number(const std::string& text, double& value) {
   return read_number_text(text, value) == number_reading::number;

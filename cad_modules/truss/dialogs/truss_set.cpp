@@ -7,6 +7,7 @@
 #include "common/registry_key.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
 using gui::TControl;
@@ -35,9 +36,7 @@ constexpr int kButtonTop = 436, kButtonWidth = 88, kButtonHeight = 26;
 // One record: the job record's application, else the registry value; false when neither holds
 // a text. Reading writes nothing.
 bool find_record(const std::string& app, const std::string& value, std::string& record) {
-  record.clear();
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, record, 1000, app);
+  record = truss_dialogs::layer_zero_text(app);
   if (!record.empty()) return true;
   return read_setting(kSettingsSection, value, record) && !record.empty();
 }

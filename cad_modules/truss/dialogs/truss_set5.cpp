@@ -124,10 +124,7 @@ void truss_set5::show_on_page_options_default() {
 
 void truss_set5::load_page() {
   UpdateData(true);
-  material_selection.clear();
-  sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM)
-    get_xdata_text(layer, material_selection, 1000, "Material Selection");
+  material_selection = truss_dialogs::layer_zero_text("Material Selection");
   if (material_selection.empty()) read_setting(kSettingsSection, "Material Selection", material_selection);
   if (field(material_selection, 4) != "EOL") {
     material_selection = kDefaultMaterials;

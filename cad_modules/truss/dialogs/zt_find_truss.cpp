@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 
 using gui::TControlKind;
 
@@ -54,9 +55,12 @@ void zt_find_truss::build_lists() {
   types.clear(), pairs.clear();
   sds_name e;
   for (long i = 0; labelled_.at(i, e); ++i) {
-    std::string label, type, data;
-    if (get_xdata_text(e, label, 1000, "zt_labeled") && get_xdata_text(e, type, 1000, "zt_ty")) add_entry(type, label);
-    if (get_xdata_text(e, data, 1000, "zt_data")) {
+    // Each record read by the kept records' rule: one given twice is refused naming the entity.
+    const std::string label = truss_dialogs::kept_text(e, "zt_labeled", "the labelled truss");
+    const std::string type = label.empty() ? std::string() : truss_dialogs::kept_text(e, "zt_ty", "the labelled truss");
+    if (!type.empty()) add_entry(type, label);
+    std::string data = truss_dialogs::kept_text(e, "zt_data", "the truss sheet text");
+    if (!data.empty()) {
       // Older records are stored in brackets: stored without them from now on.
       if (data.front() == '(') {
         data = data.size() >= 2 ? data.substr(1, data.size() - 2) : std::string();
@@ -101,12 +105,12 @@ int zt_find_truss::search(const std::string& text) {
   int count = 0;
   sds_name e;
   for (long i = 0; labelled_.at(i, e); ++i) {
-    std::string label, data;
-    if (get_xdata_text(e, label, 1000, "zt_labeled") && label == text) {
+    if (truss_dialogs::kept_text(e, "zt_labeled", "the labelled truss") == text) {
       mark_entity(e, 2);
       ++count;
     }
-    if (get_xdata_text(e, data, 1000, "zt_data") && get_record_field(data, 7) == text) zoom_to_sheet(e);
+    const std::string data = truss_dialogs::kept_text(e, "zt_data", "the truss sheet text");
+    if (!data.empty() && get_record_field(data, 7) == text) zoom_to_sheet(e);
   }
   if (count > 0) sds_prompt(("\nFound Total of " + format_integer(count, 2, 0) + " Trusses...\n").c_str());
   labelled_.release();

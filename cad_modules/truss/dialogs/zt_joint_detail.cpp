@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "truss/detailing/detailed_members.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
 using gui::TControlKind;
@@ -20,10 +21,12 @@ namespace {
 // The system of the drawing's first truss entity, else the job settings' system.
 std::string drawing_system() {
   owned_selection trussed;
-  std::string system;
   sds_name ent;
-  if (trussed.select("X", "", "zt_sy") == RTNORM && trussed.at(0, ent) && get_xdata_text(ent, system, 1000, "zt_sy"))
-    return system;
+  if (trussed.select("X", "", "zt_sy") == RTNORM && trussed.at(0, ent)) {
+    // Given twice, which copy names the system would be chance: refused naming the truss.
+    const std::string system = truss_dialogs::kept_text(ent, "zt_sy", "the truss");
+    if (!system.empty()) return system;
+  }
   return get_record_field(zelttruss::read_job_truss_settings(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/dialogs/zt_lcrpt.h"
 #include "truss/portal/lch_records.h"
 #include "truss/portal/zt_lc3d.h"
@@ -28,6 +29,41 @@ int field_of_box(int id) {
   for (int k = 0; k < 9; ++k)
     if (zt_lcset::kNumberBoxes[k] == id) return lch::kFirstNumber + k;
   return -1;
+}
+
+// The boxes' captions, fields 4..12, as a refusal of a typed value names them.
+constexpr const char* kSizeCaptions[9] = {"Building Length (mm)", "Building Width (mm)", "Floor Height (mm)",
+                                          "Ceiling Height (mm)",  "Eave Overhang (mm)",  "Roof Slope (degrees)",
+                                          "Portal Spacing (mm)",  "Joist Spacing (mm)",  "Bearer Spacing (mm)"};
+constexpr const char* kWindSpeedCaption = "Wind Speed (m/s)";
+
+// A size or speed as the settings hold it, read whole: an empty one is 0 (the dialog's empty box,
+// and a record without a wind speed); false for a text that is no number, never its leading digits.
+bool portal_settings_number(const std::string& text, double& value) {
+  const std::string t = trimmed(text);
+  if (t.empty()) {
+    value = 0;
+    return true;
+  }
+  return truss_dialogs::whole_number(t, value);
+}
+
+// The settings record's numbers that are none, as the user is told of them ("length \"9OO\""),
+// a record cut before its last size told too; empty when every one reads.
+std::string damaged_portal_numbers(const std::string& record) {
+  static const char* const kNames[] = {"wind speed",     "length",        "width",      "floor height",
+                                       "ceiling height", "eave overhang", "roof slope", "portal spacing",
+                                       "joist spacing",  "bearer spacing"};
+  std::string out;
+  if (kept_record_of(record, lch::kSettingsApp, "the portal settings").field_count() < lch::kFieldCount)
+    out = "the record is cut short before its bearer spacing";
+  for (int k = 3; k <= lch::kLastNumber; ++k) {
+    const std::string text = get_record_field(record, k);
+    double v = 0;
+    if (portal_settings_number(text, v)) continue;
+    out += std::string(out.empty() ? "" : ", ") + kNames[k - 3] + " \"" + text + "\"";
+  }
+  return out;
 }
 
 void restore_view(const char* name) { sds_command(RTSTR, "view", RTSTR, "r", RTSTR, name, 0); }
@@ -51,13 +87,10 @@ zt_lcset::zt_lcset() : module_dialog("zt_lcset") {
   };
   combo(kSystem, "System Name", 0, fields[1]);
   combo(kCladding, "Roof Cladding", 1, fields[2]);
-  combo(kWind, "Wind Speed (m/s)", 2, fields[3]);
-  const char* const labels[9] = {"Building Length (mm)", "Building Width (mm)", "Floor Height (mm)",
-                                 "Ceiling Height (mm)",  "Eave Overhang (mm)",  "Roof Slope (degrees)",
-                                 "Portal Spacing (mm)",  "Joist Spacing (mm)",  "Bearer Spacing (mm)"};
+  combo(kWind, kWindSpeedCaption, 2, fields[3]);
   for (int k = 0; k < 9; ++k) {
     const int id = kNumberBoxes[k], field = lch::kFirstNumber + k, row = 3 + k;
-    add_control(TControlKind::Label, -1, labels[k]).SetBounds(20, 32 + 28 * row, 140, 16);
+    add_control(TControlKind::Label, -1, kSizeCaptions[k]).SetBounds(20, 32 + 28 * row, 140, 16);
     add_control(TControlKind::Edit, id).SetBounds(160, 29 + 28 * row, 100, 21);
     bind_text(id, fields[field]);
     CReadOnlyEdit* look = &looks_[id];
@@ -151,6 +184,18 @@ void zt_lcset::close_with(action a) {
   if (a == action::build || a == action::save) {
     leave_focused_box();
     UpdateData(true);
+    // Only numbers as a whole are stored and built: the first box that holds none is named and the
+    // dialog stays open, where its leading digits (or 0) were kept.
+    double v = 0;
+    if (!portal_settings_number(get_record_field(fields[3], 0), v)) {
+      sds_alert((std::string("Sorry...") + kWindSpeedCaption + " is not a Number...").c_str());
+      return;
+    }
+    for (int k = 0; k < 9; ++k)
+      if (!portal_settings_number(fields[lch::kFirstNumber + k], v)) {
+        sds_alert((std::string("Sorry...") + kSizeCaptions[k] + " is not a Number...").c_str());
+        return;
+      }
   }
   chosen = a;
   EndDialog(a == action::build ? kOk : kCancel);
@@ -242,6 +287,15 @@ void zt_lcset::take_system(const std::string& name) {
 }
 
 bool zt_lcset::clamp_and_say() {
+  // A stored record (the drawing's, the registry's) holding a size that is no number is told and
+  // left as it stands, in its box: nothing is clamped or built from its leading digits, and Build
+  // refuses it until a number is typed.
+  const std::string damaged = damaged_portal_numbers(record);
+  if (!damaged.empty()) {
+    sds_printf("\nThe portal settings of the system %s hold no number for: %s; they are shown as they stand...\n",
+               get_record_field(record, 1).c_str(), damaged.c_str());
+    return false;
+  }
   const bool wind_moved = offered_wind_and_say();
   const std::string before = record;
   if (!lch::clamp_record(record, limits)) return wind_moved;
@@ -251,7 +305,8 @@ bool zt_lcset::clamp_and_say() {
   std::string moved;
   for (int k = lch::kFirstNumber; k <= lch::kLastNumber; ++k) {
     const std::string was = get_record_field(before, k), now = get_record_field(record, k);
-    if (text_to_real(was) == text_to_real(now)) continue;
+    double a = 0, b = 0;
+    if (portal_settings_number(was, a) && portal_settings_number(now, b) && a == b) continue;
     moved += std::string(moved.empty() ? "" : ", ") + kNames[k - lch::kFirstNumber] + " " + was + " to " + now;
   }
   sds_printf("\nOutside the limits of the system %s, brought inside them: %s...\n", get_record_field(record, 1).c_str(),
@@ -268,13 +323,19 @@ bool zt_lcset::offered_wind_and_say() {
       lch::names_of(lch::system_file_lines(get_record_field(record, 1)), "AVAILABLE_WIND");
   std::vector<std::string> fields_now = lch::record_fields(record);
   const std::string wind = fields_now[3];
-  const double speed = text_to_real(wind);
+  // Both read whole: the record's was checked by clamp_and_say, the system file's speeds when it was read.
+  double speed = 0, next_speed = 0;
+  if (!portal_settings_number(wind, speed)) return false;
   std::string next, list;
   for (const std::string& o : offered) {
-    const double v = text_to_real(o);
+    double v = 0;
+    if (!truss_dialogs::whole_number(o, v)) continue;
     if (v == speed && !wind.empty()) return false;
     list += (list.empty() ? "" : ", ") + o;
-    if (v >= speed && (next.empty() || v < text_to_real(next))) next = o;
+    if (v >= speed && (next.empty() || v < next_speed)) {
+      next = o;
+      next_speed = v;
+    }
   }
   if (list.empty()) return false;
   const std::string system = get_record_field(record, 1);
@@ -295,7 +356,13 @@ bool zt_lcset::offered_wind_and_say() {
 void zt_lcset::clamp_to_limits(int field) {
   UpdateData(true);
   std::string& text = fields[field];
-  const double v = text_to_real(text);
+  double v = 0;
+  // A text that is no number is left as typed, in red: Build names it.
+  if (!portal_settings_number(text, v)) {
+    looks_[kNumberBoxes[field - lch::kFirstNumber]].show_white_red();
+    show_values();
+    return;
+  }
   const bool low = lch::limit_min(limits, field) > v, high = lch::limit_max(limits, field) < v;
   const std::string typed = text;
   if (low) text = lch::limit_min_text(limits, field);

@@ -14,6 +14,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
@@ -452,4 +453,30 @@ TEST_F(JobSheet, ANewSystemRefreshesThePagesThatFollowIt) {
   EXPECT_EQ(pitch_colour, kBlue);
   EXPECT_EQ(tabs, (std::vector<std::string>{"Layouts *", "Loadings *", "Roof Battens *", "Labels", "Options *"}));
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// A job record or the material selection given twice on layer "0" is refused naming the layer and
+// the record, never read as its first copy.
+TEST_F(JobSheet, AJobRecordGivenTwiceIsRefused) {
+  for (const char* app : {"zt_main", "Material Selection"}) {
+    SCOPED_TRACE(app);
+    stored_job();
+    sds_name layer;
+    ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+    const std::string kept = std::string(app) == "zt_main" ? layer_zero_text("zt_main") : "Auto Auto Auto 0 EOL";
+    set_xdata_texts(layer, app, {kept, kept});
+    std::string refused;
+    try {
+      run_xset([&](gui::TFormDriver& u) {
+        on_page(u, 4);
+        u.Click(2);
+      });
+    } catch (const record_error& error) {
+      refused = error.what();
+    }
+    EXPECT_NE(refused.find(std::string("the drawing's layer \"0\": the \"") + app + "\" record is given twice"),
+              std::string::npos)
+        << refused;
+    set_xdata_texts(layer, app, {kept});
+  }
 }

@@ -18,6 +18,7 @@
 #include "gui/qt/QtBackend.h"
 #include "truss/dialogs/zt_find_truss.h"
 #include "truss/dialogs/zt_insert.h"
+#include "truss/dialogs/zt_joint_detail.h"
 #include "truss/dialogs/zt_packer.h"
 #include "truss/dialogs/zt_split.h"
 #include "truss/dialogs/zt_split_truss.h"
@@ -262,6 +263,59 @@ TEST_F(LayoutForms, DatumLevelRefusesALevelThatIsNoNumber) {
     get_xdata_text(e, kept, 1000, app);
     EXPECT_EQ(kept, text);
   }
+}
+
+// A label, type or sheet record given twice is refused naming the entity before the finder lists
+// or marks anything (which copy it took would be chance); so is the system of the joint details'
+// first truss.
+TEST_F(LayoutForms, FindTrussAndJointDetailsRefuseARecordGivenTwice) {
+  const struct {
+    const char *app, *entity;
+    bool sheet;
+  } cases[] = {{"zt_labeled", "the labelled truss (handle ", false},
+               {"zt_ty", "the labelled truss (handle ", false},
+               {"zt_data", "the truss sheet text (handle ", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.app);
+    clear_drawing_entities();
+    labelled(0, "STD", "N1");
+    sds_name e;
+    sds_entlast(e);
+    if (c.sheet) {
+      sds_point at = {20000, 0, 0};
+      sds_resbuf* text = sds_buildlist(RTDXF0, "TEXT", 10, at, 40, 250.0, 1, "T2", 0);
+      ASSERT_EQ(sds_entmake(text), RTNORM);
+      sds_relrb(text);
+      sds_entlast(e);
+    }
+    const std::string kept = c.sheet                         ? "1 \"Generic\" 0 0 GABLE 6000 0 T2 0"
+                             : std::string(c.app) == "zt_ty" ? "STD"
+                                                             : "N1";
+    set_xdata_texts(e, c.app, {kept, kept});
+    bool shown = false;
+    driver_.OnModal("zt_find_truss", [&](gui::TFormDriver&) { shown = true; });
+    std::string refused;
+    try {
+      zt_find_truss::run();
+    } catch (const record_error& error) {
+      refused = error.what();
+    }
+    EXPECT_NE(refused.find(c.entity), std::string::npos) << refused;
+    EXPECT_NE(refused.find(std::string("the \"") + c.app + "\" record is given twice"), std::string::npos) << refused;
+    EXPECT_FALSE(shown);
+  }
+  clear_drawing_entities();
+  sds_name e;
+  add_line(0, 0, 6000, 0, e);
+  set_xdata_texts(e, "zt_sy", {"Generic", "Other"});
+  std::string refused;
+  try {
+    zt_joint_detail::run_tjd();
+  } catch (const record_error& error) {
+    refused = error.what();
+  }
+  EXPECT_NE(refused.find("the truss (handle "), std::string::npos) << refused;
+  EXPECT_NE(refused.find("the \"zt_sy\" record is given twice"), std::string::npos) << refused;
 }
 
 TEST_F(LayoutForms, RenderEachForm) {

@@ -351,6 +351,81 @@ TEST_F(Portal, AWindSpeedTheSystemDoesNotOfferIsBroughtToOneItDoes) {
       << h().transcript.text();
 }
 
+// Build and Save take only numbers as a whole: a size or wind speed typed as "9OO", "1,5" or
+// "nan" is left as typed (red), named by the alert, and the dialog stays open, storing nothing,
+// where its leading digits (or 0) were clamped and stored.
+TEST_F(Portal, ASizeOrWindSpeedTypedAsNoNumberIsRefusedByName) {
+  const struct {
+    const char *id, *typed, *alert;
+    int button;
+  } cases[] = {{"1000", "9OO", "Building Length (mm)", 1},
+               {"1009", "1,5", "Bearer Spacing (mm)", 3},
+               {"1005", "nan", "Roof Slope (degrees)", 1},
+               {"1110", "3S", "Wind Speed (m/s)", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    h().command_log.clear();
+    driver_.OnModal("zt_lcset", [&](gui::TFormDriver& u) {
+      u.Type(c.id, c.typed);
+      u.Type("1012", "");  // the focus moves on: nothing is clamped from the leading digits
+      EXPECT_EQ(u[c.id].Text(), c.typed);
+      u.Click(c.button);
+      EXPECT_EQ(u.Form().ModalResult(), gui::mrNone) << "the dialog stays open";
+      u.Click(2);
+    });
+    zt_lcset::run();
+    EXPECT_NE(log().find(std::string("alert Sorry...") + c.alert + " is not a Number..."), std::string::npos) << log();
+    EXPECT_EQ(layer_zero_text("lch_set"), lch::kDefaultRecord);
+    EXPECT_EQ(registry_record(), lch::kDefaultRecord);
+  }
+}
+
+// A stored record (the registry's, for a drawing without one, or the drawing's) holding a size or wind speed that is no
+// number is told and shown as it stands, never clamped or stored as its leading digits, and Build refuses it by name; a
+// record cut short is told too.
+TEST_F(Portal, AStoredSizeThatIsNoNumberIsToldAndNotUsed) {
+  auto replaced = [](const std::string& from, const std::string& to) {
+    std::string r = lch::kDefaultRecord;
+    r.replace(r.find(from), from.size(), to);
+    return r;
+  };
+  const struct {
+    std::string record;
+    bool in_drawing;
+    const char *told, *box, *shown, *alert;
+  } cases[] = {
+      {replaced(" 3000", " 1,5"), false, "bearer spacing \"1,5\"", "1009", "1,5", "Bearer Spacing (mm)"},
+      {replaced(" 15000 ", " 9OO "), true, "length \"9OO\"", "1000", "9OO", "Building Length (mm)"},
+      {replaced("W35", "W3S"), true, "wind speed \"3S\"", "1110", "3S", "Wind Speed (m/s)"},
+      {replaced(" 600 3000", ""), true, "the record is cut short", "1009", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    h().transcript.clear();
+    h().command_log.clear();
+    if (c.in_drawing)
+      set_layer_zero_text("lch_set", c.record);
+    else
+      write_setting("Zelttruss", "lch_set", c.record);
+    driver_.OnModal("zt_lcset", [&](gui::TFormDriver& u) {
+      EXPECT_EQ(u[c.box].Text(), c.shown);
+      if (c.alert) u.Click(1);
+      u.Click(2);
+    });
+    zt_lcset::run();
+    EXPECT_NE(h().transcript.text().find(std::string("The portal settings of the system Generic hold no number for: ") +
+                                         c.told),
+              std::string::npos)
+        << h().transcript.text();
+    if (c.alert) {
+      EXPECT_NE(log().find(std::string("alert Sorry...") + c.alert + " is not a Number..."), std::string::npos)
+          << log();
+    }
+    EXPECT_EQ(layer_zero_text("lch_set"), c.record) << "nothing clamped or stored";
+    set_layer_zero_text("lch_set", lch::kDefaultRecord);
+  }
+}
+
 // The lists: the systems of the library folder, the chosen system's claddings and wind speeds, the
 // names file's companies and drafters (the text from the 14th character on). Choosing a system
 // loads its own record (named as its line names it) and limits, every number box in red; a record
