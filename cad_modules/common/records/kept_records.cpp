@@ -94,6 +94,16 @@ double kept_record::number(int n, const std::string& name, number_range range) c
   return read;
 }
 
+std::string kept_record::trailing_field(int n) const {
+  if (n < 0 || n >= field_count()) return {};
+  return get_record_field(text, n);
+}
+
+double kept_record::trailing_number(int n, const std::string& name, double absent, number_range range) const {
+  if (n < 0 || n >= field_count()) return absent;
+  return number(n, name, range);
+}
+
 kept_record kept_record::group(int n, const std::string& name) const {
   kept_record g = *this;
   g.text = field(n, name);

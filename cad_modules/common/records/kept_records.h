@@ -43,6 +43,13 @@ struct kept_record {
   std::string field(int n, const std::string& name) const;
   // Field n as a number by the suite's rule, within the range; refused otherwise.
   double number(int n, const std::string& name, number_range range = {}) const;
+  // Field n of a record whose older versions end before it (a field added to the record later):
+  // empty when the record ends before it, else as it stands. Only for such a field: a field every
+  // version holds is read by field(), so a record cut before it is refused.
+  std::string trailing_field(int n) const;
+  // The same field as a number: `absent` when the record ends before it, refused when it is there
+  // and no number of the range.
+  double trailing_number(int n, const std::string& name, double absent, number_range range = {}) const;
   // Field n, a quoted group of values, as a record of its own, which refusals name as "the <name>
   // (field n) of the \"<app>\" record".
   kept_record group(int n, const std::string& name) const;

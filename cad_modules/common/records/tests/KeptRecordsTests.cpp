@@ -202,6 +202,22 @@ TEST_F(KeptRecords, ALoadingSetIsCheckedAsTheWallsAndTheAnalysisReadIt) {
   }
 }
 
+// A field added to a record later is absent in an older record, and read by the rule when there;
+// a field every version holds is refused when the record is cut before it.
+TEST_F(KeptRecords, AFieldAddedLaterIsAbsentOnlyWhenTheRecordEndsBeforeIt) {
+  const kept_record older = kept_record_of("C7510 1.0", "zt_test", "the file \"a.wal\" line 3");
+  EXPECT_EQ(older.trailing_field(2), "");
+  EXPECT_EQ(older.trailing_number(2, "mass", 4.5), 4.5);
+  EXPECT_NE(refusal([&] { older.field(2, "mass"); }).find("its field 2 (mass) is missing"), std::string::npos);
+  const kept_record newer = kept_record_of("C7510 1.0 1,46", "zt_test", "the file \"a.wal\" line 3");
+  EXPECT_EQ(newer.trailing_field(2), "1,46");
+  const std::string said = refusal([&] { newer.trailing_number(2, "mass", 4.5); });
+  EXPECT_NE(said.find("the file \"a.wal\" line 3: the \"zt_test\" record has a field 2 (mass, \"1,46\") that is no number"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(kept_record_of("C7510 1.0 1.46", "zt_test", "x").trailing_number(2, "mass", 4.5), 1.46);
+}
+
 // The job's truss settings name the system and the loading: one cut before the loading, or given
 // twice on the drawing, is refused naming it, whichever of drawing and registry stands.
 TEST_F(KeptRecords, TheJobsTrussSettingsAreReadWhole) {
