@@ -5,13 +5,14 @@
 #include "common/registry_key.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
+#include "floor/library/floor_settings.h"
 #include "host/sds.h"
 
 library_form::library_form(const form_kind& kind, std::string settings)
     : module_dialog(kind.dialog),
       kind_(kind),
       settings_(std::move(settings)),
-      system_label_(get_record_field(settings_, 1) + kind.system_suffix),
+      system_label_(floor_setting(settings_, floor_field::system, "floor system") + kind.system_suffix),
       editor_(settings_, *kind.records) {}
 
 std::string library_form::remembered_record(const form_kind& kind) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
@@ -111,7 +112,7 @@ void zj_colour::choose(std::size_t use) {
   UpdateData(true);
   picture = kPictures[use];
   control(kPicture).Invalidate();
-  int index = std::atoi(colours[use].c_str());
+  int index = static_cast<int>(number_or_refuse(colours[use], "the member colours form", "colour", {0, 256}));
   choose_colour_index(index);  // a cancelled choice keeps the number, brought into 1 to 256
   colours[use] = std::to_string(index);
   boxes[use].show_grey_blue();
@@ -122,7 +123,8 @@ void zj_colour::OnOK() {
   if (!UpdateData(true)) return;
   EndDialog(kOk);
   std::array<int, 4> numbers{};
-  for (std::size_t i = 0; i < 4; ++i) numbers[i] = std::atoi(colours[i].c_str());
+  for (std::size_t i = 0; i < 4; ++i)
+    numbers[i] = static_cast<int>(number_or_refuse(colours[i], "the member colours form", "colour", {0, 256}));
   write_option_record(kMemberColours, member_colours_text(numbers));
 }
 

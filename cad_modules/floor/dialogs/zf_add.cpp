@@ -8,6 +8,7 @@
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
 #include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/option_records.h"
 #include "floor/members/floor_member.h"
 
@@ -16,7 +17,7 @@ using gui::TControlKind;
 zf_add::zf_add(std::string settings, add_choices values, std::string rl)
     : module_dialog("zf_add"), choices(std::move(values)), settings_(std::move(settings)) {
   choices.rl = std::move(rl);
-  system = get_record_field(settings_, 1);
+  system = floor_setting(settings_, floor_field::system, "floor system");
   const gui::TDialogUnits& du = floor_dialog_units();
   du.Apply(*this, 246, 190);
   du.Place(add_control(TControlKind::GroupBox, -1, "Add a Floor Member"), 7, 4, 232, 158);
@@ -86,12 +87,13 @@ void zf_add::choose_type() {
   letter = usage_letter(choices.usage, letter);
   const std::vector<std::string> lines = usable_members(settings_, letter);
   std::vector<std::string> names;
-  for (const std::string& l : lines) names.push_back(get_record_field(l, member_field::name));
+  for (const std::string& l : lines)
+    names.push_back(floor_record(l, "the floor system file").field(member_field::name, "name"));
   std::string chosen;
   if (choose_from_list(names, chosen, choices.type) == kOk && chosen.size() > 1) {
     choices.type = chosen;
     record = find_member(lines, chosen, record);
-    choices.category = get_record_field(record, member_field::kind);
+    choices.category = floor_record(record, "the floor system file").field(member_field::kind, "kind");
     choices.size = member_size(record);
   }
   show_values();
@@ -143,7 +145,7 @@ void zf_add::run_jim() {
     sds_prompt("\nSelect Member to Aquire Rl...\n");
     sds_resbuf* filter = member_filter();
     sds_name picked, first;
-    rl = get_record_field(settings, 13);
+    rl = floor_setting(settings, 13, "RL");
     bool found = false;
     if (sds_ssget(nullptr, nullptr, nullptr, filter, picked) == RTNORM) {
       found = sds_ssname(picked, 0, first) == RTNORM;

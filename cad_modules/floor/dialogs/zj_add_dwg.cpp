@@ -67,7 +67,7 @@ zj_add_dwg::zj_add_dwg(std::string system, std::vector<std::string> lines)
 }
 
 void zj_add_dwg::run_jad() {
-  const std::string system = get_record_field(get_floor_settings(), floor_field::system);
+  const std::string system = floor_setting(get_floor_settings(), floor_field::system, "floor system");
   auto dialog = gui::CreateForm<zj_add_dwg>(system, read_system_file(system).lines);
   dialog->DoModal();
   if (dialog->add_requested) dialog->add_at_command_line();

@@ -37,7 +37,7 @@ zj_insert::zj_insert(std::vector<std::string> names, std::vector<std::string> de
 
 void zj_insert::run_jid() {
   for (;;) {
-    const std::string system = get_record_field(get_floor_settings(), floor_field::system);
+    const std::string system = floor_setting(get_floor_settings(), floor_field::system, "floor system");
     const connection_details details = read_connection_details(read_system_file(system).lines);
     auto dialog = gui::CreateForm<zj_insert>(details.names, details.descriptions);
     read_setting("Zeltfloor", "Insert Scale", dialog->scale_text);

@@ -403,7 +403,9 @@ std::vector<std::string> zj_jset::fill_member_list(char usage) const {
   std::vector<std::string> names = {"NONE"};
   for (const std::string& line : read_floor_system_file("x \"" + values.system + "\"").lines) {
     if (!starts_with(line, "MEMBER")) continue;
-    if (get_record_field(line, 12).find(usage) != std::string::npos) names.push_back(get_record_field(line, 1));
+    const kept_record r = floor_record(line, "the floor system \"" + values.system + "\"");
+    if (r.field(member_field::usages, "usages").find(usage) != std::string::npos)
+      names.push_back(r.field(member_field::name, "name"));
   }
   std::sort(names.begin(), names.end());  // as the sorted list shows them, "NONE" among them
   return names;

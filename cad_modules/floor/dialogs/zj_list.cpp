@@ -77,8 +77,10 @@ zj_list::zj_list(listed_member listed, member_list_values v)
   on_user(kType, notification::selection_changed, [this] {
     UpdateData(true);
     for (const std::string& l : lines_)
-      if (get_record_field(l, member_field::name) == values.type) chosen = l;
-    values.category = get_record_field(chosen, member_field::kind);
+      if (floor_record(l, "the floor system file").field(member_field::name, "name") == values.type) chosen = l;
+    // No member chosen yet: no category to show.
+    values.category =
+        chosen.empty() ? std::string() : floor_record(chosen, "the floor member").field(member_field::kind, "kind");
     values.size = shown_member_size(chosen);
     show_values();
   });
@@ -104,10 +106,11 @@ void zj_list::fill_types(bool take_values) {
   lines_.clear();
   std::vector<std::string> names;
   for (const std::string& l : read_floor_system_file("Set \"" + values.system + "\"").lines)
-    if (l.compare(0, 6, "MEMBER") == 0 &&
-        get_record_field(l, member_field::usages).find(listed_.letter) != std::string::npos) {
+    if (l.compare(0, 6, "MEMBER") == 0) {
+      const kept_record r = floor_record(l, "the floor system \"" + values.system + "\"");
+      if (r.field(member_field::usages, "usages").find(listed_.letter) == std::string::npos) continue;
       lines_.push_back(l);
-      names.push_back(get_record_field(l, member_field::name));
+      names.push_back(r.field(member_field::name, "name"));
     }
   std::sort(names.begin(), names.end());
   control(kType).SetItems(names);
@@ -118,9 +121,11 @@ void zj_list::fill_types(bool take_values) {
 void zj_list::OnOK() {
   if (!UpdateData(true)) return;
   std::string refusal;
-  const std::pair<int, const std::string*> loads[] = {
-      {kDead, &values.dead}, {kLive, &values.live}, {kCeiling, &values.ceiling}, {kSnow, &values.snow},
-      {kPoint, &values.point}};
+  const std::pair<int, const std::string*> loads[] = {{kDead, &values.dead},
+                                                      {kLive, &values.live},
+                                                      {kCeiling, &values.ceiling},
+                                                      {kSnow, &values.snow},
+                                                      {kPoint, &values.point}};
   for (const auto& [id, text] : loads) {
     const std::string why = number_entry_refusal(*text);
     if (!why.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "dialog_layout.h"
@@ -71,7 +72,9 @@ void zj_roughin::load(const std::string& record) {
     ticked[i] = kept_tick(record, static_cast<int>(i), kRoughInOptions.value_name, "tick " + std::to_string(i + 1));
   // A kept offset that is no whole number shows as it stands, for OK to refuse until it is mended,
   // never as its leading digits ("15O" was shown and kept as 15).
-  offset = get_record_field(record, rough_in_field::offset);
+  // Cut short, the offset box is empty, which OK refuses the same way.
+  const kept_record r = kept_record_of(record, kRoughInOptions.value_name, "the rough-in options");
+  offset = rough_in_field::offset < r.field_count() ? r.field(rough_in_field::offset, "offset") : std::string();
   long value = 0;
   if (whole_number(offset, value)) offset = std::to_string(value);
 }

@@ -120,16 +120,28 @@ void zj_sheet_set::run_fjset() {
   auto dialog = gui::CreateForm<zj_sheet_set>();
   dialog->sheet_record = get_floor_sheet_settings();
   dialog->edge_record = get_floor_edge_settings();
-  dialog->system = get_record_field(get_floor_settings(), floor_field::system);
+  dialog->system = floor_setting(get_floor_settings(), floor_field::system, "floor system");
   dialog->DoModal();
 }
+
+namespace {
+
+std::string sheet_set_field(const std::string& record, int n, const std::string& name) {
+  return kept_record_of(record, "floor_sheet", "the floor sheet settings").field(n, name);
+}
+
+std::string edge_set_field(const std::string& record, int n, const std::string& name) {
+  return kept_record_of(record, "floor_edge", "the floor edge former settings").field(n, name);
+}
+
+}  // namespace
 
 bool zj_sheet_set::OnInitDialog() {
   get_drawing_units(factor_, lunits_, luprec_);
   show_sheet();
   show_edge();
-  edge_name = get_record_field(edge_record, edge_field::name);
-  sheet_name = get_record_field(sheet_record, sheet_field::name);
+  edge_name = edge_set_field(edge_record, edge_field::name, "name");
+  sheet_name = sheet_set_field(sheet_record, sheet_field::name, "name");
   module_dialog::OnInitDialog();
   enable_edge_controls();
   return true;
@@ -138,7 +150,8 @@ bool zj_sheet_set::OnInitDialog() {
 // A length in drawing units; a field that is no number is shown as it stands, never as its
 // leading digits.
 std::string zj_sheet_set::shown_length(const std::string& record, int field) const {
-  const std::string text = get_record_field(record, field);
+  const std::string text =
+      kept_record_of(record, "floor sheet or edge", "the floor sheet settings").field(field, "length");
   double value = 0;
   if (read_number_text(text, value) != number_reading::number) return text;
   return format_real(value * factor_, lunits_, luprec_);
@@ -146,8 +159,8 @@ std::string zj_sheet_set::shown_length(const std::string& record, int field) con
 
 void zj_sheet_set::show_sheet() {
   size = shown_length(sheet_record, sheet_field::length) + "  x  " + shown_length(sheet_record, sheet_field::width);
-  colour = get_record_field(sheet_record, sheet_field::colour);
-  picture = picture_of_kind(get_record_field(sheet_record, sheet_field::kind));
+  colour = sheet_set_field(sheet_record, sheet_field::colour, "colour");
+  picture = picture_of_kind(sheet_set_field(sheet_record, sheet_field::kind, "kind"));
   control(kPicture).Invalidate();
 }
 
@@ -156,7 +169,7 @@ void zj_sheet_set::show_edge() {
 }
 
 void zj_sheet_set::enable_edge_controls() {
-  const bool deck = get_record_field(sheet_record, sheet_field::kind) == "2";
+  const bool deck = sheet_set_field(sheet_record, sheet_field::kind, "kind") == "2";
   control(kEdgeFormer).SetEnabled(deck);
   for (int id : kEdgeBoxes) control(id).SetEnabled(deck);
 }
@@ -177,7 +190,7 @@ std::string zj_sheet_set::saved_edge_record() const {
   // drawing's precision, and reading that back would change what was never touched. Each is read
   // whole: a length that is no number is refused, never kept as its leading digits.
   const kept_record edge = kept_record_of(edge_record, "floor_edge", "the edge former \"" + edge_name + "\"");
-  std::string record = "EDGE \"" + edge_name + "\" " + get_record_field(edge_record, edge_field::code);
+  std::string record = "EDGE \"" + edge_name + "\" " + edge.field(edge_field::code, "code");
   const std::pair<int, const char*> kLengths[] = {{edge_field::max_length, "maximum length"},
                                                   {edge_field::lapping, "lapping length"},
                                                   {edge_field::height, "edge height"},
@@ -199,7 +212,7 @@ void zj_sheet_set::OnOK() {
   EndDialog(kOk);
   // The colour chosen with "S" is the sheeting's colour from now on.
   std::string sheet = sheet_record;
-  if (!colour.empty() && colour != get_record_field(sheet, sheet_field::colour))
+  if (!colour.empty() && colour != sheet_set_field(sheet, sheet_field::colour, "colour"))
     set_record_field(sheet, colour, sheet_field::colour);
   store_sheet_record(sheet);
   store_edge_record(edge);

@@ -2,6 +2,7 @@
 #include "zj_ufloor.h"
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "dialog_layout.h"
 #include "floor/dialogs/floor_pictures.h"
@@ -19,7 +20,13 @@ const char* const zj_ufloor::kLabels[7] = {"Isolated Pier Size", "Isolated Pier 
 namespace {
 
 void fill_fields(std::array<std::string, 7>& fields, const std::string& record) {
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = get_record_field(record, static_cast<int>(i));
+  // The form shows the kept entries as they stand, a damaged one for OK to refuse until it is
+  // mended; a record cut short leaves its missing entries empty, which OK refuses the same way.
+  const kept_record r = kept_record_of(record, kUnderFloor.value_name, "the under-floor settings");
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const int n = static_cast<int>(i);
+    fields[i] = n < r.field_count() ? r.field(n, zj_ufloor::kLabels[i]) : std::string();
+  }
 }
 
 bool is_spacing(std::size_t field) {
@@ -55,7 +62,7 @@ void zj_ufloor::run_uset() {
   dialog->DoModal();
 }
 
-std::string zj_ufloor::record_of(const std::array<std::string, 7>& entries, std::string& refusal) {
+std::string zj_ufloor::entries_record(const std::array<std::string, 7>& entries, std::string& refusal) {
   std::string record;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     double value = 0;
@@ -77,7 +84,7 @@ std::string zj_ufloor::record_of(const std::array<std::string, 7>& entries, std:
 void zj_ufloor::OnOK() {
   if (!UpdateData(true)) return;
   std::string refusal;
-  const std::string record = record_of(fields, refusal);
+  const std::string record = entries_record(fields, refusal);
   if (record.empty()) {
     sds_alert(("\nSorry...The " + refusal + "...").c_str());
     return;

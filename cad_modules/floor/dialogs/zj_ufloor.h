@@ -23,7 +23,7 @@ class zj_ufloor : public module_dialog {
 
   // The record of the entries joined by single blanks; empty, naming the wrong entry in
   // `refusal`, when one is not a number or a spacing is not more than 0.
-  static std::string record_of(const std::array<std::string, 7>& entries, std::string& refusal);
+  static std::string entries_record(const std::array<std::string, 7>& entries, std::string& refusal);
 
  private:
   void restore_defaults();

@@ -108,19 +108,20 @@ zj_wbeam::zj_wbeam(const std::string& beam_record, std::string floor_settings)
 }
 
 void zj_wbeam::load_beam(const std::string& beam_record) {
-  system = get_record_field(beam_record, wbeam_field::system);
-  beam = get_record_field(beam_record, wbeam_field::beam_type);
-  length = get_record_field(beam_record, wbeam_field::length);
-  mark = get_record_field(beam_record, wbeam_field::mark);
-  left_join = get_record_field(beam_record, wbeam_field::left_join);
-  right_join = get_record_field(beam_record, wbeam_field::right_join);
-  supports = get_record_field(beam_record, wbeam_field::supports);
-  rake = get_record_field(beam_record, wbeam_field::rake);
-  left_end = get_record_field(beam_record, wbeam_field::left_end_type);
-  right_end = get_record_field(beam_record, wbeam_field::right_end_type);
-  left_extension = get_record_field(beam_record, wbeam_field::left_extension);
-  right_extension = get_record_field(beam_record, wbeam_field::right_extension);
-  quantity = get_record_field(beam_record, wbeam_field::quantity);
+  const kept_record r = kept_record_of(beam_record, "webbed beam", "the webbed joist");
+  system = r.field(wbeam_field::system, "system");
+  beam = r.field(wbeam_field::beam_type, "beam type");
+  length = r.field(wbeam_field::length, "length");
+  mark = r.field(wbeam_field::mark, "mark");
+  left_join = r.field(wbeam_field::left_join, "left join");
+  right_join = r.field(wbeam_field::right_join, "right join");
+  supports = r.field(wbeam_field::supports, "supports");
+  rake = r.field(wbeam_field::rake, "rake");
+  left_end = r.field(wbeam_field::left_end_type, "left end type");
+  right_end = r.field(wbeam_field::right_end_type, "right end type");
+  left_extension = r.field(wbeam_field::left_extension, "left extension");
+  right_extension = r.field(wbeam_field::right_extension, "right extension");
+  quantity = r.field(wbeam_field::quantity, "quantity");
 }
 
 std::string zj_wbeam::record_text() const {
@@ -129,8 +130,9 @@ std::string zj_wbeam::record_text() const {
   r += " " + supports_group(supports) + " ()";
   for (const std::string* v : {&rake, &left_end, &right_end, &left_extension, &right_extension})
     r += " " + field_text(*v);
-  r += " " + quoted_text(get_record_field(settings, 14)) + " " + quoted_text(get_record_field(settings, 15));
-  for (int field : {16, 17, 18}) r += " " + field_text(get_record_field(settings, field));
+  r += " " + quoted_text(floor_setting(settings, 14, "floor setting")) + " " +
+       quoted_text(floor_setting(settings, 15, "floor setting"));
+  for (int field : {16, 17, 18}) r += " " + field_text(floor_setting(settings, field, "floor setting"));
   return r + " 600 " + field_text(quantity);
 }
 
@@ -166,7 +168,8 @@ void zj_wbeam::select_beam() {
   UpdateData(true);
   std::vector<std::string> names;
   for (const std::string& line : read_system_file(system).lines)
-    if (line.size() >= 11 && line.compare(0, 10, "WBEAM_TYPE") == 0) names.push_back(get_record_field(line, 1));
+    if (line.size() >= 11 && line.compare(0, 10, "WBEAM_TYPE") == 0)
+      names.push_back(floor_record(line, "the floor system \"" + system + "\"").field(1, "name"));
   std::string chosen;
   if (choose_from_list(names, chosen, beam) == 1 && chosen.size() >= 2) {
     beam = chosen;
@@ -179,7 +182,7 @@ void zj_wbeam::select_system() {
   UpdateData(true);
   zj_jset::show_floor_settings();
   settings = get_floor_settings();
-  system = get_record_field(settings, floor_field::system);
+  system = floor_setting(settings, floor_field::system, "floor system");
   show_values();
 }
 
@@ -239,7 +242,7 @@ void zj_wbeam::run_jwb() {
   // A remembered system the library folder does not hold (the built-in default's among them)
   // gives way to the floor settings' system, so that the form opens on a system that is there.
   if (!read_system_file(dialog->system).opened) {
-    const std::string current = get_record_field(dialog->settings, floor_field::system);
+    const std::string current = floor_setting(dialog->settings, floor_field::system, "floor system");
     if (read_system_file(current).opened) dialog->system = current;
   }
   dialog->DoModal();

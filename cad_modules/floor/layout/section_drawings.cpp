@@ -37,6 +37,11 @@ kept_record member_record(const sds_name m) {
   return kept_record_of(out, "zf_member", entity);
 }
 
+// A text of the member's record as it stands; empty for a member without a record.
+std::string section_member_text(const kept_record& r, int field, const char* name) {
+  return r.present ? r.field(field, name) : std::string();
+}
+
 // A size of the member's record in millimetres, read whole; 0 for a member without a record.
 double member_size(const kept_record& r, int field, const char* name) { return r.present ? r.number(field, name) : 0; }
 
@@ -182,7 +187,6 @@ void zf_section::draw_elevations() {
     std::string handle;
     get_entity_string(m.name, handle, 5);
     const kept_record record = member_record(m.name);
-    const std::string& text = record.text;
     const double level = level_of(m.name);
     const double depth = member_size(record, member_field::height, "height") * unit_;
     sds_point p10, p12, a, b, a2, b2;
@@ -193,7 +197,7 @@ void zf_section::draw_elevations() {
     polar(a, down_, depth, a2);
     polar(b, down_, depth, b2);
     draw({a, b, b2, a2}, true, 30, handle);
-    if (get_record_field(text, member_field::name).find("Angle Double") == std::string::npos) continue;
+    if (section_member_text(record, member_field::name, "name").find("Angle Double") == std::string::npos) continue;
     const double drop = adjacent_joist_depth(m.name) * unit_;
     polar(a, down_, drop, a);
     polar(b, down_, drop, b);
@@ -208,12 +212,11 @@ void zf_section::draw_profiles() {
     std::string handle;
     get_entity_string(m.name, handle, 5);
     const kept_record record = member_record(m.name);
-    const std::string& text = record.text;
     const double level = level_of(m.name);
     auto mm = [&](int field, const char* name) { return member_size(record, field, name) * unit_; };
     const double d = mm(member_field::height, "height"), f = mm(member_field::actual_width, "actual width"),
                  wp = mm(member_field::drafting_width, "drafting width");
-    const std::string type = upper(get_record_field(text, member_field::kind));
+    const std::string type = upper(section_member_text(record, member_field::kind, "kind"));
     sds_point c0, c1, c2, c3, p, q;
     if (get_entity_corners(m.name, c0, c1, c2, c3) != RTNORM) continue;
     mid_point(c0, c1, p);
@@ -249,7 +252,7 @@ void zf_section::draw_profiles() {
       polar(top, w, f, a);
       polar(top, down, d, b);
       draw({a, top, b}, false, 31, handle);
-      if (get_record_field(text, member_field::name).find("Angle Double") == std::string::npos) continue;
+      if (section_member_text(record, member_field::name, "name").find("Angle Double") == std::string::npos) continue;
       sds_point r, ra, rb;
       polar(top, down, adjacent_joist_depth(m.name) * unit_, r);
       polar(r, w, f, ra);

@@ -130,8 +130,15 @@ std::vector<zj_detail::line> lines_of(const sds_name ss) {
 bool last_entity(sds_name out) { return sds_entlast(out) == RTNORM; }
 
 // A field of a member record the layout took (its numbers were checked when it was read): read
-// whole all the same, never as its leading digits.
-double number(const std::string& text) { return number_or_refuse(text, "the floor layout's member record", "size"); }
+// whole all the same, never as its leading digits, and refused naming the record when it is cut
+// before it.
+std::string member_text(const std::string& record, int n, const char* name) {
+  return floor_record(record, "the floor layout's member record").field(n, name);
+}
+
+double member_number(const std::string& record, int n, const char* name) {
+  return floor_record(record, "the floor layout's member record").number(n, name);
+}
 
 bool same_line(const zj_detail::line& a, const zj_detail::line& b) {
   return a.name[0] == b.name[0] && a.name[1] == b.name[1];
@@ -195,18 +202,18 @@ void zj_detail::run_jd() {
   sds_redraw(nullptr, 0);
 }
 
-std::string zj_detail::field(int n) const { return get_record_field(settings_, n); }
+std::string zj_detail::field(int n) const { return floor_setting(settings_, n, "floor setting"); }
 
 bool zj_detail::none(int settings_field) const { return upper(field(settings_field)) == "NONE"; }
 
 double zj_detail::width_of(const std::string& record) const {
-  return number(get_record_field(record, member_field::drafting_width)) * unit_;
+  return member_number(record, member_field::drafting_width, "drafting width") * unit_;
 }
 
 std::string zj_detail::find_webbed_data(const std::vector<std::string>& webbed_lines,
                                         const std::string& member_record) {
   if (member_record.empty()) return {};
-  return webbed_data_for(webbed_lines, get_record_field(member_record, member_field::name));
+  return webbed_data_for(webbed_lines, member_text(member_record, member_field::name, "name"));
 }
 
 int zj_detail::run() {
@@ -369,7 +376,7 @@ bool zj_detail::read_floor_system() {
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const std::string& l = file.lines[i];
     if (l.compare(0, 6, "MEMBER") != 0) continue;
-    const std::string name = get_record_field(l, member_field::name);
+    const std::string name = member_text(l, member_field::name, "name");
     const bool used = name == end || name == side || name == internal || name == joist;
     if (used && refusal.empty()) refusal = member_record_refusal({file.path, i + 1, l});
     if (name == end) end_record_ = l;
@@ -523,7 +530,7 @@ bool zj_detail::make_family(double degrees, double spacing, const sds_point from
 }
 
 void zj_detail::remove_edge_joist_lines() {
-  const double w = std::trunc(number(get_record_field(joist_record_, member_field::drafting_width))) * unit_;
+  const double w = std::trunc(member_number(joist_record_, member_field::drafting_width, "drafting width")) * unit_;
   prune_lines(joists_, boundary_, 100 * unit_,
               [w](const sds_point s, const sds_point e, const sds_point at, sds_point a, sds_point b, double) {
                 probe_across(s, e, at, 1.75 * w, 1.75 * w, a, b);
@@ -694,7 +701,7 @@ void zj_detail::remove_doubled_end_lines() {
 }
 
 void zj_detail::remove_covered_side_lines() {
-  const double w = std::trunc(number(get_record_field(joist_record_, member_field::drafting_width))) * unit_;
+  const double w = std::trunc(member_number(joist_record_, member_field::drafting_width, "drafting width")) * unit_;
   const double unit = unit_;
   prune_lines(sides_, joists_, 100 * unit_,
               [w, unit](const sds_point, const sds_point, const sds_point at, sds_point a, sds_point b, double theta) {
@@ -943,8 +950,8 @@ void zj_detail::fit_bearer_ends(sds_point s, sds_point e, line* end_at_s, line* 
                               (inline_end_bearers() && field(floor_field::inline_internal_bearers) == "1");
   const double ebw = level_with_end ? width_of(end_record_) : 0;
   const bool end_s = fit_bearer_end(ends_, ebw, s, e, end_at_s), end_e = fit_bearer_end(ends_, ebw, e, s, end_at_e);
-  const bool deeper_side = number(get_record_field(side_record_, member_field::height)) >
-                           number(get_record_field(internal_record_, member_field::height));
+  const bool deeper_side = member_number(side_record_, member_field::height, "height") >
+                           member_number(internal_record_, member_field::height, "height");
   const double sbw = deeper_side && field(floor_field::inline_internal_bearers) == "0" ? width_of(side_record_) : 0;
   // Of an end line and a side line both within reach of an end (at a corner of an edge at an
   // angle), the end stops at the one it meets first from inside: a side line beyond the end line
@@ -966,7 +973,7 @@ void zj_detail::place_internal_bearers() {
     for (piece& p : bearer_pieces(b.name)) {
       double level = settings_number(settings_, floor_field::datum);
       if (field(floor_field::inline_internal_bearers) == "0")
-        level -= number(get_record_field(internal_record_, member_field::height));
+        level -= member_number(internal_record_, member_field::height, "height");
       double* s = p.s;
       double* e = p.e;
       line at_s{{0, 0}}, at_e{{0, 0}};
@@ -997,7 +1004,7 @@ void zj_detail::place_double_internal_bearers() {
     for (const piece& p : bearer_pieces(b.name)) {
       double level = settings_number(settings_, floor_field::datum);
       if (field(floor_field::inline_internal_bearers) == "0")
-        level -= number(get_record_field(internal_record_, member_field::height));
+        level -= member_number(internal_record_, member_field::height, "height");
       const double* s0 = p.s;
       const double* e0 = p.e;
       // One bearer on each side of the line: +90 degrees first, then -90.
@@ -1062,7 +1069,7 @@ void zj_detail::place_side_bearers() {
   const int colour = member_colour(side_record_, member_usage::side_bearer);
   const double sbw = width_of(side_record_), level = settings_number(settings_, floor_field::datum);
   const std::string webbed = find_webbed_data(webbed_lines_, side_record_);
-  const std::string flags = get_record_field(side_record_, 13);
+  const std::string flags = member_text(side_record_, 13, "orientations");
   const bool inner_first = flags.size() > 1 && flags[1] == '0';
   for (const line& l : sides_) {
     sds_point s, e, s2, e2;
@@ -1110,8 +1117,8 @@ bool zj_detail::bearer_continues_at(const sds_point p) const {
 // two bearers share a level (both under the joists): there the run-on would lie inside the other.
 double zj_detail::run_on_past_corner(const sds_point a, const sds_point b) const {
   const double datum = settings_number(settings_, floor_field::datum);
-  const double end_depth = number(get_record_field(end_record_, member_field::height)),
-               internal_depth = number(get_record_field(internal_record_, member_field::height));
+  const double end_depth = member_number(end_record_, member_field::height, "height"),
+               internal_depth = member_number(internal_record_, member_field::height, "height");
   const double end_top = datum - (field(floor_field::inline_end_bearers) == "0" ? end_depth : 0),
                internal_top = datum - (field(floor_field::inline_internal_bearers) == "0" ? internal_depth : 0);
   if (std::min(end_top, internal_top) - std::max(end_top - end_depth, internal_top - internal_depth) > 0) return 0;
@@ -1164,7 +1171,7 @@ void zj_detail::extend_end_bearer_to_joist(const sds_name l, sds_point a, const 
   for (const line& j : joists_) {
     sds_point h, g, x;
     if (!line_ends(j.name, h, g) || !crosses(from, to, h, g, x)) continue;
-    const double w = std::trunc(number(get_record_field(end_record_, member_field::drafting_width))) * unit_;
+    const double w = std::trunc(member_number(end_record_, member_field::drafting_width, "drafting width")) * unit_;
     sds_point a2, b2, l1, l2, r1, r2, o, p, q, r;
     polar(a, theta, w, a2);
     polar(b, theta, w, b2);
@@ -1243,11 +1250,11 @@ void zj_detail::place_end_bearers() {
   const int colour = member_colour(end_record_, member_usage::end_bearer);
   const double ebw = width_of(end_record_);
   const std::string webbed = find_webbed_data(webbed_lines_, end_record_);
-  const std::string flags = get_record_field(end_record_, 13);
+  const std::string flags = member_text(end_record_, 13, "orientations");
   const bool inner_first = !flags.empty() && flags[0] == '0';
   double level = settings_number(settings_, floor_field::datum);
   if (field(floor_field::inline_end_bearers) == "0")
-    level -= number(get_record_field(end_record_, member_field::height));
+    level -= member_number(end_record_, member_field::height, "height");
   for (const line& l : ends_) {
     sds_point s, e, s2, e2;
     normalise_line(l.name, s, e);
@@ -1383,7 +1390,7 @@ bool zj_detail::split_long_members() {
   for (const made_member& m : made) {
     std::string record = m.record;
     std::erase_if(record, [](char c) { return c == '(' || c == ')'; });
-    const double most = number(get_record_field(record, member_field::max_length)) * unit_;
+    const double most = member_number(record, member_field::max_length, "maximum length") * unit_;
     member_frame f;
     if (!(most > 0) || !frame_of(m.name, f) || get_member_length(m.name) <= most + 0.49 * unit_) continue;
     // A joist or a side bearer is split over a bearer, where both pieces bear; a bearer that joists
@@ -1447,8 +1454,8 @@ bool zj_detail::split_long_members() {
                              : m.layer == "zf_sbearer" ? "a side bearer"
                              : m.layer == "zf_ebearer" ? "an end bearer"
                                                        : "an internal bearer") +
-                 " " + get_record_field(record, member_field::name) + " from " + format_real(s[0] / unit_, 2, 0) + "," +
-                 format_real(s[1] / unit_, 2, 0) + " to " + format_real(e[0] / unit_, 2, 0) + "," +
+                 " " + member_text(record, member_field::name, "name") + " from " + format_real(s[0] / unit_, 2, 0) +
+                 "," + format_real(s[1] / unit_, 2, 0) + " to " + format_real(e[0] / unit_, 2, 0) + "," +
                  format_real(e[1] / unit_, 2, 0) + ", " + format_real(get_member_length(m.name) / unit_, 2, 0) +
                  " long, " + format_real(most / unit_, 2, 0) + " at most";
       ++refused_count;
@@ -1488,7 +1495,7 @@ bool zj_detail::split_long_members() {
         bearer_joints_.push_back({{f.s[0] + cut * f.ux, f.s[1] + cut * f.uy, 0},
                                   std::atan2(f.uy, f.ux),
                                   m.layer == "zf_ebearer",
-                                  get_record_field(record, member_field::name)});
+                                  member_text(record, member_field::name, "name")});
   }
   place_joint_piers();
   if (refused_count == 0) return true;

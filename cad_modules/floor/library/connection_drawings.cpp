@@ -29,16 +29,23 @@ std::string connection_record(const std::string& name, const std::string& descri
   return padded(named, std::max(kDescriptionColumn, named.size() + 1)) + "\"" + description + "\"";
 }
 
+namespace {
+
+kept_record connection_of(const std::string& line) { return floor_record(line, "the floor system file"); }
+
+}  // namespace
+
 std::vector<std::string> connection_names(const std::vector<std::string>& lines) {
   std::vector<std::string> names;
   for (const std::string& line : lines)
-    if (holds_record(line)) names.push_back(get_record_field(line, 1));
+    if (holds_record(line)) names.push_back(connection_of(line).field(1, "name"));
   return names;
 }
 
 std::string connection_description(const std::vector<std::string>& lines, const std::string& name) {
   for (const std::string& line : lines)
-    if (holds_record(line) && get_record_field(line, 1) == name) return get_record_field(line, 2);
+    if (holds_record(line) && connection_of(line).field(1, "name") == name)
+      return connection_of(line).field(2, "description");
   return {};
 }
 
@@ -46,8 +53,9 @@ connection_details read_connection_details(const std::vector<std::string>& lines
   connection_details details;
   for (const std::string& line : lines) {
     if (!starts_with(line, "CON_DWG")) continue;
-    details.names.push_back(get_record_field(line, 1));
-    details.descriptions.push_back(get_record_field(line, 2));
+    const kept_record r = connection_of(line);
+    details.names.push_back(r.field(1, "name"));
+    details.descriptions.push_back(r.field(2, "description"));
   }
   return details;
 }
@@ -58,7 +66,8 @@ void insert_connection_record(std::vector<std::string>& lines, const std::string
 
 int remove_connection_records(std::vector<std::string>& lines, const std::string& name) {
   const std::size_t before = lines.size();
-  std::erase_if(lines,
-                [&](const std::string& line) { return holds_record(line) && get_record_field(line, 1) == name; });
+  std::erase_if(lines, [&](const std::string& line) {
+    return holds_record(line) && connection_of(line).field(1, "name") == name;
+  });
   return static_cast<int>(before - lines.size());
 }

@@ -59,6 +59,13 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 std::string whole_mm(double value) { return format_real(value, 2, 0); }
 std::string three(double value) { return format_real(value, 2, 3); }
 
+// A settings record is one only when it runs to its end word "ENDDV"; any other text is no
+// settings record (the built-in one applies, or the line is not the system's defaults).
+bool ends_valid(const std::string& record) {
+  return record_field_count(record) > floor_field::end_word &&
+         kept_record_of(record, "zf_main", "the floor settings").field(floor_field::end_word, "end word") == "ENDDV";
+}
+
 }  // namespace
 
 floor_settings_lookup load_floor_settings() {
@@ -78,7 +85,7 @@ floor_settings_lookup load_floor_settings() {
   }
   // A drawing record that is not valid goes straight to the built-in one: the registry is not
   // consulted then.
-  if (found.record.empty() || get_record_field(found.record, floor_field::end_word) != "ENDDV") {
+  if (!ends_valid(found.record)) {
     found.record = kBuiltInFloorSettings;
     found.source = settings_source::built_in;
   }
@@ -92,12 +99,16 @@ floor_settings_lookup load_floor_settings() {
 
 std::string get_floor_settings() { return load_floor_settings().record; }
 
+std::string floor_setting(const std::string& settings, int n, const std::string& name) {
+  return kept_record_of(settings, "zf_main", "the floor settings").field(n, name);
+}
+
 std::string floor_settings_refusal(const std::string& record) {
   double value = 0;
   for (const settings_field& n : kSettingsNumbers) {
     const int count = record_field_count(record);
     if (n.field >= count) return "is cut short: its field " + std::to_string(n.field) + " (" + n.name + ") is missing";
-    const std::string text = get_record_field(record, n.field);
+    const std::string text = kept_record_of(record, "zf_main", "the floor settings").field(n.field, n.name);
     const std::string why = number_refusal(text, value, n.range);
     if (!why.empty())
       return "has a field " + std::to_string(n.field) + " (" + n.name + ", \"" + text + "\") that" + why;
@@ -174,7 +185,7 @@ bool load_system_defaults(const std::string& system, floor_settings_values& valu
   if (!file.refusal.empty()) throw record_error(file.refusal);
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const std::string& line = file.lines[i];
-    if (!starts_with(line, "FLOOR_DEFAULT") || get_record_field(line, floor_field::end_word) != "ENDDV") continue;
+    if (!starts_with(line, "FLOOR_DEFAULT") || !ends_valid(line)) continue;
     const std::string why = floor_settings_refusal(line);
     if (!why.empty())
       throw record_error(file.path + ", line " + std::to_string(i + 1) + ": the FLOOR_DEFAULT record " + why);
@@ -192,7 +203,7 @@ bool save_as_system_default(const floor_settings_values& values) {
   floor_file_lines file = read_floor_system_file(settings);
   bool replaced = false;
   for (std::string& line : file.lines) {
-    if (get_record_field(line, 0) != "FLOOR_DEFAULT") continue;
+    if (record_keyword(line) != "FLOOR_DEFAULT") continue;
     line = "FLOOR_DEFAULT" + record.substr(3);
     replaced = true;
     break;

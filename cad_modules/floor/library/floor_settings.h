@@ -12,6 +12,9 @@
 // is not valid is replaced by the built-in record (the registry is not consulted then), so after
 // any look-up the drawing holds a valid record.
 std::string get_floor_settings();
+// Field n of a settings record by the strict rule (refused, naming the floor settings, when the
+// record is cut before it): `name` is what it holds ("floor system").
+std::string floor_setting(const std::string& settings, int n, const std::string& name);
 // The same look-up with where the record came from, which the settings form shows.
 enum class settings_source { none = 0, drawing = 1, registry = 2, built_in = 3 };
 struct floor_settings_lookup {

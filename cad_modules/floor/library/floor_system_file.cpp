@@ -11,13 +11,26 @@
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 
+std::string record_keyword(const std::string& line) {
+  return trimmed(line).empty() ? std::string()
+                               : kept_record_of(line, "record", "the floor's records").field(0, "keyword");
+}
+
+kept_record floor_record(const std::string& text, const std::string& where) {
+  const std::string keyword = record_keyword(text);
+  return kept_record_of(text, keyword.empty() ? "floor" : keyword, where);
+}
+
 namespace {
 
-std::string system_of(const std::string& settings) { return get_record_field(settings, 1); }
+std::string system_of(const std::string& settings) {
+  return kept_record_of(settings, "zf_main", "the floor settings").field(1, "floor system");
+}
 
 std::vector<std::string> keys_of(const std::string& line, const floor_record_kind& kind) {
   std::vector<std::string> keys;
-  for (int field : kind.key_fields) keys.push_back(get_record_field(line, field));
+  const kept_record r = floor_record(line, "the floor system file");
+  for (int field : kind.key_fields) keys.push_back(r.field(field, "name"));
   return keys;
 }
 
@@ -94,8 +107,9 @@ std::vector<std::string> list_record_names(const std::vector<std::string>& lines
   std::vector<std::string> names;
   for (const std::string& line : lines) {
     if (!listed_kind(line, kind)) continue;
-    std::string text = get_record_field(line, 1);
-    if (kind.key_fields.size() > 1) text += "    " + get_record_field(line, 2);
+    const kept_record r = floor_record(line, "the floor system file");
+    std::string text = r.field(1, "name");
+    if (kind.key_fields.size() > 1) text += "    " + r.field(2, "kind");
     names.push_back(text);
   }
   return names;
@@ -111,7 +125,8 @@ std::string find_library_record(const std::vector<std::string>& lines, const flo
 void replace_library_record(std::vector<std::string>& lines, const floor_record_kind& kind, const std::string& record) {
   const std::vector<std::string> keys = keys_of(record, kind);
   std::erase_if(lines, [&](const std::string& line) {
-    return line.find(kind.replace_text) != std::string::npos && keys_of(line, kind) == keys;
+    // A section header ("[MEMBER]") names the kind but is no record of it.
+    return line.find(kind.replace_text) != std::string::npos && !starts_with(line, "[") && keys_of(line, kind) == keys;
   });
   bool inserted = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -154,6 +169,7 @@ double floor_layout_number(const floor_file_lines& file, int n, double absent, n
 
 std::string floor_layout_field(const std::string& system, int field) {
   for (const std::string& line : read_system_file(system).lines)
-    if (get_record_field(line, 0) == "FLOOR_LAYOUT") return get_record_field(line, field);
+    if (record_keyword(line) == "FLOOR_LAYOUT")
+      return floor_record(line, "the floor system \"" + system + "\"").field(field, "layout setting");
   return {};
 }

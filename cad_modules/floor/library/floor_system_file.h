@@ -8,6 +8,14 @@
 #include <vector>
 
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
+
+// A floor record (a system file's line, a setting, a record kept on a member) under the strict
+// rule, its refusals naming `where` and the record by its keyword (its first word).
+kept_record floor_record(const std::string& text, const std::string& where);
+// The first field of a line, empty for a blank line: how a scan of a file's lines or a list of
+// records knows each one (its keyword or mark).
+std::string record_keyword(const std::string& line);
 
 // The floor files' kind: extension "da7", and a header is the whole line as it stands.
 const record_file_kind& floor_file_kind();

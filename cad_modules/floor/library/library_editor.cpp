@@ -7,6 +7,7 @@
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/option_records.h"
 #include "host/sds.h"
 
@@ -62,9 +63,22 @@ bool library_editor::remove(const std::vector<std::string>& keys) {
   return written;
 }
 
+namespace {
+
+// An entry of a library form as its record holds it. The form shows a record as it stands, so
+// that a damaged entry is seen and OK refuses it until it is mended: a record cut short leaves its
+// missing entries empty, which OK refuses the same way ("is empty"), never writes as 0.
+std::string form_entry(const std::string& record, int n, const char* where) {
+  if (trimmed(record).empty()) return {};
+  const kept_record r = floor_record(record, where);
+  return n < r.field_count() ? r.field(n, "entry") : std::string();
+}
+
+}  // namespace
+
 member_form member_form_of(const std::string& record) {
   member_form f;
-  auto field = [&](int n) { return get_record_field(record, n); };
+  auto field = [&](int n) { return form_entry(record, n, "the member form's record"); };
   f.name = field(1);
   f.type = field(2);
   f.drafting_width = field(3);
@@ -113,10 +127,12 @@ std::string joined_record(const std::string& keyword, std::vector<entry> fields,
   std::string record = keyword;
   for (const entry& e : fields) record += " " + (e.quoted ? "\"" + e.text + "\"" : e.text);
   record += tail;
+  const kept_record written = kept_record_of(record, keyword, "the library form's record");
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const entry& e = fields[i];
     const bool grammar = e.text.find_first_of("\"()|\\") == std::string::npos;
-    if (!grammar || get_record_field(record, static_cast<int>(i) + 1) != e.text) {
+    const int n = static_cast<int>(i) + 1;
+    if (!grammar || n >= written.field_count() || written.field(n, e.label) != e.text) {
       refusal = {e.label, ""};
       return {};
     }
@@ -153,12 +169,13 @@ std::string member_record_text(const member_form& f, entry_refusal& refusal) {
 
 part_form part_form_of(const std::string& record) {
   part_form f;
-  f.code = get_record_field(record, 1);
-  f.name = get_record_field(record, 2);
-  f.part_number = get_record_field(record, 3);
-  f.quantity = get_record_field(record, 4);
-  f.unit = get_record_field(record, 5);
-  f.rounding = get_record_field(record, 6);
+  auto field = [&](int n) { return form_entry(record, n, "the part form's record"); };
+  f.code = field(1);
+  f.name = field(2);
+  f.part_number = field(3);
+  f.quantity = field(4);
+  f.unit = field(5);
+  f.rounding = field(6);
   return f;
 }
 
@@ -170,7 +187,7 @@ std::string part_record_text(const part_form& f, entry_refusal& refusal) {
 }
 
 std::vector<std::string> part_key_of_entry(const std::string& entry) {
-  const std::string code = get_record_field(entry, 0);
+  const std::string code = record_keyword(entry);
   const std::size_t at = entry.find(code);
   return {code, trimmed(at == std::string::npos ? std::string() : entry.substr(at + code.size()))};
 }
@@ -188,7 +205,7 @@ const char* const kDefaultSection =
 
 section_form section_form_of(const std::string& record) {
   section_form f;
-  for (int n = 1; n <= 23; ++n) f.fields.push_back(get_record_field(record, n));
+  for (int n = 1; n <= 23; ++n) f.fields.push_back(form_entry(record, n, "the section form's record"));
   return f;
 }
 

@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/data_records.h"
 #include "common/records/kept_records.h"
@@ -20,7 +19,15 @@ const option_record kRoughInOptions{"roughin_setting", "1 0 0 1 0 1 150"};
 
 namespace {
 
-bool flag(const std::string& text) { return std::atoi(text.c_str()) == 1; }
+constexpr const char* kRegistry = "the registry's \"Zeltfloor\" settings";
+
+// A tick kept as a whole number ("1" ticked); the program's own placeholder "x" is no tick.
+double tick_value(const kept_record& r, int n, const std::string& name) {
+  const std::string t = trimmed(r.field(n, name));
+  return t == "x" || t == "X" ? 0 : r.number(n, name);
+}
+
+bool flag(const kept_record& r, int n, const std::string& name) { return tick_value(r, n, name) == 1; }
 
 }  // namespace
 
@@ -37,10 +44,11 @@ bool write_option_record(const option_record& record, const std::string& text) {
 
 cutting_list_options cutting_list_options_of(const std::string& text) {
   cutting_list_options o;
-  o.top = get_record_field(text, 0);
-  o.bottom = get_record_field(text, 1);
-  o.web = get_record_field(text, 2);
-  o.continuous = std::atoi(get_record_field(text, 3).c_str()) != 0;
+  const kept_record r = kept_record_of(text, kCuttingListOptions.value_name, kRegistry);
+  o.top = r.field(0, "top chord mark");
+  o.bottom = r.field(1, "bottom chord mark");
+  o.web = r.field(2, "web mark");
+  o.continuous = tick_value(r, 3, "continuous") != 0;
   return o;
 }
 
@@ -52,7 +60,8 @@ std::string cutting_list_text(const cutting_list_options& o) {
 
 std::array<int, 4> member_colours_of(const std::string& text) {
   std::array<int, 4> colours{};
-  for (int i = 0; i < 4; ++i) colours[static_cast<std::size_t>(i)] = std::atoi(get_record_field(text, i).c_str());
+  const kept_record r = kept_record_of(text, kMemberColours.value_name, kRegistry);
+  for (int i = 0; i < 4; ++i) colours[static_cast<std::size_t>(i)] = static_cast<int>(r.number(i, "colour", {0, 256}));
   return colours;
 }
 
@@ -64,10 +73,11 @@ std::string member_colours_text(const std::array<int, 4>& colours) {
 
 label_prefixes label_prefixes_of(const std::string& text) {
   label_prefixes l;
-  for (int i = 0; i < 4; ++i) l.prefixes[static_cast<std::size_t>(i)] = get_record_field(text, i);
-  for (int i = 0; i < 6; ++i) l.distinguish[static_cast<std::size_t>(i)] = flag(get_record_field(text, 4 + i));
-  l.continuous = flag(get_record_field(text, 11));
-  l.no_common_collection = flag(get_record_field(text, 12));
+  const kept_record r = kept_record_of(text, kLabelPrefixes.value_name, kRegistry);
+  for (int i = 0; i < 4; ++i) l.prefixes[static_cast<std::size_t>(i)] = r.field(i, "prefix");
+  for (int i = 0; i < 6; ++i) l.distinguish[static_cast<std::size_t>(i)] = flag(r, 4 + i, "distinguish");
+  l.continuous = flag(r, 11, "continuous");
+  l.no_common_collection = flag(r, 12, "no common collection");
   return l;
 }
 

@@ -16,12 +16,16 @@ std::string settings_of_system(const std::string& system) { return "x \"" + syst
 
 bool is_model(const std::string& line) { return starts_with(line, "SMODEL"); }
 
+kept_record model_record(const std::string& line, const std::string& system) {
+  return floor_record(line, "the floor system \"" + system + "\"");
+}
+
 }  // namespace
 
 std::vector<saved_model> read_saved_models(const std::string& system) {
   std::vector<saved_model> models;
   for (const std::string& line : read_floor_system_file(settings_of_system(system)).lines)
-    if (is_model(line)) models.push_back({get_record_field(line, 1), line});
+    if (is_model(line)) models.push_back({model_record(line, system).field(1, "description"), line});
   return models;
 }
 
@@ -32,8 +36,9 @@ std::string model_line(const std::string& description, const floor_settings_valu
 void restore_model_values(const std::string& line, floor_settings_values& values) {
   // The line without its description is a saved settings record.
   std::string record = "Set";
+  const kept_record model = floor_record(line, "the saved model");
   for (int field = 2; field <= 24; ++field) {
-    const std::string f = get_record_field(line, field);
+    const std::string f = model.field(field, "setting");
     record += " " + (field <= 6 ? "\"" + f + "\"" : f);
   }
   const double point_load = values.point_load;
@@ -79,7 +84,7 @@ bool delete_model(const std::string& system, const std::string& description) {
   if (!file.opened) return false;
   std::vector<std::string> kept;
   for (const std::string& line : file.lines)
-    if (!(is_model(line) && get_record_field(line, 1) == description)) kept.push_back(line);
+    if (!(is_model(line) && model_record(line, system).field(1, "description") == description)) kept.push_back(line);
   file.lines = kept;
   if (!write_floor_system_file(settings, file, true)) return false;
   sds_prompt("\nModel Deleted from Data File...\n");

@@ -17,7 +17,11 @@ namespace {
 constexpr const char* kSection = "Zeltfloor";
 
 record_test end_word_at(int field, const char* word) {
-  return [field, word](const std::string& record) { return get_record_field(record, field) == word; };
+  // A record is one of the kind only when it runs to its end word; any other text is none.
+  return [field, word](const std::string& record) {
+    return record_field_count(record) > field &&
+           floor_record(record, "the floor settings").field(field, "end word") == word;
+  };
 }
 
 }  // namespace
@@ -40,10 +44,12 @@ sheet_lists load_sheet_lists(const std::string& system) {
   sheet_lists lists;
   for (const std::string& line : read_system_file(system).lines) {
     if (starts_with(line, "FSHEET")) {
-      lists.sheet_names.push_back(get_record_field(line, sheet_field::name));
+      lists.sheet_names.push_back(
+          floor_record(line, "the floor system \"" + system + "\"").field(sheet_field::name, "name"));
       lists.sheet_records.push_back(line);
     } else if (starts_with(line, "EDGE")) {
-      lists.edge_names.push_back(get_record_field(line, edge_field::name));
+      lists.edge_names.push_back(
+          floor_record(line, "the floor system \"" + system + "\"").field(edge_field::name, "name"));
       lists.edge_records.push_back(line);
     }
   }

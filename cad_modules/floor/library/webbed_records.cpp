@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/floor_system_file.h"
 
 const char* const kDefaultWebbedBeam =
     "Pelmorn_CJoist \"Webbed Joist\" RA2515 4000 J1 ??? ??? (0 4000) () 0.0 0 0 0 0 x x x x x x 1";
@@ -11,13 +12,13 @@ const char* const kDefaultWebbedBeam =
 std::vector<std::string> webbed_beam_types(const std::vector<std::string>& lines) {
   std::vector<std::string> types;
   for (const std::string& line : lines)
-    if (get_record_field(line, 0) == "WBEAM_TYPE") types.push_back(line);
+    if (record_keyword(line) == "WBEAM_TYPE") types.push_back(line);
   return types;
 }
 
 std::string find_webbed_beam_type(const std::vector<std::string>& lines, const std::string& name) {
   for (const std::string& line : webbed_beam_types(lines))
-    if (get_record_field(line, wbeam_type_field::name) == name) return line;
+    if (floor_record(line, "the floor system file").field(wbeam_type_field::name, "name") == name) return line;
   return {};
 }
 
@@ -30,7 +31,7 @@ std::vector<std::string> webbed_data_lines(const std::vector<std::string>& lines
 
 std::string webbed_data_for(const std::vector<std::string>& data_lines, const std::string& section) {
   for (const std::string& line : data_lines)
-    if (get_record_field(line, 1) == section) return line;
+    if (floor_record(line, "the floor system file").field(1, "section") == section) return line;
   return {};
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 using floor_members::kSnapEndIntersection;
 constexpr const char* kDefaultAddIn = "Joist 0 0 1 0 2400";
+constexpr const char* kRegistry = "the registry's \"Zeltfloor\" settings";
 constexpr const char* kDefaultLastAdd = "\"Select Type Here\" None None 1";
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -75,20 +76,22 @@ void draw_member(const sds_point p, const sds_point q, double w, const std::stri
 add_choices load_add_choices() {
   add_choices c;
   const std::string add_in = stored_add_in();
-  c.usage = get_record_field(add_in, 0);
-  c.show_as_line = std::atoi(get_record_field(add_in, 1).c_str()) != 0;
-  c.cut_in = std::atoi(get_record_field(add_in, 2).c_str()) != 0;
-  c.double_member = std::atoi(get_record_field(add_in, 4).c_str()) != 0;
-  c.rl = get_record_field(add_in, 5);
+  const kept_record in = kept_record_of(add_in, "Zf_add_in", kRegistry);
+  c.usage = in.field(0, "usage");
+  c.show_as_line = in.number(1, "show as line") != 0;
+  c.cut_in = in.number(2, "cut in") != 0;
+  c.double_member = in.number(4, "double member") != 0;
+  c.rl = in.field(5, "RL");
   std::string last = kDefaultLastAdd;
   sds_name layer;
   if (layer_zero(layer)) {
     std::string stored;
-    if (get_xdata_text(layer, stored, 1000, "zf_last_add") && !stored.empty()) last = stored;
+    if (kept_text(layer, "zf_last_add", "the drawing's layer", stored)) last = stored;
   }
-  c.type = get_record_field(last, 0);
-  c.category = get_record_field(last, 1);
-  c.size = get_record_field(last, 2);
+  const kept_record r = kept_record_of(last, "zf_last_add", kLayerZeroEntity);
+  c.type = r.field(0, "member type");
+  c.category = r.field(1, "category");
+  c.size = r.field(2, "size");
   return c;
 }
 
@@ -106,12 +109,12 @@ std::string save_add_choices(const add_choices& c) {
   write_setting("Zeltfloor", "Zf_add_in", add_in);
   sds_name layer;
   if (layer_zero(layer)) set_xdata_text(layer, "zf_last_add", last_add_record(c));
-  return get_record_field(add_in, 5);
+  return kept_record_of(add_in, "Zf_add_in", kRegistry).field(5, "RL");
 }
 
 std::string shown_rl(const std::string& add_in, const std::string& settings) {
-  const std::string stored = get_record_field(add_in, 5);
-  return stored.size() > 2 ? stored : get_record_field(settings, 13);
+  const std::string stored = kept_record_of(add_in, "Zf_add_in", kRegistry).field(5, "RL");
+  return stored.size() > 2 ? stored : kept_record_of(settings, "zf_main", "the floor settings").field(13, "RL");
 }
 
 std::string usage_letter(const std::string& usage, const std::string& fallback) {
@@ -133,7 +136,8 @@ std::vector<std::string> usable_members(const std::string& settings, const std::
   std::vector<std::string> out;
   for (const std::string& line : read_floor_system_file(settings).lines)
     if (line.compare(0, 6, "MEMBER") == 0 && !letter.empty() &&
-        get_record_field(line, member_field::usages).find(letter) != std::string::npos)
+        floor_record(line, "the floor system file").field(member_field::usages, "usages").find(letter) !=
+            std::string::npos)
       out.push_back(line);
   return out;
 }
@@ -141,23 +145,23 @@ std::vector<std::string> usable_members(const std::string& settings, const std::
 std::string find_member(const std::vector<std::string>& lines, const std::string& type, const std::string& current) {
   std::string found = current;
   for (const std::string& line : lines)
-    if (get_record_field(line, member_field::name) == type) found = line;
+    if (!trimmed(line).empty() && floor_record(line, "the floor system file").field(member_field::name, "name") == type)
+      found = line;
   return found;
 }
 
 std::string member_size(const std::string& record) {
-  return get_record_field(record, member_field::height) + "h x " +
-         get_record_field(record, member_field::actual_width) + "w";
+  const kept_record r = floor_record(record, "the floor member");
+  return r.field(member_field::height, "height") + "h x " + r.field(member_field::actual_width, "actual width") + "w";
 }
 
 void place_added_member(const add_choices& c, const std::string& record, const std::string& settings,
                         const std::string& rl) {
   // The member is drawn at its section's drafting width, read whole before any point is asked.
-  const double drafting_width =
-      record.size() >= 3
-          ? kept_record_of(record, "MEMBER", "the member \"" + get_record_field(record, member_field::name) + "\"")
-                .number(member_field::drafting_width, "drafting width", kNotNegative)
-          : 0;
+  const double drafting_width = record.size() >= 3
+                                    ? floor_record(record, "the floor member")
+                                          .number(member_field::drafting_width, "drafting width", kNotNegative)
+                                    : 0;
   set_osmode(kSnapEndIntersection);
   sds_point p1, p2;
   bool picked = false;

@@ -2,7 +2,6 @@
 #include "floor_member.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -26,16 +25,20 @@ const usage_row& usage_of(member_usage usage) { return kUsages[static_cast<std::
 int member_colour(const std::string& member_record, member_usage usage) {
   std::string colours = "256 256 256 256";
   read_setting("Zeltfloor", "Zf_colours", colours);
-  const std::string chosen = get_record_field(colours, usage_of(usage).colour_field);
-  if (chosen == "256") return std::atoi(get_record_field(member_record, member_field::colour).c_str());
-  return std::atoi(chosen.c_str());
+  const int field = usage_of(usage).colour_field;
+  const int chosen = static_cast<int>(
+      kept_record_of(colours, "Zf_colours", "the registry's \"Zeltfloor\" settings").number(field, "colour", {0, 256}));
+  if (chosen != 256) return chosen;
+  return static_cast<int>(
+      kept_record_of(member_record, "MEMBER", "the floor member").number(member_field::colour, "colour", {0, 256}));
 }
 
 member_usage member_usage_of(const sds_name member) {
   member_usage found = member_usage::joist;
   for (member_usage u : {member_usage::end_bearer, member_usage::side_bearer, member_usage::internal_bearer}) {
+    // A usage marker is there or not; given twice it is refused.
     std::string marker;
-    if (get_xdata_text(member, marker, 1000, usage_of(u).layer)) found = u;
+    if (kept_text(member, usage_of(u).layer, "the floor member", marker)) found = u;
   }
   return found;
 }

@@ -29,8 +29,8 @@ const usage_row& usage_of(member_usage usage);
 extern const char* const kDefaultMember;
 
 // The colour a member of the usage is drawn in: the "Zf_colours" field of its usage unless that
-// is "256", when the section's own colour (MEMBER field 10) applies. Fewer than four fields leave
-// the missing usages colour 0.
+// is "256", when the section's own colour (MEMBER field 10) applies. A setting or record cut short
+// or whose colour is no number from 0 to 256 is refused.
 int member_colour(const std::string& member_record, member_usage usage);
 
 // The usage of a member by its marker: end bearer, side bearer, internal bearer tested in turn

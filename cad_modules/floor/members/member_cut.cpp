@@ -42,7 +42,7 @@ bool fence_members(const sds_point a, const sds_point b, sds_name out) {
 zf_cut::zf_cut() {
   get_drawing_units(unit_, lunits_, luprec_);
   const std::string settings = get_floor_settings();
-  system_ = get_record_field(settings, 1);
+  system_ = floor_setting(settings, floor_field::system, "floor system");
   // The FLOOR_LAYOUT record of the floor system names the shortest piece kept.
   minimum_ = floor_layout_number(read_floor_system_file(settings), 1, 200, kNotNegative) * unit_;
 }

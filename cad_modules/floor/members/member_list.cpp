@@ -11,7 +11,9 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/members/floor_member.h"
 #include "member_helpers.h"
 
@@ -43,6 +45,12 @@ std::string without_brackets(std::string text) {
 // and the field; 0 for a member without the record.
 double number(const sds_name e, const std::string& record, const char* app, int n, const char* name) {
   return record.empty() ? 0 : kept_record_of(record, app, member_entity(e)).number(n, name);
+}
+
+// Field n of the member's record as it stands, refused when the record is cut before it; empty
+// for a member without the record.
+std::string text_field(const sds_name e, const std::string& record, const char* app, int n, const char* name) {
+  return record.empty() ? std::string() : kept_record_of(record, app, member_entity(e)).field(n, name);
 }
 
 // The member's level ("zf_rl", a number read whole), 0 without one.
@@ -169,8 +177,11 @@ std::string shown_length(double drawing_length, int precision) {
 
 std::string shown_member_size(const std::string& record) {
   const double unit = unit_factor();
-  return shown_size(get_record_field(record, member_field::height), unit) + "h x " +
-         shown_size(get_record_field(record, member_field::actual_width), unit) + "w";
+  // No member chosen yet: no sizes to show.
+  if (trimmed(record).empty()) return shown_size("", unit) + "h x " + shown_size("", unit) + "w";
+  const kept_record r = floor_record(record, "the floor member");
+  return shown_size(r.field(member_field::height, "height"), unit) + "h x " +
+         shown_size(r.field(member_field::actual_width, "actual width"), unit) + "w";
 }
 
 listed_member read_listed_member(const sds_name member) {
@@ -191,9 +202,9 @@ listed_member read_listed_member(const sds_name member) {
 member_list_values list_values_of(const listed_member& m) {
   const double unit = unit_factor();
   member_list_values v;
-  v.system = get_record_field(m.floor, 1);
-  v.type = get_record_field(m.record, member_field::name);
-  v.category = get_record_field(m.record, member_field::kind);
+  v.system = text_field(m.name, m.floor, "zeltfloor", 1, "floor system");
+  v.type = text_field(m.name, m.record, "zf_member", member_field::name, "name");
+  v.category = text_field(m.name, m.record, "zf_member", member_field::kind, "kind");
   v.usage = m.usage;
   // The sizes the listing shows are read whole, as are the level and the loads it may write back.
   number(m.name, m.record, "zf_member", member_field::height, "height");
@@ -240,7 +251,8 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
     }
   }
   auto field = [&](int n, const std::string& value) {
-    if (get_record_field(listed.floor, n) != value && get_record_field(floor, n) != value) {
+    if (text_field(member, listed.floor, "zeltfloor", n, "floor setting") != value &&
+        text_field(member, floor, "zeltfloor", n, "floor setting") != value) {
       set_field_as_written(floor, value, n);
       floor_changed = changed = true;
     }
@@ -258,12 +270,12 @@ bool amend_member(const sds_name member, const listed_member& listed, const memb
   const std::string letter = letter_of(member);
   std::string record = without_brackets(text_of(member, "zf_member"));
   bool section = false;
-  if (get_record_field(listed.record, member_field::name) != v.type &&
-      get_record_field(record, member_field::name) != v.type && !chosen.empty()) {
+  if (text_field(member, listed.record, "zf_member", member_field::name, "name") != v.type &&
+      text_field(member, record, "zf_member", member_field::name, "name") != v.type && !chosen.empty()) {
     record = chosen + " " + layer_of(letter);
     section = changed = true;
-  } else if (get_record_field(listed.record, member_field::kind) != v.category &&
-             get_record_field(record, member_field::kind) != v.category) {
+  } else if (text_field(member, listed.record, "zf_member", member_field::kind, "kind") != v.category &&
+             text_field(member, record, "zf_member", member_field::kind, "kind") != v.category) {
     set_field_as_written(record, v.category, member_field::kind);
     changed = true;
   }

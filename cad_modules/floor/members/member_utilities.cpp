@@ -60,8 +60,10 @@ void zf_expand::run_jex() {
       [](const sds_name e, void* data) {
         const units& u = *static_cast<const units*>(data);
         const std::string record = member_record_of(e);
-        const std::string drawn = get_record_field(record, member_field::drafting_width);
-        const std::string section = get_record_field(record, member_field::actual_width);
+        if (record.empty()) return;  // no section to flip between
+        const kept_record r = kept_record_of(record, "zf_member", describe_entity(e, "the floor member"));
+        const std::string drawn = r.field(member_field::drafting_width, "drafting width");
+        const std::string section = r.field(member_field::actual_width, "actual width");
         if (drawn == section) return;
         sds_point c10, c11, c12, c13;
         if (get_entity_corners(e, c10, c11, c12, c13) != RTNORM) return;

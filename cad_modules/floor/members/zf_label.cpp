@@ -12,6 +12,7 @@
 #include "common/text/text_helpers.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/library/option_records.h"
+#include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"
 #include "floor/takeoff/zj_takeoff.h"
 
@@ -108,7 +109,9 @@ void zf_label::read_layout_flag() {
     if (sds_ssname(members, i, e) != RTNORM) continue;
     const std::string floor_record = xdata_text(e, "zeltfloor");
     if (floor_record.empty()) continue;
-    const std::string flag = floor_layout_field(get_record_field(floor_record, 1), 2);
+    const std::string system =
+        kept_record_of(floor_record, "zeltfloor", describe_entity(e, "the floor member")).field(1, "floor system");
+    const std::string flag = floor_layout_field(system, 2);
     if (!flag.empty()) layout_flag = flag;
     return;
   }
@@ -139,11 +142,15 @@ void zf_label::split_selection() {
 std::string zf_label::distance_text(double distance) const { return format_real(distance, lunits, luprec); }
 
 std::string zf_label::label_key(const sds_name member) {
-  auto on = [&](int field) { return get_record_field(options, field) == "1"; };
+  const label_prefixes labels = label_prefixes_of(options);
+  // Fields 4 to 9 of the options tick what distinguishes two labels; field 12 a label of its own.
+  auto on = [&](int field) {
+    return field == 12 ? labels.no_common_collection : labels.distinguish[static_cast<std::size_t>(field - 4)];
+  };
   std::string key;
   const char* const kinds[] = {"zf_ebearer", "zf_sbearer", "zf_ibearer", "zf_joist"};
-  for (int i = 0; i < 4; ++i)
-    if (!xdata_text(member, kinds[i]).empty()) key = get_record_field(options, i);
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!xdata_text(member, kinds[i]).empty()) key = labels.prefixes[i];
   std::string member_text = xdata_text(member, "zf_member");
   if (on(4)) {
     std::string material = member_text;
@@ -197,7 +204,10 @@ std::string zf_label::crossings(const sds_name member, const sds_name lines, boo
 
 std::string zf_label::webbed_ends(const sds_name member, const std::string& member_text) {
   const std::string rl = xdata_text(member, "zf_rl");
-  if (layout_flag != "1" || get_record_field(member_text, 2) != "Webbed Joist" || rl.empty()) return "XX";
+  if (layout_flag != "1" || rl.empty()) return "XX";
+  if (kept_record_of(member_text, "zf_member", describe_entity(member, "the floor member"))
+          .field(member_field::kind, "kind") != "Webbed Joist")
+    return "XX";
   zj_takeoff takeoff;
   takeoff.members[0] = members[0];
   takeoff.members[1] = members[1];

@@ -59,7 +59,7 @@ std::string cnc_dolv::member_line(const sds_name member, const kept_record& reco
   if (bearer && type == "Lipped Cee") kind = "BEAR";
   if (type == "Open Cee") kind = "OPEN";
   // The section's name ends in its thickness in tenths of a millimetre ("C20015": 1.50).
-  const std::string word = field(section, 0);
+  const std::string word = first_word(section);
   const std::string tenths = word.size() >= 2 ? word.substr(word.size() - 2) : word;
   double read = 0;
   if (!number_refusal(tenths, read, kNotNegative).empty())

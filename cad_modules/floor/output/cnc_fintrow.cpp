@@ -40,7 +40,7 @@ void cnc_fintrow::run() {
   sds_prompt("\nGenerating CNC Please Wait...");
   read_stem();
   const std::string details = build_job_details();
-  const std::string client = get_record_field(details, 1), job = get_record_field(details, 2);
+  const std::string client = job_detail(details, 1, "client"), job = job_detail(details, 2, "job");
   refuse_unquoted("The client", client);
   refuse_unquoted("The job", job);
   details_ = {"VERSION 16.0.0", "DETAILS," + client + "," + job};

@@ -81,7 +81,7 @@ void cnc_pelmorn::collect_pieces() {
 }
 
 void cnc_pelmorn::write_cutting_list(std::vector<std::string>& lines) {
-  const std::string client = get_record_field(build_job_details(), 1);
+  const std::string client = job_detail(build_job_details(), 1, "client");
   refuse_unquoted("The client", client);
   lines.insert(lines.end(),
                {"Joists,,,", "Client:   " + client + ",,,", "Address:,,,", "Length,Label,Notches,Bearing"});

@@ -173,7 +173,14 @@ kept_record kept(const sds_name ent, const std::string& app) {
 
 std::string xdata(const sds_name ent, const std::string& app) { return kept(ent, app).text; }
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string first_word(const std::string& text) {
+  return trimmed(text).empty() ? std::string()
+                               : kept_record_of(text, "section", "the floor member").field(0, "section");
+}
+
+std::string job_detail(const std::string& details, int n, const std::string& name) {
+  return kept_record_of(details, "job details", "the drawing's job details").field(n, name);
+}
 
 void summed_blocks::add(const std::vector<std::string>& block, double quantity) {
   for (std::size_t i = 0; i < blocks.size(); ++i) {

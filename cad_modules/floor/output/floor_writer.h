@@ -94,9 +94,10 @@ std::string member_entity(const sds_name ent);
 kept_record kept(const sds_name ent, const std::string& app);
 // The record's text; empty when the entity carries none.
 std::string xdata(const sds_name ent, const std::string& app);
-// Field n of a record, empty past its end: only for texts that name or code (a mark, a part code),
-// never for a number the writer takes.
-std::string field(const std::string& record, int n);
+// The first word of a text (a section's name before any blank), empty for a blank text.
+std::string first_word(const std::string& text);
+// Field n of the job details record the writer built (build_job_details), by the strict rule.
+std::string job_detail(const std::string& details, int n, const std::string& name);
 // A record field read as a whole number the way the joist records hold counts ("3", "2.5" -> 2);
 // a field that is no number, or one the record is cut before, is refused naming the record.
 int whole_number(const kept_record& record, int n, const std::string& name);

@@ -37,7 +37,7 @@ void zj_csv_one::run() {
 void zj_csv_one::add_members(const char* app, bool chord, bool top) {
   for_each_cnc_member(app, top, [&](const sds_name member, const kept_record& record, const std::string& marker) {
     marker_ = marker;
-    const std::string profile = field(record.field(1, "section"), 0);
+    const std::string profile = first_word(record.field(1, "section"));
     load_member_geometry(member, profile);
     find_dimples(member);
     if (chord) {

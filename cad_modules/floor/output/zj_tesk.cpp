@@ -61,7 +61,7 @@ void zj_tesk::write_members(const char* app, bool chord, bool top) {
 }
 
 void zj_tesk::begin_member(const sds_name member, const std::string& section) {
-  const std::string profile = field(section, 0);
+  const std::string profile = first_word(section);
   if (find_string_in_array(profiles_, profile) == 9999) profiles_.push_back(profile);
   get_entity_corners(member, c1_, c2_, c3_, c4_);
   polar_toward(c1_, c2_, 20.5, d1_);
@@ -169,7 +169,7 @@ void zj_tesk::write_component(const sds_name member, const std::string& section)
                                        "WEB",    "SIDE_TRUSS_L", "SIDE_TRUSS_R", "SERVICE_HOLE"};
   static const tool kOrder[] = {dimple, lip_cut, notch, swage, end_truss, web, side_left, side_right, service_hole};
   for (tool t : kOrder) append_tool_positions(positions_[t], kNames[t], line);
-  const std::string profile = field(section, 0);
+  const std::string profile = first_word(section);
   for (int c = 0; c < (mode_ == 1 ? quantity_ : 1); ++c) lines_.push_back({profile, line});
   for (std::vector<double>& list : positions_) list.clear();
 }

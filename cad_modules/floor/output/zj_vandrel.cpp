@@ -69,12 +69,12 @@ void zj_vandrel::run() {
   const std::string details = build_job_details();
   read_stem();
   const std::string state = find_state(details) + "FLOOR";
-  const std::string client = trimmed(get_record_field(details, 1));
+  const std::string client = trimmed(job_detail(details, 1, "client"));
   std::vector<std::string> job = {
-      quoted("J") + "," + quoted(client) + "," + quoted(trimmed(get_record_field(details, 0))) + "," + quoted(state) +
-          "," + quoted(state) + ",0," + quoted("Address") + "," + quoted("Address") + "," + quoted(" ") + ",#" +
-          trimmed(get_record_field(details, 4)) + "#," + quoted("10X16Screw") + "," + quoted("14X20Screw") + "," +
-          quoted("Steel") + ",23,1200,33,#FALSE#,600," + quoted("Brick Veneer") +
+      quoted("J") + "," + quoted(client) + "," + quoted(trimmed(job_detail(details, 0, "company"))) + "," +
+          quoted(state) + "," + quoted(state) + ",0," + quoted("Address") + "," + quoted("Address") + "," +
+          quoted(" ") + ",#" + trimmed(job_detail(details, 4, "date")) + "#," + quoted("10X16Screw") + "," +
+          quoted("14X20Screw") + "," + quoted("Steel") + ",23,1200,33,#FALSE#,600," + quoted("Brick Veneer") +
           ",85.700,110,3,40,54,2000,600,600,182,#FALSE#,0,0,",
       quoted("F") + "," + quoted(state) + ","};
   add_floor_members(job);

@@ -12,6 +12,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/sheet_drawing.h"
 
@@ -33,7 +34,7 @@ bool middle_of_line(const sds_name line, sds_point middle) {
 
 // A number of the deck's sheet record, read whole (refused naming the record and the field).
 double condeck_number(const std::string& record, int field, const char* name) {
-  return kept_record_of(record, get_record_field(record, 0), "the floor sheet").number(field, name);
+  return floor_record(record, "the floor sheet").number(field, name);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/library/sheet_records.h"
 #include "floor/takeoff/sheet_drawing.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A length of the edge former record, read whole (refused naming the record and the field).
 double real_field(const std::string& record, int field) {
-  return kept_record_of(record, get_record_field(record, 0), "the floor edge former").number(field, "length");
+  return floor_record(record, "the floor edge former").number(field, "length");
 }
 
 }  // namespace
@@ -27,9 +28,10 @@ double real_field(const std::string& record, int field) {
 void zf_edge::load() {
   get_drawing_units(unit, lunits, luprec);
   record = get_floor_edge_settings();
-  name = get_record_field(record, edge_field::name);
+  const kept_record edge = floor_record(record, "the floor edge former");
+  name = edge.field(edge_field::name, "name");
   // The name carries the height; only the name's own field changes, whatever else reads the same.
-  set_record_field(record, name + " " + get_record_field(record, edge_field::height) + "h", edge_field::name);
+  set_record_field(record, name + " " + edge.field(edge_field::height, "height") + "h", edge_field::name);
   max_length = real_field(record, edge_field::max_length) * unit;
   lapping = real_field(record, edge_field::lapping) * unit;
   increase = real_field(record, edge_field::increase) * unit;

@@ -13,6 +13,7 @@
 #include "common/text/text_functions.h"
 #include "floor/dialogs/zj_sheet_set.h"
 #include "floor/library/floor_settings.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/library/sheet_records.h"
 #include "floor/members/floor_outline.h"
@@ -26,7 +27,7 @@ constexpr int kSnapEndIntersection = 33, kSnapNearest = 512;
 // A number of the sheet record (its size, screws, adhesive, colour), read whole: one that is no
 // number is refused naming the record and the field, never taken as its leading digits or 0.
 double field_of(const std::string& record, int field) {
-  return kept_record_of(record, get_record_field(record, 0), "the floor sheet").number(field, "number");
+  return floor_record(record, "the floor sheet").number(field, "number");
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ int zf_sheet::run() {
   if (!spacings_given()) return RTERROR;
   if (draw_hatch() != RTNORM) return RTERROR;
   write_quantities();
-  if (get_record_field(record, sheet_field::kind) == "2") lay_deck();
+  if (floor_record(record, "the floor sheet").field(sheet_field::kind, "kind") == "2") lay_deck();
   draw_marker();
   return RTNORM;
 }
@@ -116,7 +117,7 @@ int zf_sheet::draw_hatch() {
   measure_area();
   const std::string angle = format_real(radians_to_degrees(joist_direction) + 90, 2, 3);
   sds_command(RTSTR, "ucs", RTSTR, "o", RTPOINT, setout, 0);
-  const std::string pattern = get_record_field(record, sheet_field::pattern);
+  const std::string pattern = floor_record(record, "the floor sheet").field(sheet_field::pattern, "pattern");
   int rc;
   if (pattern == "LINE")
     rc = sds_command(RTSTR, "hatch", RTSTR, "lines", RTSTR, angle.c_str(), RTREAL,

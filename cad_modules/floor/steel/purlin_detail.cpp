@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -63,7 +64,9 @@ void draw_section_end(const std::string& type, const point2& P, const point2& Q,
 }  // namespace
 
 purlin_record parse_purlin_record(const std::string& record) {
-  auto f = [&](int n) { return get_record_field(record, n); };
+  const kept_record r = kept_record_of(record, kValue, "the registry's \"Zeltfloor\" settings");
+  static const char* const kNames[] = {"type", "mark", "length", "quantity", "left join", "right join", "text height"};
+  auto f = [&](int n) { return r.field(n, kNames[n]); };
   purlin_record p{f(0), f(1), f(2), f(3), f(4), f(5), f(6), kept_tick(record, 7, kValue, "punch") ? 1 : 0};
   return p;
 }

@@ -52,7 +52,7 @@ hole_settings parse_hole_settings(const std::string& record) {
   s.flange = flag_at(record, 1);
   s.centre = flag_at(record, 2);
   s.automatic = flag_at(record, 3);
-  s.spacing = get_record_field(record, 1);
+  s.spacing = kept_record_of(record, kHolesValue, "the registry's \"Zeltfloor\" settings").field(1, "hole spacing");
   return s;
 }
 

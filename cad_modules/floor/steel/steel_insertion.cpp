@@ -9,6 +9,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -70,7 +71,8 @@ std::string load_steel_settings() {
 
 steel_choice parse_steel_settings(const std::string& record) {
   steel_choice c;
-  auto text = [&](int n) { return get_record_field(record, n); };
+  const kept_record r = kept_record_of(record, kSteelValue, "the registry's \"Zeltfloor\" settings");
+  auto text = [&](int n) { return r.field(n, n == 0 ? "type" : n == 1 ? "designation" : "scale"); };
   c.type = text(0);
   c.designation = text(1);
   c.scale = text(2);

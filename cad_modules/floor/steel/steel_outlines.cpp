@@ -46,7 +46,7 @@ struct stream {
 // that ends before a dimension it does not have reads it as 0.
 double field(const std::string& record, int n) {
   if (n >= record_field_count(record)) return 0;
-  return kept_record_of(record, get_record_field(record, 0), "the steel section table " + steel_table_path())
+  return kept_record_of(record, section_designation(record), "the steel section table " + steel_table_path())
       .number(n, "dimension");
 }
 

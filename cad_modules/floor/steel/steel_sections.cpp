@@ -5,7 +5,9 @@
 
 #include "common/data_records.h"
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/text_helpers.h"
 
 namespace {
 
@@ -24,13 +26,19 @@ steel_section_table read_section_table(const std::string& path) {
   return table;
 }
 
+std::string section_designation(const std::string& line) {
+  return trimmed(line).empty()
+             ? std::string()
+             : kept_record_of(line, "section", "the steel section table " + steel_table_path()).field(0, "designation");
+}
+
 std::vector<std::string> list_designations(const steel_section_table& table, const std::string& type) {
   std::vector<std::string> out;
   const std::string header = "TYPE=" + type;
   bool inside = false;
   for (const std::string& line : table.lines) {
     if (line == "END") inside = false;
-    if (inside) out.push_back(get_record_field(line, 0));
+    if (inside) out.push_back(section_designation(line));
     if (line == header) inside = true;
   }
   return out;
@@ -50,7 +58,7 @@ std::string section_table_refusal(const steel_section_table& table) {
       block = &by_type[line.substr(5)];
       continue;
     }
-    if (block && !get_record_field(line, 0).empty()) block->push_back({table.path, i + 1, line});
+    if (block && !section_designation(line).empty()) block->push_back({table.path, i + 1, line});
   }
   std::string error;
   for (const auto& [type, records] : by_type)
@@ -72,7 +80,7 @@ bool find_section_record(const steel_section_table& table, const std::string& ty
       continue;
     }
     // A later block of the same type may hold the designation again; its record replaces the first.
-    if (inside && get_record_field(line, 0) == designation) {
+    if (inside && section_designation(line) == designation) {
       record = line;
       found = true;
       inside = false;

@@ -19,6 +19,8 @@ std::string steel_table_path();
 // the reading after its first 1509 characters.
 steel_section_table read_section_table(const std::string& path);
 // Field 0 of every line of the type's blocks, in file order (the dialog's list sorts them).
+// The designation a line of the table begins with (its field 0), empty for a blank line.
+std::string section_designation(const std::string& line);
 std::vector<std::string> list_designations(const steel_section_table& table, const std::string& type);
 // The record of the designation in a block of the type; the search ends at the block's "END",
 // so a designation of another type's block is not taken. False, `record` unchanged, when the

@@ -9,9 +9,16 @@
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/floor_system_file.h"
 
 std::vector<std::string> report_header(const std::string& title, const std::string& job) {
-  auto value = [&](int n) { return trimmed(get_record_field(job, n)); };
+  static const char* const kNames[] = {"company", "client", "job", "drawing", "date"};
+  // No job details at all (a drawing that has none) heads the report with blanks.
+  const bool none = trimmed(job).empty();
+  auto value = [&](int n) {
+    return none ? std::string()
+                : trimmed(kept_record_of(job, "job details", "the drawing's job details").field(n, kNames[n]));
+  };
   return {title,
           "",
           padded("Company Name", 20, value(0)),
@@ -42,11 +49,22 @@ void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& 
   std::sort(lines.begin(), lines.end());
 }
 
-std::string report_field(const std::string& record, int n) { return get_record_field(record, n); }
+namespace {
 
-double report_number(const std::string& record, int n) {
-  return kept_record_of(record, get_record_field(record, 0), "the floor's records").number(n, "number");
+kept_record report_record(const std::string& record) {
+  const std::string keyword = record_keyword(record);
+  return kept_record_of(record, keyword.empty() ? "report" : keyword, "the floor's records");
 }
+
+}  // namespace
+
+std::string report_field(const std::string& record, int n) {
+  // A member or connection without the record (an optional one absent) has no fields to show.
+  if (trimmed(record).empty()) return {};
+  return report_record(record).field(n, "field");
+}
+
+double report_number(const std::string& record, int n) { return report_record(record).number(n, "number"); }
 
 bool kept_label(const sds_name ent, const std::string& app, const std::string& entity, std::string& label) {
   const std::vector<std::string> texts = get_xdata_texts(ent, app);

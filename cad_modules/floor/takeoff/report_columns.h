@@ -24,8 +24,9 @@ std::string record_word(const std::string& text);
 std::string csv_word(const std::string& field);
 // Each line given its total (append_counts_to_texts), then the lines sorted.
 void total_and_sort(std::vector<std::string>& lines, const std::vector<double>& totals);
-// Field n of a record, and field n as a number read whole (record_error naming the record when it is
-// no number or the record is cut before it).
+// Field n of a record, and field n as a number read whole (record_error naming the record when the
+// record is cut before it or the field is no number). An empty record is an optional one absent:
+// its text fields read empty, its numbers are refused.
 std::string report_field(const std::string& record, int n);
 double report_number(const std::string& record, int n);
 // A label the application keeps on the entity (a marker, a bracket's code), which may be empty:

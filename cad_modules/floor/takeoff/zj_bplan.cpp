@@ -125,7 +125,7 @@ void zj_bplan::draw_plan(const sds_name members, const sds_point source, const s
       double direction = -45;
       // The positions along the member follow the code, up to the first field too short to be one.
       for (int k = 1; k < record.field_count(); ++k) {
-        if (get_record_field(record.text, k).size() < 2) break;
+        if (record.field(k, "position").size() < 2) break;
         sds_point at;
         sds_polar(a, sds_angle(a, b), record.number(k, "position", kNotNegative), at);
         draw_bracket(at, code, direction);

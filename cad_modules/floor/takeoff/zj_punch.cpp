@@ -69,9 +69,10 @@ void zj_punch::collect_punchings(std::vector<std::string>& lines, const sds_name
       if (d > 50 && length > d + 50) positions.push_back(d);
     }
     const std::string &record = i.record, &label = i.label;
-    const std::string key = (label.empty() ? "\"\"" : label) + " \"" + get_record_field(record, 1) + "\" \"" +
-                            get_record_field(record, 14) + "\" " + format_real(get_member_length(i.ent), 2, 0) + " \"" +
-                            format_hole_positions(positions) + "\"";
+    const kept_record member = kept_record_of(record, "zf_member", describe_entity(i.ent, "the floor member"));
+    const std::string key = (label.empty() ? "\"\"" : label) + " \"" + member.field(1, "name") + "\" \"" +
+                            member.field(14, "part number") + "\" " + format_real(get_member_length(i.ent), 2, 0) +
+                            " \"" + format_hole_positions(positions) + "\"";
     tally_text(lines, key, counts);
   }
   append_counts_to_texts(lines, counts);

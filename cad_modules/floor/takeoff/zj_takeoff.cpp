@@ -164,7 +164,8 @@ int zj_takeoff::select_members() {
 void zj_takeoff::read_floor_layout_mode() {
   sds_name first;
   if (sds_ssname(members, 0, first) != RTNORM) return;
-  const std::string mode = floor_layout_field(get_record_field(xdata_text(first, "zeltfloor"), 1), 2);
+  const std::string system = read_kept_record(first, "zeltfloor", member_entity(first)).field(1, "floor system");
+  const std::string mode = floor_layout_field(system, 2);
   if (!mode.empty()) floor_layout_mode = mode;
 }
 
@@ -175,14 +176,19 @@ void zj_takeoff::build_member_lines() {
     if (sds_ssname(members, i, m) != RTNORM) continue;
     const std::string member = member_text_of(m), label = xdata_text(m, "zf_label"), rl = level_text(m);
     floor_record = xdata_text(m, "zeltfloor");
-    std::string line = "\"" + get_record_field(floor_record, 1) + "\" \"" + get_record_field(member, 2) + "\" \"" +
-                       get_record_field(member, 1) + "\" " +
+    const kept_record section = kept_record_of(member, "zf_member", member_entity(m));
+    std::string line = "\"" + kept_record_of(floor_record, "zeltfloor", member_entity(m)).field(1, "floor system") +
+                       "\" \"" + section.field(member_field::kind, "kind") + "\" \"" +
+                       section.field(member_field::name, "name") + "\" " +
                        format_real_whole(get_member_length(m) / drawing_unit_factor);
     line += " " + item(label) + " " + item(start_neighbour_label(m)) + " " + item(end_neighbour_label(m));
     line += " (" + add_internal_bearer_positions(m, support_positions(m)) + ") () 0 ";
     const std::string p1 = start_end_condition(m, member, rl), p2 = end_end_condition(m, member, rl);
-    line += get_record_field(p1, 0) + " " + get_record_field(p2, 0) + " " + get_record_field(p1, 1) + " " +
-            get_record_field(p2, 1) + " ";
+    // The end conditions as this takeoff made them: a condition and a width each.
+    const kept_record c1 = kept_record_of(p1, "end condition", member_entity(m)),
+                      c2 = kept_record_of(p2, "end condition", member_entity(m));
+    line += c1.field(0, "condition") + " " + c2.field(0, "condition") + " " + c1.field(1, "width") + " " +
+            c2.field(1, "width") + " ";
     const std::string red = xdata_text(m, "r_line");
     line += red.size() > 4 ? "\"RED" + red + "\" " : "x ";
     line += "x x x x 600";
@@ -221,7 +227,8 @@ std::vector<std::string> zj_takeoff::client_file_lines() const {
   // The job record pads its first fields with a blank; the file holds the values themselves, so
   // that reading them back into the drawing does not grow them.
   std::vector<std::string> out;
-  for (int field = 0; field < 3; ++field) out.push_back(trimmed(get_record_field(job, field)));
+  const kept_record details = kept_record_of(job, "job details", "the drawing's job details");
+  for (int field = 0; field < 3; ++field) out.push_back(trimmed(details.field(field, "company, client or job")));
   return out;
 }
 

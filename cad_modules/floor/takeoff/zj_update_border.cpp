@@ -9,6 +9,8 @@
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 
@@ -32,7 +34,12 @@ void zj_update_border::read_client_file() {
   const bool have_layer = layer_zero(layer);
   for (std::size_t i = 0; i < values.size(); ++i) {
     *values[i] = {};
-    if (have_layer && get_xdata_text(layer, values[i]->text, 1000, kJobApps[i])) values[i]->known = true;
+    if (!have_layer) continue;
+    // A job value may be kept empty; given twice, which copy the border showed would be chance.
+    const std::vector<std::string> texts = get_xdata_texts(layer, kJobApps[i]);
+    if (texts.size() > 1)
+      throw record_error(std::string(kLayerZeroEntity) + ": the \"" + kJobApps[i] + "\" record is given twice");
+    if (texts.size() == 1) *values[i] = {texts.front(), true};
   }
   const std::string name = temp_file_path("zeltfloor_client.txt");
   char found[SDS_MAX_PATH] = "";
@@ -80,7 +87,11 @@ void zj_update_border::fill_border_attributes(const sds_name border) {
       set_entity_text(at, drawing_name);
     } else if (tag == "VIEW") {
       get_entity_string(at, value, 1);
-      set_entity_text(at, get_record_field(value, 0) + " of " + format_integer(view_count, 2, 0));
+      // The view's own number, the first word of what the attribute shows ("2 of 5").
+      const std::string number =
+          trimmed(value).empty() ? std::string()
+                                 : kept_record_of(value, "VIEW", "the border's VIEW attribute").field(0, "view number");
+      set_entity_text(at, number + " of " + format_integer(view_count, 2, 0));
     } else {
       continue;
     }

@@ -8,6 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/option_records.h"
 #include "floor/library/record_fields.h"
 #include "sheet_drawing.h"
@@ -43,6 +44,15 @@ void zj_update_materials::run() {
   mark_number_ = 0;
 }
 
+namespace {
+
+// A row of the cutting list as this table made it.
+kept_record cutting_list_row(const std::string& row) {
+  return kept_record_of(row, "cutting list row", "the joist sheet's cutting list");
+}
+
+}  // namespace
+
 void zj_update_materials::erase_previous() {
   const long n = selection_length(table_entities);
   for (long i = 0; i < n; ++i) {
@@ -52,10 +62,12 @@ void zj_update_materials::erase_previous() {
 }
 
 void zj_update_materials::collect(kind k) {
-  if (get_record_field(mark_options_, 3) == "1") mark_number_ = 0;
+  const cutting_list_options options = cutting_list_options_of(mark_options_);
+  if (options.continuous) mark_number_ = 0;
   static const char* const kWords[] = {"BCHORD \"", "TCHORD \"", "WCHORD \""};
-  const int field = k == kind::bottom_chord ? 1 : k == kind::top_chord ? 0 : 2;
-  const std::string prefix = get_record_field(mark_options_, field);
+  const std::string prefix = k == kind::bottom_chord ? options.bottom
+                             : k == kind::top_chord  ? options.top
+                                                     : options.web;
   const long n = selection_length(table_entities);
   for (long i = 0; i < n; ++i) {
     sds_name e;
@@ -82,12 +94,11 @@ void zj_update_materials::collect(kind k) {
     // A sheet without a bottom chord marks its webs under their own lower ends.
     if (k == kind::web)
       mark_at[1] = (have_web_mark_level_ ? web_mark_level_ : std::min(first[1], second[1])) - 2 * table_text_height;
+    const kept_record section = floor_record(record, describe_entity(e, "the joist member"));
     const std::string row =
-        kWords[static_cast<int>(k)] + get_record_field(record, section_field::name) + "\" " + format_real(length, 2, 0);
+        kWords[static_cast<int>(k)] + section.field(section_field::name, "name") + "\" " + format_real(length, 2, 0);
     // The section's area is read whole: a damaged one is refused naming the member, never weighed as 0.
-    joist_weight += kept_record_of(record, get_record_field(record, 0), describe_entity(e, "the joist member"))
-                        .number(section_field::area, "area", kNotNegative) *
-                    kSteelKgPerMm3 * length;
+    joist_weight += section.number(section_field::area, "area", kNotNegative) * kSteelKgPerMm3 * length;
     const std::string mark = add_row(row, prefix);
     const std::string rotation = k == kind::top_chord ? format_real(readable_angle_between(first, second), 2, 4) : "0";
     if (draw_text("m", mark_at, 0.75 * table_text_height, rotation, mark))
@@ -111,9 +122,11 @@ std::string zj_update_materials::add_row(const std::string& row, const std::stri
 
 void zj_update_materials::format_rows() {
   drawn_rows.clear();
-  for (std::size_t i = 0; i < rows_.size(); ++i)
-    drawn_rows.push_back(marks_[i] + " \"" + get_record_field(rows_[i], 1) + "\" " +
-                         format_real(row_quantities_[i], 2, 0) + " " + get_record_field(rows_[i], 2));
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const kept_record row = cutting_list_row(rows_[i]);
+    drawn_rows.push_back(marks_[i] + " \"" + row.field(1, "section") + "\" " + format_real(row_quantities_[i], 2, 0) +
+                         " " + row.field(2, "length"));
+  }
 }
 
 void zj_update_materials::draw_frame() {
@@ -151,11 +164,12 @@ void zj_update_materials::draw_rows() {
     if (draw_text(justification, at, table_text_height, "0", text))
       set_xdata_on_last_entity(joist_app::member_list, "1");
   };
-  for (const std::string& row : drawn_rows) {
-    cell(0, "ml", get_record_field(row, 0));
-    cell(1, "ml", get_record_field(row, 1));
-    cell(2, "mr", get_record_field(row, 2));
-    cell(3, "mr", get_record_field(row, 3));
+  for (const std::string& text : drawn_rows) {
+    const kept_record row = cutting_list_row(text);
+    cell(0, "ml", row.field(0, "mark"));
+    cell(1, "ml", row.field(1, "section"));
+    cell(2, "mr", row.field(2, "quantity"));
+    cell(3, "mr", row.field(3, "length"));
     y -= r;
   }
   cell(0, "ml", "Joist Weight = " + format_real(joist_weight, 2, 1) + "kg");

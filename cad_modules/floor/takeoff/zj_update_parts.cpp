@@ -74,7 +74,8 @@ void zj_update_parts::draw_rows() {
   double y = border_upper_right[1] - r - r / 2;
   for (std::size_t i = 0; i < drawn_parts.size(); ++i, y -= r) {
     const sds_point name_at = {left + 25, y, 0}, quantity_at = {left + 2300 - 25, y, 0};
-    if (draw_text("ml", name_at, table_text_height, "0", get_record_field(parts_[i], fixing_field::name)))
+    if (draw_text("ml", name_at, table_text_height, "0",
+                  kept_record_of(parts_[i], "FIXING", "the joist sheet's parts").field(fixing_field::name, "name")))
       set_xdata_on_last_entity(joist_app::part_list, drawn_parts[i]);
     // The total as counted: a part record shorter than its ten fields still shows its quantity.
     if (draw_text("mr", quantity_at, table_text_height, "0", format_real(part_quantities_[i], 2, 0)))

@@ -417,6 +417,37 @@ TEST_F(Zeltfloor, TheListingRefusesADamagedMemberRecordNamingIt) {
   }
 }
 
+// The take-off writes each member's system, kind and section for the machine's exchange file: a
+// member record cut before them, or a floor record cut before its system or given twice, fails c:jto
+// naming the member, the record and the field, where the empty fields were written as the member's.
+TEST_F(Zeltfloor, TheTakeoffRefusesAMemberRecordCutShortNamingIt) {
+  const std::string in = dir() + "/takeoff-damage-in.dxf";
+  ASSERT_EQ(python("make_members.py", "'" + in + "' 3000:75:75:10000:2400 3000:75:75:10000:2400"), "");
+  const cadhost_run intact = run_cadhost({dir(), "takeoff-intact", "jto\n\n", {MODULE_PATH}, in, true});
+  ASSERT_EQ(intact.exit_code, 0) << intact.transcript;
+  EXPECT_NE(intact.transcript.find("Takeoff Complete..."), std::string::npos) << intact.transcript;
+  const struct {
+    const char *app, *text, *how, *refusal;
+  } cases[] = {
+      {"zf_member", "MEMBER \"C20015\"", "", "the \"zf_member\" record is cut short: its field 2 (kind) is missing"},
+      {"zeltfloor", "Set", "", "the \"zeltfloor\" record is cut short: its field 1 (floor system) is missing"},
+      {"zeltfloor", "Set \"Generic\"", "--twice", "the \"zeltfloor\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.app) + " " + c.text);
+    const std::string damaged = dir() + "/takeoff-damaged.dxf";
+    ASSERT_EQ(testing_support::CommandOutput(
+                  "/usr/bin/python3 " MV_TEST_DATA_DIR "/../../../truss/tests/data/damage_record.py '" + in + "' '" +
+                  damaged + "' " + c.app + " '" + c.text + "' " + c.how + " 2>&1"),
+              "");
+    const cadhost_run r = run_cadhost({dir(), "takeoff-damaged", "jto\n\n", {MODULE_PATH}, damaged, true});
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("the floor member"), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_EQ(r.transcript.find("Takeoff Complete"), std::string::npos) << r.transcript;
+  }
+}
+
 // c:jli on a floor laid out by c:jd (design point load 4.5 kN), every member listed by Return:
 // the live load 3.0 kPa and point load 9.0 kN typed are written on every member, read back by
 // ezdxf; the services load typed with them, which no member keeps, is refused first and the form

@@ -157,7 +157,8 @@ bool zj_pier::draw_single(const std::string& record, const sds_point at, double 
   pier_polar(half_back, angle, -along / 2, c11);
   pier_polar(c10, angle + kPierQuarter, across, c12);
   pier_polar(c11, angle + kPierQuarter, across, c13);
-  return draw_item(c10, c11, c12, c13, kind_.single_app, get_record_field(record, kind_.single_text));
+  return draw_item(c10, c11, c12, c13, kind_.single_app,
+                   kept_record_of(record, "under_floor", "the under-floor settings").field(kind_.single_text, "size"));
 }
 
 bool zj_pier::place_single(const sds_point at, double angle) const {
@@ -203,7 +204,7 @@ int zj_pier::place_run(const sds_point start, const sds_point end, const sds_poi
     return 0;
   }
   const double w = field_of(record, kind_.along), d = field_of(record, kind_.across), s = field_of(record, kind_.gap);
-  const std::string text = get_record_field(record, kind_.along);
+  const std::string text = kept_record_of(record, "under_floor", "the under-floor settings").field(kind_.along, "size");
   const double run = sds_angle(start, end), across = sds_angle(foot, side);
   const std::vector<double> at = crossing_distances(start, end);
   int drawn = 0;

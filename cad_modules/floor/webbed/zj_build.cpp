@@ -37,12 +37,21 @@ void moved(const sds_point from, double angle, double distance, sds_point out) {
   sds_polar(from, angle, distance, out);
 }
 
+kept_record joist_record(const std::string& record) {
+  const std::string keyword = record_keyword(record);
+  return kept_record_of(record, keyword.empty() ? "webbed beam" : keyword, "the webbed joist");
+}
+
 // A number of the joist's records (the webbed beam record, its type, sections and fixing) by the one
 // rule: a field that is no number, or a record cut before it, throws record_error naming the record
 // (by its keyword) and the field, never read as its leading digits or 0.
 double field_real(const std::string& record, int field, const char* name = "number") {
-  const std::string keyword = get_record_field(record, 0);
-  return kept_record_of(record, keyword.empty() ? "webbed beam" : keyword, "the webbed joist").number(field, name);
+  return joist_record(record).number(field, name);
+}
+
+// A text field of the same records, refused when the record is cut before it.
+std::string field_text(const std::string& record, int field, const char* name) {
+  return joist_record(record).field(field, name);
 }
 
 // The support positions of the webbed beam record (its quoted list), each read whole.
@@ -90,16 +99,17 @@ bool zj_build::prepare(const std::string& webbed_beam) {
   refusal.clear();
   record = webbed_beam;
   border_found = find_border_corners(border_lower_left, border_upper_right) == 1;
-  system = get_record_field(record, wbeam_field::system);
-  beam_name = get_record_field(record, wbeam_field::beam_type);
-  mark = get_record_field(record, wbeam_field::mark);
-  left_join = trimmed(get_record_field(record, wbeam_field::left_join));
-  right_join = trimmed(get_record_field(record, wbeam_field::right_join));
-  supports_text = get_record_field(record, wbeam_field::supports);
-  left_end = get_record_field(record, wbeam_field::left_end_type);
-  right_end = get_record_field(record, wbeam_field::right_end_type);
   try {
+    const kept_record named = kept_record_of(record, "webbed beam", "the webbed joist");
+    mark = named.field(wbeam_field::mark, "mark");
     const kept_record beam = kept_record_of(record, "webbed beam", "the webbed joist " + mark);
+    system = beam.field(wbeam_field::system, "system");
+    beam_name = beam.field(wbeam_field::beam_type, "beam type");
+    left_join = trimmed(beam.field(wbeam_field::left_join, "left join"));
+    right_join = trimmed(beam.field(wbeam_field::right_join, "right join"));
+    supports_text = beam.field(wbeam_field::supports, "supports");
+    left_end = beam.field(wbeam_field::left_end_type, "left end type");
+    right_end = beam.field(wbeam_field::right_end_type, "right end type");
     left_extension = beam.number(wbeam_field::left_extension, "left extension");
     right_extension = beam.number(wbeam_field::right_extension, "right extension");
     length = beam.number(wbeam_field::length, "length");
@@ -134,8 +144,15 @@ bool zj_build::prepare(const std::string& webbed_beam) {
   std::string* sections[] = {&bottom_section, &top_section, &web_section, &end_web_section};
   const int fields[] = {wbeam_type_field::bottom_chord, wbeam_type_field::top_chord, wbeam_type_field::web,
                         wbeam_type_field::end_web};
+  std::string names[4];
+  try {
+    for (int i = 0; i < 4; ++i) names[i] = field_text(type, fields[i], "section");
+  } catch (const record_error& e) {
+    refusal = e.what();
+    return false;
+  }
   for (int i = 0; i < 4; ++i) {
-    const std::string name = get_record_field(type, fields[i]);
+    const std::string& name = names[i];
     *sections[i] = section_line(file.lines, name);
     if (sections[i]->empty() && missing.find("\"" + name + "\"") == std::string::npos)
       missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
@@ -164,12 +181,18 @@ bool zj_build::prepare(const std::string& webbed_beam) {
   beam_type = type;
   depth = type_real(wbeam_type_field::depth);
   fixing.clear();
-  const std::string fixing_name = get_record_field(beam_type, wbeam_type_field::fixing);
-  for (const std::string& line : file.lines)
-    if (line.compare(0, 6, "FIXING") == 0 && get_record_field(line, fixing_field::code) == fixing_name) {
-      fixing = line;
-      break;
-    }
+  std::string fixing_name;
+  try {
+    fixing_name = field_text(beam_type, wbeam_type_field::fixing, "fixing");
+    for (const std::string& line : file.lines)
+      if (line.compare(0, 6, "FIXING") == 0 && field_text(line, fixing_field::code, "code") == fixing_name) {
+        fixing = line;
+        break;
+      }
+  } catch (const record_error& e) {
+    refusal = e.what();
+    return false;
+  }
   if (!fixing.empty()) {
     try {
       field_real(fixing, fixing_field::quantity, "quantity");
@@ -316,9 +339,9 @@ void zj_build::draw_bottom_chord() {
   set_xdata_text(chord, joist_app::bottom_chord, bottom_section);
   set_xdata_text(chord, joist_app::beam_data, record);
   set_xdata_text(chord, joist_app::load, "Australian 2 0.15 0.11 0");
-  set_entity_colour_code(chord, get_record_field(bottom_section, section_field::colour));
+  set_entity_colour_code(chord, field_text(bottom_section, section_field::colour, "colour"));
   add_last_entity_to_selection(members_);
-  const std::string notch = get_record_field(beam_type, wbeam_type_field::chord_extension);
+  const std::string notch = field_text(beam_type, wbeam_type_field::chord_extension, "chord extension");
   if (bottom_chord_end(left_end) == chord_end::standard) {
     set_xdata_text(chord, joist_app::left_notch, notch);
     draw_notch_mark(c, kLeft, "MR");
@@ -345,10 +368,10 @@ void zj_build::draw_top_chord() {
   sds_name chord;
   sds_entlast(chord);
   set_xdata_text(chord, joist_app::top_chord, top_section);
-  set_entity_colour_code(chord, get_record_field(top_section, section_field::colour));
+  set_entity_colour_code(chord, field_text(top_section, section_field::colour, "colour"));
   set_xdata_text(chord, joist_app::beam_data, record);
   add_last_entity_to_selection(members_);
-  const std::string notch = get_record_field(beam_type, wbeam_type_field::chord_extension);
+  const std::string notch = field_text(beam_type, wbeam_type_field::chord_extension, "chord extension");
   if (top_chord_end(left_end) == chord_end::standard) {
     set_xdata_text(chord, joist_app::left_notch, notch);
     draw_notch_mark(c, kLeft, "MR");
@@ -388,7 +411,7 @@ void zj_build::draw_web(const sds_point p, const sds_point q, const std::string&
     sds_entlast(web);
     set_xdata_text(web, joist_app::web, section);
     set_xdata_text(web, joist_app::beam_data, record);
-    set_entity_colour_code(web, get_record_field(section, section_field::colour));
+    set_entity_colour_code(web, field_text(section, section_field::colour, "colour"));
     add_last_entity_to_selection(members_);
   }
   draw_fixing(b);
@@ -439,7 +462,7 @@ void zj_build::lay_support_webs() {
 }
 
 void zj_build::lay_webs_pattern() {
-  const std::string pattern = get_record_field(beam_type, wbeam_type_field::web_pattern);
+  const std::string pattern = field_text(beam_type, wbeam_type_field::web_pattern, "web pattern");
   if (pattern != "1" && pattern != "2" && pattern != "3" && pattern != "4") return;
   const double w = type_real(wbeam_type_field::web_spacing_factor) * field_real(web_section, section_field::width);
   const double panel = type_real(wbeam_type_field::max_panel);
@@ -545,12 +568,12 @@ void zj_build::draw_outline() {
 void zj_build::draw_fastener_note() {
   const sds_point at = {border_lower_left[0] + 2300 + dimtxt, border_upper_right[1] - dimtxt, 0};
   draw_text("ml", at, dimtxt, "0",
-            "Minimum of " + get_record_field(beam_type, wbeam_type_field::min_fasteners) +
+            "Minimum of " + field_text(beam_type, wbeam_type_field::min_fasteners, "least fasteners") +
                 " fasteners per joint unless marked otherwise");
 }
 
 void zj_build::draw_warning_marker() {
-  const std::string status = get_record_field(record, wbeam_field::status);
+  const std::string status = field_text(record, wbeam_field::status, "status");
   if (status.size() < 5 || status.compare(0, 3, "RED") != 0) return;
   sds_point at;
   mid_point(bl, br, at);

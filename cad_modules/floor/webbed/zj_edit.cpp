@@ -54,9 +54,12 @@ void zj_edit::read_sections() {
   sds_name first;
   if (sds_ssname(members, 0, first) != RTNORM) return;
   // The picked joist's own record names its floor system.
-  system = get_record_field(xdata_text(first, joist_app::beam_data), wbeam_field::system);
+  const std::string entity = describe_entity(first, "the picked joist member");
+  system = read_kept_record(first, joist_app::beam_data, entity).field(wbeam_field::system, "system");
+  current_section.clear();
   for (const char* app : {joist_app::web, joist_app::end_web, joist_app::top_chord, joist_app::bottom_chord}) {
-    current_section = get_record_field(xdata_text(first, app), section_field::name);
+    const kept_record section = read_kept_record(first, app, entity, record_need::optional);
+    if (section.present) current_section = section.field(section_field::name, "section");
     if (!current_section.empty()) break;
   }
   section_names.clear();
@@ -64,13 +67,15 @@ void zj_edit::read_sections() {
   for (const std::string& line : read_system_file(system).lines) {
     if (line.compare(0, 10, "PROPERTIES") != 0) continue;
     section_lines.push_back(line);
-    section_names.push_back(get_record_field(line, section_field::name));
+    section_names.push_back(
+        floor_record(line, "the floor system \"" + system + "\"").field(section_field::name, "name"));
   }
 }
 
 void zj_edit::apply_section(const std::string& line) {
-  const double w = kept_record_of(line, get_record_field(line, 0), "the picked joist's floor system")
-                       .number(section_field::width, "width", kNotNegative);
+  const kept_record section = floor_record(line, "the picked joist's floor system");
+  const double w = section.number(section_field::width, "width", kNotNegative);
+  const std::string colour = section.field(section_field::colour, "colour");
   long n = 0;
   sds_sslength(members, &n);
   for (long i = 0; i < n; ++i) {
@@ -100,6 +105,6 @@ void zj_edit::apply_section(const std::string& line) {
       for (const char* app : {joist_app::end_web, joist_app::bottom_chord, joist_app::top_chord})
         if (has_xdata(m, app)) set_xdata_text(m, app, line);
     }
-    set_entity_colour_code(m, get_record_field(line, section_field::colour));
+    set_entity_colour_code(m, colour);
   }
 }

@@ -6,8 +6,10 @@
 #include "common/files/report_line_files.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "floor/library/floor_system_file.h"
 #include "floor/library/record_fields.h"
 #include "floor/takeoff/zj_update_border.h"
 #include "host/sds.h"
@@ -42,7 +44,7 @@ void zj_nfd::attach_points(const std::vector<std::string>& points) {
   if (!view_record(page, view)) return;
   int k = 1;
   for (const std::string& line : points)
-    if (get_record_field(line, 0) == mark) set_xdata_text(view, mark + "-" + format_integer(k++, 2, 0), line);
+    if (record_keyword(line) == mark) set_xdata_text(view, mark + "-" + format_integer(k++, 2, 0), line);
 }
 
 void zj_nfd::run() {
@@ -52,8 +54,10 @@ void zj_nfd::run() {
   stamp_module_versions();
   bool paged = false;
   for (const std::string& line : lines) {
-    if (line.size() <= 10 || get_record_field(line, wbeam_field::kind) != "Webbed Joist") continue;
-    const std::string line_mark = trimmed(get_record_field(line, wbeam_field::mark));
+    if (line.size() <= 10) continue;
+    const kept_record joist = kept_record_of(line, "webbed beam", "the floor data \"zeltfloor_data.txt\"");
+    if (joist.field_count() <= wbeam_field::kind || joist.field(wbeam_field::kind, "kind") != "Webbed Joist") continue;
+    const std::string line_mark = trimmed(joist.field(wbeam_field::mark, "mark"));
     paged = true;
     if (!advance_page()) {
       not_detailed.push_back(line_mark + " (no page " + format_integer(page, 2, 0) + ")");

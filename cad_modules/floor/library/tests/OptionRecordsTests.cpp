@@ -98,3 +98,47 @@ TEST_F(FloorLibrary, KeptTicksAreReadWhole) {
   }
   EXPECT_THROW(kept_tick("", 0, "Zelt Steel", "rotate"), record_error);
 }
+
+// The cutting list marks, the member colours and the label prefixes name the pieces the machine
+// files and the sheets carry: each setting is read whole, its damage refused naming the setting
+// and the field, never read as its leading digits, as 0 or as an empty mark.
+TEST_F(FloorLibrary, DamagedOptionRecordsAreRefusedNamingTheSetting) {
+  // Intact, as saved.
+  const cutting_list_options o = cutting_list_options_of("\"TC\" \"BC\" \"W\" 1");
+  EXPECT_EQ(o.top, "TC");
+  EXPECT_EQ(o.web, "W");
+  EXPECT_TRUE(o.continuous);
+  EXPECT_EQ(member_colours_of("1 2 3 256"), (std::array<int, 4>{1, 2, 3, 256}));
+  const label_prefixes l = label_prefixes_of("E S I J 1 0 1 1 1 1 180 1 0");
+  EXPECT_EQ(l.prefixes[3], "J");
+  EXPECT_FALSE(l.distinguish[1]);
+  EXPECT_FALSE(l.no_common_collection);
+
+  const struct {
+    const char* value_name;
+    const char* text;
+    const char* refusal;  // how the refusal begins after the setting's name
+  } cases[] = {
+      {"jus_options", "T B W 9O", "has a field 3 (continuous, \"9O\") that is no number"},
+      {"jus_options", "T B W 1,5", "has a field 3 (continuous, \"1,5\") that is no number"},
+      {"jus_options", "T B", "is cut short: its field 2 (web mark) is missing"},
+      {"Zf_colours", "256 256 nan 256", "has a field 2 (colour, \"nan\") that is no number"},
+      {"Zf_colours", "256 256 300 256", "has a field 2 (colour, \"300\") that is more than 256"},
+      {"Zf_colours", "256 256 256", "is cut short: its field 3 (colour) is missing"},
+      {"Zf_labels", "E S I J 1 1 1 1O 1 1 180 1 0", "has a field 7 (distinguish, \"1O\") that is no number"},
+      {"Zf_labels", "E S I J 1 1 1 1 1 1 180", "is cut short: its field 11 (continuous) is missing"},
+  };
+  for (const auto& c : cases) {
+    try {
+      const std::string name = c.value_name;
+      if (name == "jus_options") cutting_list_options_of(c.text);
+      if (name == "Zf_colours") member_colours_of(c.text);
+      if (name == "Zf_labels") label_prefixes_of(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "the registry's \"Zeltfloor\" settings: the \"" + std::string(c.value_name) + "\" record " + c.refusal)
+          << c.text;
+    }
+  }
+}

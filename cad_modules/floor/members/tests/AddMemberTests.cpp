@@ -1,6 +1,7 @@
 // The add member command's remembered choices and its sections for a usage.
 #include <gtest/gtest.h>
 
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "floor/library/tests/FloorLibrarySession.h"
 #include "floor/members/add_member.h"
@@ -46,4 +47,34 @@ TEST_F(AddMember, TheSectionsOfAUsage) {
   EXPECT_EQ(member_size(bearers[0]), "200h x 75w");
   EXPECT_EQ(usage_letter("Side Bearer", "J"), "S");
   EXPECT_EQ(usage_letter("joist", "I"), "I");
+}
+
+// The remembered switches decide whether a member is cut in or doubled: each is read whole, and a
+// setting cut short or whose switch is no number is refused naming it, never read as off.
+TEST_F(AddMember, DamagedRememberedChoicesAreRefused) {
+  const struct {
+    const char* stored;
+    const char* refusal;
+  } cases[] = {
+      {"Joist 0 1O 1 0 2400", "has a field 2 (cut in, \"1O\") that is no number"},
+      {"Joist 0 0 1 1,0 2400", "has a field 4 (double member, \"1,0\") that is no number"},
+      {"Joist nan 0 1 0 2400", "has a field 1 (show as line, \"nan\") that is no number"},
+      {"Joist 0 0 1 0", "is cut short: its field 5 (RL) is missing"},
+  };
+  for (const auto& c : cases) {
+    write_setting("Zeltfloor", "Zf_add_in", c.stored);
+    try {
+      load_add_choices();
+      ADD_FAILURE() << c.stored;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("the registry's \"Zeltfloor\" settings: the \"Zf_add_in\" record ") + c.refusal);
+    }
+  }
+  write_setting("Zeltfloor", "Zf_add_in", "Joist 1 0 1 1 2400");
+  const add_choices intact = load_add_choices();
+  EXPECT_TRUE(intact.show_as_line);
+  EXPECT_FALSE(intact.cut_in);
+  EXPECT_TRUE(intact.double_member);
+  EXPECT_EQ(intact.rl, "2400");
 }

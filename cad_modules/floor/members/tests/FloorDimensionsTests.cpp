@@ -24,7 +24,7 @@ class FloorDimensions : public HostSession {
     // Joists along y whose points 10 lie at x 100, 700 and 1300.
     for (double x : {100.0, 700.0, 1300.0}) {
       sds_point a = {x + 37.5, 0, 0}, b = {x + 37.5, 3000, 0};
-      ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, "MEMBER \"J\" x", "Set x ENDDV", 2450, "Continuous"));
+      ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kDefaultMember, "Set x ENDDV", 2450, "Continuous"));
     }
   }
   double offset() {
@@ -56,7 +56,7 @@ class FloorDimensions : public HostSession {
 // at 700 but for the arithmetic that placed it adds no dimension of 0.
 TEST_F(FloorDimensions, AChainOfDimensionsBetweenTheJoists) {
   sds_point a = {700 + 37.5 + 1e-9, 0, 0}, b = {700 + 37.5 + 1e-9, 3000, 0};
-  ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, "MEMBER \"J\" x", "Set x ENDDV", 2450, "Continuous"));
+  ASSERT_TRUE(make_member(a, b, 75, member_usage::joist, kDefaultMember, "Set x ENDDV", 2450, "Continuous"));
   script("0,-500\nall\n\n");
   zj_dims::run_djh();
   const std::vector<Entity> dims = entities_of_type<Entity>("DIMENSION");

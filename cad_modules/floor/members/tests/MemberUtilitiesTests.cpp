@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "floor/members/floor_member.h"
@@ -72,10 +73,21 @@ TEST_F(FloorMembers, AMemberCarriesItsApplicationsAndItsUsagesColour) {
   // A second marker: the last of end, side, internal over joist wins.
   set_xdata_text(m[1].name, "zf_ibearer", "1");
   EXPECT_EQ(member_usage_of(m[1].name), member_usage::internal_bearer);
-  // Fields missing from the colours give colour 0.
+  // A colour setting cut short, or a colour that is no number, is refused naming the setting; a
+  // member record cut before its colour is refused naming the member.
   write_setting("Zeltfloor", "Zf_colours", "256 256");
-  EXPECT_EQ(member_colour(record, member_usage::joist), 0);
   EXPECT_EQ(member_colour(record, member_usage::side_bearer), 255);
+  for (const char* colours : {"256 256", "256 256 256 1,5", "256 256 256 nan", "256 256 256 9O"}) {
+    write_setting("Zeltfloor", "Zf_colours", colours);
+    try {
+      member_colour(record, member_usage::joist);
+      ADD_FAILURE() << colours;
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find("\"Zf_colours\" record"), std::string::npos) << e.what();
+    }
+  }
+  write_setting("Zeltfloor", "Zf_colours", "256 256 256 256");
+  EXPECT_THROW(member_colour("MEMBER \"C20015\" \"Lipped Cee\" 75", member_usage::joist), record_error);
 }
 
 TEST_F(FloorMembers, ShrinkAndExpandFlipsBetweenDrawnAndSectionWidthFromTheEdge) {

@@ -311,4 +311,21 @@ TEST_F(Build, ARefusedRecordDrawsNothingAndSaysWhy) {
     EXPECT_NE(b.refusal.find(d.reason), std::string::npos) << b.refusal;
   }
   EXPECT_EQ(count("*", ""), 1u);
+  // A record cut short is refused naming the first field it lacks, where its joins, supports and
+  // end types were read as empty and a joist was drawn without them.
+  const std::string whole = record(joist{});
+  const struct {
+    int fields;
+    const char* reason;
+  } cut[] = {{5, "is cut short: its field 5 (left join) is missing"},
+             {12, "is cut short: its field 12 (left extension) is missing"},
+             {4, "is cut short: its field 4 (mark) is missing"}};
+  for (const auto& c : cut) {
+    std::string text;
+    for (int n = 0; n < c.fields; ++n) text += (n ? " " : "") + std::string("\"") + get_record_field(whole, n) + "\"";
+    zj_build b;
+    EXPECT_FALSE(b.build(text)) << text;
+    EXPECT_NE(b.refusal.find(c.reason), std::string::npos) << b.refusal;
+  }
+  EXPECT_EQ(count("*", ""), 1u);
 }
