@@ -7,6 +7,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -14,6 +15,8 @@
 namespace connection_capacity {
 
 namespace {
+
+constexpr const char* kRegistry = "the registry's tools settings";
 
 // A typed value read whole: an empty field is one not typed yet (0); a text that is no number
 // ("4,8", "1OO", "nan") is no value, which the results show as "invalid", never its leading digits.
@@ -25,7 +28,7 @@ double number(const std::string& text) {
 }
 
 // The fields' numbers as a record of the section calculator, each exact.
-std::string record_of(std::initializer_list<const std::string*> fields, double last) {
+std::string calculator_record(std::initializer_list<const std::string*> fields, double last) {
   std::string record;
   char word[40];
   for (const std::string* f : fields) {
@@ -40,10 +43,12 @@ std::string record_of(std::initializer_list<const std::string*> fields, double l
 struct result_words {
   std::string text;
   std::string shown(std::size_t i, int decimals) const {
-    const std::string w = get_record_field(text, static_cast<int>(i));
-    char* end = nullptr;
-    const double value = std::strtod(w.c_str(), &end);
-    return end && *end == '\0' && !w.empty() ? format_real(value, 2, decimals) : w;
+    // A result the calculator cut short (it stopped at an invalid joint) shows nothing there.
+    const int n = static_cast<int>(i);
+    if (n >= record_field_count(text)) return {};
+    const std::string w = kept_record_of(text, "result", "the section calculator's result").field(n, "result");
+    double value = 0;
+    return read_number_text(w, value) == number_reading::number ? format_real(value, 2, decimals) : w;
   }
 };
 
@@ -58,7 +63,8 @@ bolt_result bolt_joint(const bolt_fields& f) {
   VdText out = VD_TEXT_INIT;
   bolt_result r;
   // The calculator's rules are those of its one design code, whatever the record names.
-  r.status = VdBoltJoint(kAsNzs4600, record_of({&f.d, &f.e, &f.t1, &f.t2, &f.fy, &f.fu}, kBoltTensile).c_str(), &out);
+  r.status =
+      VdBoltJoint(kAsNzs4600, calculator_record({&f.d, &f.e, &f.t1, &f.t2, &f.fy, &f.fu}, kBoltTensile).c_str(), &out);
   r.words = words_of(out);
   VdTextFree(&out);
   return r;
@@ -68,15 +74,16 @@ bolt_result bolt_joint(const bolt_fields& f) {
 
 bolt_fields bolt_from_record(const std::string& record) {
   bolt_fields f;
-  f.code = get_record_field(record, 0);
-  f.d = get_record_field(record, 1);
-  f.e = get_record_field(record, 3);
-  f.t1 = get_record_field(record, 4);
-  f.fy = get_record_field(record, 5);
-  f.t2 = get_record_field(record, 6);
-  f.fu = get_record_field(record, 7);
-  f.capacity = get_record_field(record, 8);
-  f.minimum_edge = get_record_field(record, 9);
+  const kept_record r = kept_record_of(record, "Last Bolt", kRegistry);
+  f.code = r.field(0, "design code");
+  f.d = r.field(1, "diameter");
+  f.e = r.field(3, "edge distance");
+  f.t1 = r.field(4, "thickness 1");
+  f.fy = r.field(5, "yield stress");
+  f.t2 = r.field(6, "thickness 2");
+  f.fu = r.field(7, "tensile strength");
+  f.capacity = r.field(8, "capacity");
+  f.minimum_edge = r.field(9, "least edge distance");
   return f;
 }
 
@@ -113,7 +120,14 @@ screw_fields screw_from_record(const std::string& record) {
   screw_fields f;
   std::string* fields[] = {&f.code,  &f.d,   &f.t1,       &f.t2,        &f.fu1, &f.minimum_edge, &f.spacing,
                            &f.shear, &f.fu2, &f.pull_out, &f.pull_over, &f.n,   &f.fy1,          &f.fy2};
-  for (int i = 0; i < 14; ++i) *fields[i] = get_record_field(record, i);
+  static const char* const kNames[] = {"design code",        "diameter",      "thickness 1", "thickness 2",
+                                       "tensile strength 1", "least edge",    "spacing",     "shear",
+                                       "tensile strength 2", "pull-out",      "pull-over",   "count",
+                                       "yield stress 1",     "yield stress 2"};
+  const kept_record r = kept_record_of(record, "Last screw", kRegistry);
+  for (int i = 0; i < 12; ++i) *fields[i] = r.field(i, kNames[i]);
+  // The yield stresses were added to the record later: an older one ends before them.
+  for (int i = 12; i < 14; ++i) *fields[i] = r.trailing_field(i);
   return f;
 }
 
@@ -131,8 +145,8 @@ bool screw_capacity(screw_fields& f) {
   // No count yet (an empty field): the edge distance and spacing of one screw, and no screws
   // carry nothing.
   const bool none = number(f.n) == 0;
-  std::string joint = record_of({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, none ? 1 : number(f.n));
-  if (number(f.fy1) > 0 && number(f.fy2) > 0) joint += " " + record_of({&f.fy1}, number(f.fy2));
+  std::string joint = calculator_record({&f.d, &f.t1, &f.t2, &f.fu1, &f.fu2}, none ? 1 : number(f.n));
+  if (number(f.fy1) > 0 && number(f.fy2) > 0) joint += " " + calculator_record({&f.fy1}, number(f.fy2));
   VdScrewJoint(f.code.c_str(), joint.c_str(), &out);
   const result_words r = words_of(out);
   VdTextFree(&out);

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -45,7 +46,12 @@ double speed_of_pressure(double q, double cp) {
 wind_fields wind_from_record(const std::string& record) {
   wind_fields f;
   std::string* fields[] = {&f.standard, &f.vu, &f.vp, &f.vs, &f.qu, &f.qp, &f.qs, &f.mu, &f.mp, &f.ms, &f.cp};
-  for (int i = 0; i < 11; ++i) *fields[i] = get_record_field(record, i);
+  static const char* const kNames[] = {
+      "standard",          "ultimate speed",       "permissible speed",       "serviceability speed",
+      "ultimate pressure", "permissible pressure", "serviceability pressure", "ultimate mass",
+      "permissible mass",  "serviceability mass",  "pressure coefficient"};
+  const kept_record r = kept_record_of(record, "wind convert", "the registry's tools settings");
+  for (int i = 0; i < 11; ++i) *fields[i] = r.field(i, kNames[i]);
   return f;
 }
 
@@ -84,8 +90,13 @@ void convert_wind(wind_fields& f, wind_input changed) {
 }
 
 angle_fields angle_from_record(const std::string& record) {
-  const std::string r = get_record_field(record, 5) == "x" ? record : kDefaultAngleRecord;
-  return {get_record_field(r, 0), get_record_field(r, 2), get_record_field(r, 3), get_record_field(r, 4)};
+  // A record is the form's own only when it runs to its end mark "x"; any other text gives the defaults.
+  auto angles = [](const std::string& text) {
+    return kept_record_of(text, "angle convert", "the registry's tools settings");
+  };
+  const bool own = record_field_count(record) > 5 && angles(record).field(5, "end mark") == "x";
+  const kept_record r = angles(own ? record : std::string(kDefaultAngleRecord));
+  return {r.field(0, "angle"), r.field(2, "rise"), r.field(3, "run"), r.field(4, "length")};
 }
 
 std::string angle_record(const angle_fields& f) {

@@ -6,12 +6,18 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 
 namespace dead_loads {
 
 namespace {
 
 bool is_record(const std::string& line) { return line.size() > 5; }
+
+// A material line of the file: its letters (field 0), name (field 1) and load (field 2).
+kept_record material_record(const std::string& line, const std::string& where) {
+  return kept_record_of(line, "material", where);
+}
 
 // Two names a designer reads as one material: letter case and blanks after the name aside.
 std::string material_identity(std::string name) {
@@ -48,7 +54,7 @@ std::string refusal(const std::vector<std::string>& records, const std::string& 
     std::string error;
     double load = 0;
     if (!record_number(record, 2, load, error, {0, kMostLoad})) return error;
-    const std::string name = get_record_field(records[i], 1);
+    const std::string name = material_record(records[i], path + ", line " + std::to_string(i + 1)).field(1, "name");
     const auto [at, added] = lines.emplace(material_identity(name), i + 1);
     if (!added)
       return path + ", lines " + std::to_string(at->second) + " and " + std::to_string(i + 1) + ": the material \"" +
@@ -62,15 +68,16 @@ std::vector<std::string> listed_names(const std::vector<std::string>& records, t
   std::vector<std::string> names;
   for (const std::string& r : records) {
     if (!is_record(r)) continue;
-    if (t != all && get_record_field(r, 0).find(kLetters[t]) == std::string::npos) continue;
-    names.push_back(get_record_field(r, 1));
+    const kept_record m = material_record(r, kFileName);
+    if (t != all && m.field(0, "kinds").find(kLetters[t]) == std::string::npos) continue;
+    names.push_back(m.field(1, "name"));
   }
   return names;
 }
 
 double load_of(const std::vector<std::string>& records, const std::string& name) {
   for (std::size_t i = 0; i < records.size(); ++i)
-    if (is_record(records[i]) && get_record_field(records[i], 1) == name)
+    if (is_record(records[i]) && material_record(records[i], kFileName).field(1, "name") == name)
       return require_number({kFileName, i + 1, records[i]}, 2, {0, kMostLoad});
   return 0;
 }

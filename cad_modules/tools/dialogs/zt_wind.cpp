@@ -6,6 +6,7 @@
 #include "common/dialogs/list_dialog.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "dialog_layout.h"
@@ -94,10 +95,11 @@ void zt_wind::work_out_result() {
   const int at = find_string_in_array(table_.keys, wc::key_of(region, terrain, shielding, topography));
   if (at < 0 || at >= static_cast<int>(table_.records.size())) return;
   result = table_.records[static_cast<std::size_t>(at)];
-  wind_class = get_record_field(result, 0);
-  ultimate = get_record_field(result, 1);
-  permissible = get_record_field(result, 2);
-  serviceability = get_record_field(result, 3);
+  const kept_record r = kept_record_of(result, "wind class", "the wind classification table");
+  wind_class = r.field(0, "wind class");
+  ultimate = r.field(1, "ultimate speed");
+  permissible = r.field(2, "permissible speed");
+  serviceability = r.field(3, "serviceability speed");
 }
 
 void zt_wind::choose(std::string& value, const std::vector<std::string>& items, int picture_id) {

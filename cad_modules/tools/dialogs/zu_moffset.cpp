@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -15,7 +16,8 @@ using gui::TControlKind;
 
 std::array<std::string, 7> zu_moffset::fields_of(const std::string& record) {
   std::array<std::string, 7> f;
-  for (int i = 0; i < 7; ++i) f[i] = get_record_field(record, i);
+  const kept_record r = kept_record_of(record, "multiple offset", "the registry's tools settings");
+  for (int i = 0; i < 7; ++i) f[static_cast<std::size_t>(i)] = r.field(i, i % 2 ? "offset" : "colour");
   return f;
 }
 

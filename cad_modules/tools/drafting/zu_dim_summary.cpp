@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "drafting_helpers.h"
 
@@ -14,9 +15,7 @@ namespace {
 
 // A text that reads whole as a number, and its value.
 bool number_of(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0' && std::isfinite(value);
+  return read_number_text(text, value) == number_reading::number;
 }
 
 }  // namespace

@@ -122,7 +122,11 @@ double unit_factor() {
   return f;
 }
 
-bool record_complete(const std::string& record) { return get_record_field(record, 17) == "EOL"; }
+// A panel record is whole only when it runs to its end mark "EOL" in field 17.
+bool record_complete(const std::string& record) {
+  return record_field_count(record) > 17 &&
+         kept_record_of(record, "panel", "the panel record").field(17, "end mark") == "EOL";
+}
 
 std::string raked_start(std::string record, double length, const std::string& entity) {
   const double h = number(record, 2, "finish height", entity) - rake_tan(record, entity) * length;

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 #include "common/text/record_texts.h"
 
 namespace {
@@ -90,7 +91,8 @@ void zu_temp::read_rolled(const std::string& path) {
     // A position that is no number refuses the file naming its line, never drawn at its leading digits.
     const library_record line{path, i + 1, lines[i]};
     x_ = require_number(line, 0);
-    const std::string code = get_record_field(line.text, 1);
+    const std::string code =
+        kept_record_of(line.text, "rolled piece", path + ", line " + std::to_string(i + 1)).field(1, "tool code");
     std::string block;
     double offset = 0;
     if (code == "T0")
@@ -111,8 +113,9 @@ void zu_temp::read_data(const std::string& path) {
       const double start = x_;
       x_ += require_number(record, 7);
       draw_piece(10);
-      for (int field = 13; field < record_field_count(record.text); field += 2) {
-        const std::string name = get_record_field(record.text, field);
+      const kept_record tools = kept_record_of(record.text, "piece", path + ", line " + std::to_string(l + 1));
+      for (int field = 13; field < tools.field_count(); field += 2) {
+        const std::string name = tools.field(field, "tool");
         if (name.empty()) break;
         print_result(name);
         const std::string block = data_tool_block(name);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/number_text.h"
@@ -37,7 +38,8 @@ std::string flag(bool b) { return format_integer(b ? 1 : 0, 2, 0); }
 int copies_of(const settings& s) {
   const std::string t = trimmed(s.copies);
   if (t.empty() || t.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return t.size() > 6 ? 0 : std::stoi(t);
+  double value = 0;
+  return t.size() > 6 || read_number_text(t, value) != number_reading::number ? 0 : static_cast<int>(value);
 }
 
 settings load() {
@@ -50,7 +52,9 @@ settings load() {
   return s;
 }
 
-void save(const settings& s) { write_setting(tools_settings::kSection, tools_settings::kPrinting.name, record_of(s)); }
+void save(const settings& s) {
+  write_setting(tools_settings::kSection, tools_settings::kPrinting.name, settings_record(s));
+}
 
 bool pen_library_exists(const settings& s) {
   std::ifstream in(module_file_path(get_print_path() + s.pen_library + ".ctb"));
@@ -86,7 +90,7 @@ void offset(sds_point p, double dx, double dy) { p[0] += dx, p[1] += dy; }
 // The window of a border; false when it has none.
 bool border_window(const sds_name border, sds_point lower_left, sds_point upper_right) {
   std::string view;
-  if (get_xdata_text(border, view, 1000, "detail border") && !view.empty() &&
+  if (kept_text(border, "detail border", "the border", view) &&
       get_view_extents(view, lower_left, upper_right) == RTNORM)
     return true;
   double sx = 1, sy = 1;
@@ -307,23 +311,28 @@ std::string decode_printer(const std::string& stored) {
 bool parse_record(const std::string& record, settings& s) {
   // A record cut short or with a flag that is no number is not read: the defaults are loaded.
   int layouts = 0, details = 0, explode = 0;
-  if (get_record_field(record, 9) != "EOL" || !to_int(get_record_field(record, 4), layouts) ||
-      !to_int(get_record_field(record, 5), details) || !to_int(get_record_field(record, 7), explode)) {
+  if (record_field_count(record) <= 9) {
     s = settings{};
     return false;
   }
-  s.printer = decode_printer(get_record_field(record, 0));
-  s.paper = decode_printer(get_record_field(record, 1));
-  s.orientation = get_record_field(record, 2);
+  const kept_record r = kept_record_of(record, tools_settings::kPrinting.name, "the registry's tools settings");
+  if (r.field(9, "end mark") != "EOL" || !to_int(r.field(4, "print layouts"), layouts) ||
+      !to_int(r.field(5, "print details"), details) || !to_int(r.field(7, "explode traces"), explode)) {
+    s = settings{};
+    return false;
+  }
+  s.printer = decode_printer(r.field(0, "printer"));
+  s.paper = decode_printer(r.field(1, "paper"));
+  s.orientation = r.field(2, "orientation");
   s.print_layouts = layouts;
   s.print_details = details;
-  s.copies = get_record_field(record, 6);
+  s.copies = r.field(6, "copies");
   s.explode_trace = explode;
-  s.pen_library = get_record_field(record, 8);
+  s.pen_library = r.field(8, "pen library");
   return true;
 }
 
-std::string record_of(const settings& s) {
+std::string settings_record(const settings& s) {
   return "\"" + encode_printer(s.printer) + "\" \"" + encode_printer(s.paper) + "\" \"" + s.orientation + "\"   1 " +
          flag(s.print_layouts == 1) + " " + flag(s.print_details == 1) + " " + s.copies + " " +
          flag(s.explode_trace == 1) + " \"" + s.pen_library + "\" EOL";

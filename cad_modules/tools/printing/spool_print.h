@@ -26,7 +26,7 @@ std::string encode_printer(const std::string& name);
 std::string decode_printer(const std::string& stored);
 // False, with the defaults, when the record's end marker is missing.
 bool parse_record(const std::string& record, settings& s);
-std::string record_of(const settings& s);
+std::string settings_record(const settings& s);
 
 // The print command's answers for the window, in a layout or in model space.
 int print_window(const settings& s, const std::string& command, const sds_point corner1, const sds_point corner2);

@@ -316,17 +316,51 @@ TEST_F(Calculators, ScrewsInThinHighStrengthSheet) {
   EXPECT_EQ(old.n + "|" + old.fy1 + "|" + old.fy2, "1||");
 }
 
+// The remembered joints the forms open on: a record cut before a field every version holds is
+// refused naming the setting and the field, where its thicknesses or strengths were read as empty
+// and the capacities worked out for a joint the user never typed.
+TEST_F(Calculators, ARememberedJointCutShortIsRefusedNamingTheField) {
+  const struct {
+    const char* record;
+    bool screw;
+    const char* refusal;
+  } cases[] = {
+      {"\"AS/NZS 4600:1996\" 4.8 1.00 1.00 550 7.20 14.40 2530 550 1122 4455", true,
+       "the \"Last screw\" record is cut short: its field 11 (count) is missing"},
+      {"\"AS/NZS 4600:1996\" 4.8", true,
+       "the \"Last screw\" record is cut short: its field 2 (thickness 1) is missing"},
+      {"\"AS/NZS 4600:1996\" 12 500 35 1.2 520 1.2", false,
+       "the \"Last Bolt\" record is cut short: its field 7 (tensile strength) is missing"},
+      {"", false, "the \"Last Bolt\" record is empty"},
+  };
+  for (const auto& c : cases) {
+    try {
+      if (c.screw)
+        screw_from_record(c.record);
+      else
+        bolt_from_record(c.record);
+      ADD_FAILURE() << c.record;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("the registry's tools settings: ") + c.refusal);
+    }
+  }
+}
+
 TEST_F(Calculators, LoadRecordsByTabAndName) {
   const std::string path = ::testing::TempDir() + "/loads-" + std::to_string(::getpid()) + ".da1";
   std::ofstream(path, std::ios::binary) << "FWCT \"Roof tiles\" 0.45\r\nfwct Lower 0.3\n12345\n123456\n"
                                         << "T Twice 0.2\nW Twice 0.9\nW Odd abc\n"
                                         << std::string(1510, 'x') << "\nW After 1\n";
-  const std::vector<std::string> records = dead_loads::read_records(path);
+  std::vector<std::string> records = dead_loads::read_records(path);
   ASSERT_EQ(records.size(), 7u);  // the long line ends the reading
   EXPECT_EQ(records[0], "FWCT \"Roof tiles\" 0.45");
+  // A line cut before its name (which `refusal` keeps from being offered) is refused, never listed
+  // as a material without a name.
+  EXPECT_THROW(dead_loads::listed_names(records, dead_loads::all), record_error);
+  EXPECT_THROW(dead_loads::load_of(records, "Twice"), record_error);
+  records.erase(records.begin() + 3);
   using V = std::vector<std::string>;
-  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::all),
-            (V{"Roof tiles", "Lower", "", "Twice", "Twice", "Odd"}));
+  EXPECT_EQ(dead_loads::listed_names(records, dead_loads::all), (V{"Roof tiles", "Lower", "Twice", "Twice", "Odd"}));
   EXPECT_EQ(dead_loads::listed_names(records, dead_loads::floor), (V{"Roof tiles"}));
   EXPECT_EQ(dead_loads::listed_names(records, dead_loads::walls), (V{"Roof tiles", "Twice", "Odd"}));
   EXPECT_EQ(dead_loads::listed_names(records, dead_loads::roof), (V{"Roof tiles", "Twice"}));

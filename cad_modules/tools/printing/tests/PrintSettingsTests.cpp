@@ -17,7 +17,7 @@ TEST_F(PrintSettings, PrinterNamesSurviveTheRecord) {
     s.printer = name;
     s.paper = "ISO A3 (420.00 x 297.00 MM)";
     spool_print::settings back;
-    ASSERT_TRUE(spool_print::parse_record(spool_print::record_of(s), back)) << spool_print::record_of(s);
+    ASSERT_TRUE(spool_print::parse_record(spool_print::settings_record(s), back)) << spool_print::settings_record(s);
     EXPECT_EQ(back.printer, name);
     EXPECT_EQ(back.paper, s.paper);
   }
@@ -36,9 +36,9 @@ TEST_F(PrintSettings, RecordLayoutAndDefaults) {
   s.copies = "3";
   s.explode_trace = 0;
   s.pen_library = "Mono";
-  EXPECT_EQ(spool_print::record_of(s), "\"HP\" \"A4\" \"Portrait\"   1 1 0 3 0 \"Mono\" EOL");
+  EXPECT_EQ(spool_print::settings_record(s), "\"HP\" \"A4\" \"Portrait\"   1 1 0 3 0 \"Mono\" EOL");
   spool_print::settings d;
-  EXPECT_EQ(spool_print::record_of(d), "\"None\" \"None\" \"None\"   1 0 1 1 1 \"Zeltseries\" EOL");
+  EXPECT_EQ(spool_print::settings_record(d), "\"None\" \"None\" \"None\"   1 0 1 1 1 \"Zeltseries\" EOL");
   // Without the end marker: the defaults.
   spool_print::settings damaged;
   EXPECT_FALSE(spool_print::parse_record("\"HP\" \"A4\" \"Portrait\" 1 1 0 3 0 \"Mono\"", damaged));
