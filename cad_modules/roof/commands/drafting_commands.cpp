@@ -16,6 +16,7 @@
 #include "host/sds.h"
 #include "roof/dialogs/about_dialog.h"
 #include "roof/drafting/roof_helpers.h"
+#include "roof/model/roof_model.h"
 #include "system/Process.h"
 
 namespace zeltroof {
@@ -55,9 +56,7 @@ void run_pvert() {
 void run_ep() { set_osmode(33); }
 
 void run_re() {
-  std::string record;
-  if (!read_setting("Zelttruss", "sheet options", record) || get_record_field(record, 12).empty())
-    record = "x x x x x x x x 4 Dot 30 8 8";
+  const std::string record = sheet_options_setting(12, "x x x x x x x x 4 Dot 30 8 8");
   // The sizes are read whole before anything is reset: "8O" is refused naming the setting.
   const kept_record options = kept_record_of(record, "sheet options", "the registry's sheet options of \"Zelttruss\"");
   const int pickbox = static_cast<int>(options.number(12, "pick box", {0, 50}));

@@ -42,17 +42,26 @@ struct flashing_run {
     settings.load_settings();
     joined = settings.record[0] + " " + settings.record[1] + " " + settings.record[2] + " " + settings.record[3];
     record_d = settings.record[3];
-    by_entity = get_record_field(record_d, kByEntity) == "1";
+    by_entity = settings.main_field(3, kByEntity, "by entity") == "1";
     zr_tolerance t;
     t.load_tolerances();
     lengths = t.joined();
   }
 
+  // A field of the flashing's definition, and of its product's line in the roof system file.
+  std::string definition_field(int n, const char* name) const {
+    return record_field(definition_text, n, "flashing definition", "the roof's flashing definitions", name);
+  }
+  std::string product_field(int n, const char* name) const {
+    return record_field(line, n, "product", "the roof system file", name);
+  }
+
   // The product's line and the definition's numbers; a refusal names the product.
   std::string parse(const std::string& definition) {
     definition_text = definition;
-    const std::string code = get_record_field(definition_text, 0);
-    const std::string name = get_record_field(joined, whole_field(definition_text, 1));
+    const std::string code = definition_field(0, "code");
+    const std::string name =
+        record_field(joined, whole_field(definition_text, 1), "roof settings", "the roof settings", "material");
     line.clear();  // a product without a line must not take the last product's part number
     settings.find_line_from(code + " \"" + name + "\"", line, 2);
     if (line.empty()) return component_helpers::not_in_system(settings, code, name);
@@ -67,7 +76,7 @@ struct flashing_run {
     l.step = whole_field(line, 4);
     int pieces = 0;
     double length = 0;
-    const std::string why = cut_run(1, get_record_field(definition_text, 9), l, pieces, length);
+    const std::string why = cut_run(1, definition_field(9, "run rule"), l, pieces, length);
     return why.empty() ? std::string() : why + " for \"" + name + "\"";
   }
 
@@ -75,7 +84,7 @@ struct flashing_run {
   double detail(const sds_point from, const sds_point to) {
     int pieces = 0;
     double length = 0;
-    if (!cut_run(sds_distance(from, to), get_record_field(definition_text, 9), l, pieces, length).empty()) return 0;
+    if (!cut_run(sds_distance(from, to), definition_field(9, "run rule"), l, pieces, length).empty()) return 0;
     sds_point a = {from[0], from[1], from[2]}, b = {to[0], to[1], to[2]};
     sds_name item;
     if (sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0) != RTNORM || sds_entlast(item) != RTNORM)
@@ -86,16 +95,16 @@ struct flashing_run {
     set_xdata_text(item, kEntApp, handle);
     set_xdata_text(item, handle, handle);
     const std::string pieces_text = format_real(pieces, 2, 0), length_text = format_real(length, 2, 0);
-    const std::string app = get_record_field(definition_text, 8);
-    const component_record r{
-        app,
-        get_record_field(line, 0),
-        get_record_field(line, 1),
-        appended_text(get_record_field(line, 3), l.main_pitch, l.verandah_pitch, curving_radius, l.bullnose_radius),
-        get_record_field(line, 2),
-        pieces_text,
-        length_text,
-        get_record_field(definition_text, 0)};
+    const std::string app = definition_field(8, "application");
+    const component_record r{app,
+                             product_field(0, "code"),
+                             product_field(1, "name"),
+                             appended_text(product_field(3, "appended text"), l.main_pitch, l.verandah_pitch,
+                                           curving_radius, l.bullnose_radius),
+                             product_field(2, "part number"),
+                             pieces_text,
+                             length_text,
+                             definition_field(0, "code")};
     set_xdata_text(item, app, bar_record(r));
     set_xdata_text(item, kBasicsApp, record_d);
     // The tag, upright, at one text height beside the middle of the run.
@@ -105,7 +114,7 @@ struct flashing_run {
     mid_point(a, b, mid);
     const double angle = sds_angle(a, b);
     sds_polar(mid, angle + real_field(definition_text, 7) * kPi / 180, h, at);
-    const std::string text = get_record_field(definition_text, 6) + " " + pieces_text + "/" + length_text;
+    const std::string text = definition_field(6, "tag") + " " + pieces_text + "/" + length_text;
     const std::string rotation = format_real(readable_angle(angle), 2, 6);
     sds_name tag;
     if (sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, at, RTREAL, h, RTSTR, rotation.c_str(), RTSTR, text.c_str(),

@@ -27,6 +27,11 @@ namespace zeltroof {
 
 namespace {
 
+// A field of a product's line in the roof system file.
+std::string edge_product(const std::string& line, int n, const char* name) {
+  return record_field(line, n, "product", "the roof system file", name);
+}
+
 using component_helpers::kPi;
 constexpr const char* kLongOptions = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
 
@@ -45,13 +50,13 @@ void place_downpipe(const char* letter, int quantity_field) {
   if (rc != RTNORM) return;
   zr_roof_settings s;
   s.load_settings();
-  const std::string name = get_record_field(s.record[1], kDownpipes);
+  const std::string name = s.main_field(1, kDownpipes, "downpipes");
   const std::string line = product_line(s, "DP", name);
   if (line.empty()) return refuse(component_helpers::not_in_system(s, "DP", name));
   double h = 0;
   get_sysvar_real("DIMTXT", h);
   if (!(h > 0)) return refuse("DIMTXT must be above 0 to size the downpipe");
-  const std::string record = downpipe_record(line, get_record_field(line, quantity_field));
+  const std::string record = downpipe_record(line, edge_product(line, quantity_field, "quantity"));
   if (sds_command(RTSTR, "circle", RTPOINT, at, RTREAL, h / 1.25, 0) != RTNORM) return;
   set_last_entity_properties(kDownpipeLayer, "continuous", kComponentColour);
   set_xdata_on_last_entity("zr_downpipe", record);
@@ -59,12 +64,7 @@ void place_downpipe(const char* letter, int quantity_field) {
     set_last_entity_properties(kDownpipeLayer, "continuous", kComponentColour);
 }
 
-std::string sheet_options() {
-  std::string options;
-  if (!read_setting("Zelttruss", "sheet options", options) || get_record_field(options, 12).empty())
-    options = kLongOptions;
-  return options;
-}
+std::string sheet_options() { return sheet_options_setting(12, kLongOptions); }
 
 std::string length_text(double value) {
   int lunits = 2, luprec = 0;
@@ -102,7 +102,7 @@ void lay_soffit(int kind) {
   const std::string& rd = s.record[3];
   double h = 0;
   get_sysvar_real("DIMTXT", h);
-  const std::string name = get_record_field(rd, kSoffits);
+  const std::string name = s.main_field(3, kSoffits, "soffits");
   const std::string line = product_line(s, "SO", name);
   if (line.empty()) return refuse(component_helpers::not_in_system(s, "SO", name));
   double cover = 0, depth = 0;
@@ -137,8 +137,8 @@ void lay_soffit(int kind) {
   set_xdata_text(outline, handle, handle);
   const std::string quantity_text = format_real(quantity, 2, 1), cover_text = format_real(cover, 2, 0);
   set_xdata_text(outline, "zr_soffit",
-                 bar_record({"zr_soffit", get_record_field(line, 0), get_record_field(line, 1), " ",
-                             get_record_field(line, 2), quantity_text, cover_text, "SO"}));
+                 bar_record({"zr_soffit", edge_product(line, 0, "code"), edge_product(line, 1, "name"), " ",
+                             edge_product(line, 2, "part number"), quantity_text, cover_text, "SO"}));
   set_xdata_text(outline, kBasicsApp, rd);
   const std::string text = "L " + quantity_text + "/" + cover_text;
   const std::string rotation = format_real(readable_angle_between(a.p1, a.p3), 2, 6);
@@ -170,8 +170,8 @@ std::string gutter_record(const sds_name gutter) {
 }  // namespace
 
 std::string downpipe_record(const std::string& line, const std::string& quantity) {
-  return blank_record({"zr_downpipe", get_record_field(line, 0), get_record_field(line, 1), " ",
-                       get_record_field(line, 2), quantity, get_record_field(line, 5), "DP"});
+  return blank_record({"zr_downpipe", edge_product(line, 0, "code"), edge_product(line, 1, "name"), " ",
+                       edge_product(line, 2, "part number"), quantity, edge_product(line, 5, "length"), "DP"});
 }
 
 std::string soffit_quantity(int kind, double run, double main_pitch, double verandah_pitch, double cover,
@@ -239,13 +239,13 @@ void zr_eaves::run_rae() {
   sds_ssadd(offset, nullptr, set);
   sds_ssadd(nullptr, nullptr, lines);
   explode_polylines_to_lines(set, lines);
-  const int colour = std::atoi(get_record_field(options, 8).c_str());
+  const int colour = sheet_option_colour(options, 8);
   long n = 0;
   sds_sslength(lines, &n);
   for (long i = 0; i < n; ++i) {
     sds_name line;
     if (sds_ssname(lines, i, line) != RTNORM) continue;
-    apply_entity_properties(line, kCodedRoofLineLayer, get_record_field(options, 9), colour);
+    apply_entity_properties(line, kCodedRoofLineLayer, sheet_option(options, 9, "line type"), colour);
     set_xdata_text(line, kTrussApp, "Roof_Line");
     set_xdata_text(line, "Roof_Line", "1");
   }
@@ -274,7 +274,7 @@ void zr_gutters::run_rcg() {
   {
     sds_name first = {gutters[0][0], gutters[0][1]};
     const std::string record = gutter_record(first);
-    if (!record.empty()) current = get_record_field(record, 1);
+    if (!record.empty()) current = record_field(record, 1, "zr_gutter", describe_entity(first, "the gutter"), "name");
   }
   zr_roof_settings s;
   s.read_roof_system();
@@ -296,8 +296,11 @@ void zr_gutters::run_rcg() {
     sds_name e = {g[0], g[1]};
     const std::string record = gutter_record(e);
     if (record.empty()) continue;
-    set_xdata_text(e, "zr_gutter",
-                   regut_record(record, chosen, keep_part ? get_record_field(record, 2) : get_record_field(line, 1)));
+    set_xdata_text(
+        e, "zr_gutter",
+        regut_record(record, chosen,
+                     keep_part ? record_field(record, 2, "zr_gutter", describe_entity(e, "the gutter"), "part")
+                               : edge_product(line, 1, "name")));
   }
 }
 

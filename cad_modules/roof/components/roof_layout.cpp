@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 #include "roof/components/component_helpers.h"
 #include "roof/model/roof_model.h"
@@ -42,7 +43,8 @@ double fall_from_ridge(const sds_name edges, const sds_name roof_lines) {
       sds_name line;
       std::string ridge;
       sds_point p, q, x;
-      if (sds_ssname(roof_lines, k, line) != RTNORM || !get_xdata_text(line, ridge, 1000, "Ridge") || ridge.empty() ||
+      // A ridge is marked with a text (given twice it is refused naming the line).
+      if (sds_ssname(roof_lines, k, line) != RTNORM || !kept_text(line, "Ridge", "the roof line", ridge) ||
           get_entity_point(line, p, 10) != RTNORM || get_entity_point(line, q, 11) != RTNORM)
         continue;
       if (sds_inters(p, q, e, l, 1, x) == RTNORM) return degrees(sds_angle(e, l));
@@ -90,7 +92,7 @@ void zr_sheeting::run_ris() {
   }
   zr_roof_settings settings;
   settings.load_settings();
-  const std::string item = get_record_field(settings.record[0], kRoofSheeting);
+  const std::string item = settings.main_field(0, kRoofSheeting, "roof sheeting");
   std::string line;
   settings.find_line_from("RS \"" + item + "\"", line, 2);
   // The joints lie a whole cover apart; without a product or a cover there are none to show.
@@ -106,7 +108,7 @@ void zr_sheeting::run_ris() {
     if (sds_command(RTSTR, "hatch", RTSTR, "lines", RTREAL, fall, RTREAL, static_cast<double>(cover), RTSTR, "no",
                     RTPICKS, edges, RTSTR, "", 0) == RTNORM)
       set_xdata_on_last_entity("zeltroof_sheet",
-                               "\"" + item + "\" " + get_record_field(settings.record[3], kMainPitch));
+                               "\"" + item + "\" " + settings.main_field(3, kMainPitch, "main pitch"));
     sds_command(RTSTR, "ucs", RTSTR, "w", 0);
   }
   erase_selection(edges);

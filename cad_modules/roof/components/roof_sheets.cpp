@@ -79,9 +79,14 @@ void draw_label(const picked_area& a, const std::string& tag, const sheet_figure
   mark_handle(label, handle);
 }
 
-component_record record_of(const char* kind, const std::string& line, const std::string& appended, const char* unit,
-                           const std::string& quantity, const std::string& length, const char* tag) {
-  return {kind, get_record_field(line, 0), get_record_field(line, 1), appended, unit, quantity, length, tag};
+std::string sheet_product(const std::string& line, int n, const char* name) {
+  return record_field(line, n, "product", "the roof system file", name);
+}
+
+component_record product_record(const char* kind, const std::string& line, const std::string& appended,
+                                const char* unit, const std::string& quantity, const std::string& length,
+                                const char* tag) {
+  return {kind, sheet_product(line, 0, "code"), sheet_product(line, 1, "name"), appended, unit, quantity, length, tag};
 }
 
 using component_helpers::not_in_system;
@@ -95,8 +100,6 @@ void lay(const sheet_job& job) {
   s.load_settings();
   zr_tolerance t;
   t.load_tolerances();
-  const std::string& ra = s.record[0];
-  const std::string& rc = s.record[2];
   const std::string& rd = s.record[3];
   double main_pitch = s.main_number(kMainPitch), verandah_pitch = s.main_number(kVerandahPitch);
   const double radius = s.main_number(kCurvingRadius), bullnose_radius = s.main_number(kBullnoseRadius);
@@ -109,13 +112,13 @@ void lay(const sheet_job& job) {
         roof_plane_pitch_over({{a.p1[0], a.p1[1]}, {a.p2[0], a.p2[1]}, {a.p3[0], a.p3[1]}, {a.p4[0], a.p4[1]}}, pitch);
   }
   auto appended = [&](const std::string& line) {
-    return appended_text(get_record_field(line, 3), main_pitch, verandah_pitch, radius, bullnose_radius);
+    return appended_text(sheet_product(line, 3, "appended text"), main_pitch, verandah_pitch, radius, bullnose_radius);
   };
   const double width = sds_distance(a.p1, a.p2), run = sds_distance(a.p1, a.p4);
   sheet_figures f;
 
   if (job.kind == sheet_kind::ceiling) {
-    const std::string name = get_record_field(rc, kCeilingBatten);
+    const std::string name = s.main_field(2, kCeilingBatten, "ceiling batten");
     const std::string cb = product_line(s, "CB", name);
     if (cb.empty()) return refuse(not_in_system(s, "Ceiling Batten", name));
     const std::string why =
@@ -124,9 +127,9 @@ void lay(const sheet_job& job) {
     sds_name outline;
     std::string handle;
     if (!draw_outline(a, kCeilingBattenLayer, outline, handle)) return;
-    set_xdata_text(
-        outline, "zr_cbatten",
-        bar_record(record_of("zr_cbatten", cb, appended(cb), "mm", number(f.quantity, 0), number(f.length, 0), "CB")));
+    set_xdata_text(outline, "zr_cbatten",
+                   bar_record(product_record("zr_cbatten", cb, appended(cb), "mm", number(f.quantity, 0),
+                                             number(f.length, 0), "CB")));
     set_xdata_text(outline, kBasicsApp, rd);
     draw_label(a, "CB", f, handle);
     sds_redraw(nullptr, 0);
@@ -138,14 +141,14 @@ void lay(const sheet_job& job) {
   const int product_field = job.kind == sheet_kind::roof       ? kRoofSheeting
                             : job.kind == sheet_kind::bullnose ? kBullnoseSheeting
                                                                : kCurvedSheeting;
-  const std::string name = get_record_field(ra, product_field);
+  const std::string name = s.main_field(0, product_field, "sheeting");
   const std::string sheet = product_line(s, tag, name);
   if (sheet.empty()) return refuse(not_in_system(s, tag, name));
-  const std::string batten_name = get_record_field(rc, kRoofBatten);
+  const std::string batten_name = s.main_field(2, kRoofBatten, "roof batten");
   const std::string rb = product_line(s, "RB", batten_name);
   if (rb.empty()) return refuse(not_in_system(s, "Roof Batten", batten_name));
   const bool insulation = job.kind == sheet_kind::curved || (job.kind == sheet_kind::roof && job.main_roof);
-  const std::string insulation_name = get_record_field(ra, kInsulation);
+  const std::string insulation_name = s.main_field(0, kInsulation, "insulation");
   const std::string in = product_line(s, "IN", insulation_name);
   if (insulation && in.empty()) return refuse(not_in_system(s, "Insulation", insulation_name));
   // The product figures the quantities divide by, read as numbers: a cover of "abc", or a line
@@ -180,8 +183,8 @@ void lay(const sheet_job& job) {
   std::string handle;
   if (!draw_outline(a, kSheetLayer, outline, handle)) return;
   set_xdata_text(outline, "zr_roof_sheet",
-                 bar_record(record_of("zr_roof_sheet", sheet, appended(sheet), "lm", number(f.quantity, 0),
-                                      number(f.length, 0), tag)));
+                 bar_record(product_record("zr_roof_sheet", sheet, appended(sheet), "lm", number(f.quantity, 0),
+                                           number(f.length, 0), tag)));
   set_xdata_text(outline, kBasicsApp, rd);
   // The pitch the run was cut to, for the take-off: the plane's, or the system's where no plane lies
   // under the sheets yet.
@@ -191,10 +194,11 @@ void lay(const sheet_job& job) {
   if (insulation)
     set_xdata_text(
         outline, "zr_roof_insulation",
-        bar_record(record_of("zr_roof_insulation", in, appended(in), "roll", number(f.rolls, 2), "1", "IN")));
+        bar_record(product_record("zr_roof_insulation", in, appended(in), "roll", number(f.rolls, 2), "1", "IN")));
   set_xdata_text(outline, "zr_roof_batten",
-                 bar_record(record_of("zr_roof_batten", rb, appended(rb), "lm", number(f.batten_lengths, 2),
-                                      get_record_field(t.record[0], 8), "RB")));
+                 bar_record(product_record(
+                     "zr_roof_batten", rb, appended(rb), "lm", number(f.batten_lengths, 2),
+                     record_field(t.record[0], 8, kTolApps[0], "the roof tolerances", "batten length"), "RB")));
   set_xdata_text(outline, kRunsApp, number(f.rows, 2));
   draw_label(a, job.kind == sheet_kind::curved ? "CS" : tag, f, handle);
   sds_redraw(nullptr, 0);

@@ -341,7 +341,7 @@ void zr_addcat::DoDataExchange(bool save) {
     double distance = 0;
     height_taken_ = sds_distof(height_.c_str(), lunits_, &distance) == RTNORM && std::isfinite(distance);
     if (height_taken_) category_.height_mm = distance / factor_;
-    category_.colour = std::atoi(colour_.c_str());
+    category_.colour = static_cast<int>(number_or_refuse(colour_, "the text category form", "colour", {0, 256}));
     category_.rotation_choice = rotation_ ? 1 : 0;
     category_.underline = underline_ ? 1 : 0;
     category_.height_mode = height_mode_ ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
@@ -29,13 +30,19 @@ void to_name(const entity& e, sds_name out) {
   out[1] = e[1];
 }
 
+// The one text the application keeps on the entity, which may be empty; false when it keeps none.
+// Given twice it is refused naming the entity: which copy the border took would be chance.
+bool one_text(const sds_name ent, const std::string& app, const std::string& entity, std::string& out) {
+  const std::vector<std::string> texts = get_xdata_texts(ent, app);
+  if (texts.size() > 1) throw record_error(entity + ": the \"" + app + "\" record is given twice");
+  if (texts.empty()) return false;
+  out = texts.front();
+  return true;
+}
+
 // A present application replaces the value, also with an empty text.
 void take_xdata(const sds_name ent, const char* app, std::string& value) {
-  std::string text;
-  if (has_xdata(ent, app)) {
-    get_xdata_text(ent, text, 1000, app);
-    value = text;
-  }
+  if (has_xdata(ent, app) && !one_text(ent, app, describe_entity(ent, "the border"), value)) value.clear();
 }
 
 void take_values(const sds_name ent, border_values& v) {
@@ -137,7 +144,7 @@ bool job_record(sds_name out) { return sds_tblobjname("LAYER", "0", out) == RTNO
 std::string job_text(const std::string& app) {
   sds_name layer;
   std::string text;
-  if (job_record(layer)) get_xdata_text(layer, text, 1000, app);
+  if (job_record(layer)) one_text(layer, app, kLayerZeroEntity, text);
   return text;
 }
 

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -67,9 +69,13 @@ bool append_line(const std::string& path, const std::string& line) {
   return write_report_lines(path, lines);
 }
 
-bool is_record_of(const std::string& line, const std::string& name) {
-  return get_record_field(line, 0) == "Set_" + name;
+// The first word of a line or a name, empty for a blank one.
+std::string category_word(const std::string& text) {
+  return trimmed(text).empty() ? std::string()
+                               : kept_record_of(text, "text category", "the company file").field(0, "name");
 }
+
+bool is_record_of(const std::string& line, const std::string& name) { return category_word(line) == "Set_" + name; }
 
 }  // namespace
 
@@ -103,7 +109,7 @@ bool append_drafter_name(const std::string& path, const std::string& name) {
 std::vector<std::string> category_names(const std::vector<std::string>& lines) {
   std::vector<std::string> names;
   for (const std::string& line : lines)
-    if (line.compare(0, 4, "Set_") == 0) names.push_back(get_record_field(line, 0).substr(4));
+    if (line.compare(0, 4, "Set_") == 0) names.push_back(category_word(line).substr(4));
   return names;
 }
 
@@ -117,29 +123,47 @@ std::string find_category_record(const std::vector<std::string>& lines, const st
 std::string load_category(const std::string& found, text_category& c) {
   if (found.size() < 11) return {};
   std::string record = found;
-  // The height is read whole before anything is taken, so a damaged record leaves the form as it was.
-  const std::string height = get_record_field(record, 4);
+  // Every number is read whole before anything is taken, so a damaged record leaves the form as it
+  // was; a record cut short is refused as well.
+  const kept_record r = kept_record_of(record, "text category", "the company file");
+  if (r.field_count() < 8) return "it is cut short: it has " + std::to_string(r.field_count()) + " fields; it needs 8";
+  const std::string height = r.field(4, "height");
   double height_mm = 0;
   if (const std::string why = number_refusal(height, height_mm); !why.empty())
     return "its height \"" + height + "\"" + why;
-  const std::string code = get_record_field(record, 3);
+  double rotation = 0, underline = 0, height_mode = 0;
+  for (auto [n, value, name] : {std::tuple{5, &rotation, "rotation"}, std::tuple{6, &underline, "underline"},
+                                std::tuple{8, &height_mode, "height mode"}}) {
+    // The height mode was added to the record later: an older one ends before it (mode 0).
+    if (n == 8 && r.field_count() <= 8) continue;
+    if (const std::string why = number_refusal(r.field(n, name), *value); !why.empty())
+      return std::string("its ") + name + " \"" + r.field(n, name) + "\"" + why;
+  }
+  const std::string colour = upper(r.field(7, "colour"));
+  const char* names[] = {"RED", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA"};
+  int named = 0;
+  for (int i = 0; i < 6; ++i)
+    if (colour == names[i]) named = i + 1;
+  if (colour == "BYLAYER") named = 256;
+  double number = 0;
+  if (named == 0) {
+    // A colour by its number (0 to 256) when it is none of the names.
+    if (const std::string why = number_refusal(colour, number, {0, 256}); !why.empty())
+      return "its colour \"" + colour + "\"" + why;
+  }
+  const std::string code = r.field(3, "alignment");
   const std::string alignment = code == "BL"   ? "Left"
                                 : code == "BR" ? "Right"
                                 : code == "C"  ? "Center"
                                 : code == "M"  ? "Middle"
                                                : code;
-  c.font = get_record_field(record, 1);
+  c.font = r.field(1, "font");
   c.alignment = alignment;
   c.height_mm = height_mm;
-  c.rotation_choice = std::atoi(get_record_field(record, 5).c_str());
-  c.underline = std::atoi(get_record_field(record, 6).c_str());
-  const std::string colour = upper(get_record_field(record, 7));
-  const char* names[] = {"RED", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA"};
-  c.colour = std::atoi(colour.c_str());
-  for (int i = 0; i < 6; ++i)
-    if (colour == names[i]) c.colour = i + 1;
-  if (colour == "BYLAYER") c.colour = 256;
-  c.height_mode = std::atoi(get_record_field(record, 8).c_str());
+  c.rotation_choice = static_cast<int>(rotation);
+  c.underline = static_cast<int>(underline);
+  c.colour = named != 0 ? named : static_cast<int>(number);
+  c.height_mode = static_cast<int>(height_mode);
   return {};
 }
 
@@ -149,13 +173,14 @@ std::string build_category_record(const std::string& name, const text_category& 
                            : c.alignment == "Center" ? "C"
                                                      : "M";
   const std::string height = format_real(c.height_mm, 2, 0);
-  return "Set_" + get_record_field(name, 0) + " \"" + c.font + "\" Text_" + height + " " + code + " " + height + " " +
+  return "Set_" + category_word(name) + " \"" + c.font + "\" Text_" + height + " " + code + " " + height + " " +
          std::to_string(c.rotation_choice) + " " + std::to_string(c.underline) + " " + std::to_string(c.colour) + " " +
          std::to_string(c.height_mode);
 }
 
 bool acceptable_category_name(const std::string& name) {
-  return name.size() >= 3 && get_record_field(name, 1).empty() && name != "Add Name Here";
+  // One word: a name of blanks would split the record's fields.
+  return name.size() >= 3 && record_field_count(name) == 1 && name != "Add Name Here";
 }
 
 bool write_with_category(const std::string& path, const std::string& name, const std::string& record) {
@@ -169,7 +194,7 @@ bool write_with_category(const std::string& path, const std::string& name, const
   for (const std::string& line : lines) {
     if (is_record_of(line, name)) continue;
     out.push_back(line);
-    if (get_record_field(line, 0) == kHeader) {
+    if (category_word(line) == kHeader) {
       out.push_back(record);
       header = true;
     }

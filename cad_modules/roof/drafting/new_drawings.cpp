@@ -6,6 +6,7 @@
 #include "common/files/record_file.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "host/sds.h"
@@ -74,8 +75,9 @@ bool load_detail_list(const std::string& system, std::vector<std::string>& names
       sds_prompt(("\n" + error + "...\n").c_str());
       return true;
     }
-    names.push_back(get_record_field(record.text, 1));
-    files.push_back(get_record_field(record.text, 2));
+    const kept_record r = kept_record_of(record.text, "DD", record.path + ", line " + std::to_string(record.line));
+    names.push_back(r.field(1, "name"));
+    files.push_back(r.field(2, "file"));
   }
   return true;
 }

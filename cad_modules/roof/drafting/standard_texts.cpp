@@ -9,8 +9,10 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "roof/drafting/company_file.h"
 #include "roof/drafting/roof_helpers.h"
 
@@ -35,19 +37,30 @@ bool first_found(sds_resbuf* filter, const char* mode, const void* a, const void
 
 }  // namespace
 
+// A text's colour as the company file holds it: a colour name or its number (0 to 256), read whole.
+static int text_colour(const std::string& colour) {
+  static const char* const kNames[] = {"RED", "YELLOW", "GREEN", "CYAN", "BLUE", "MAGENTA"};
+  const std::string named = upper(trimmed(colour));
+  for (int i = 0; i < 6; ++i)
+    if (named == kNames[i]) return i + 1;
+  if (named == "BYLAYER") return 256;
+  return static_cast<int>(number_or_refuse(colour, "the company file's text settings", "colour", {0, 256}));
+}
+
 text_settings read_text_settings(const std::vector<std::string>& lines, const std::string& category) {
   text_settings s;
   const std::string key = "Set_" + category;
   for (const std::string& line : lines) {
     if (line.compare(0, key.size(), key) != 0) continue;
-    s.font = get_record_field(line, 1);
-    s.style = get_record_field(line, 2);
-    s.justification = get_record_field(line, 3);
-    s.height = get_record_field(line, 4);
-    s.edit = get_record_field(line, 5);
-    s.underline = get_record_field(line, 6);
-    s.colour = get_record_field(line, 7);
-    s.height_mode = get_record_field(line, 8);
+    const kept_record r = kept_record_of(line, key, "the company file");
+    s.font = r.field(1, "font");
+    s.style = r.field(2, "style");
+    s.justification = r.field(3, "justification");
+    s.height = r.field(4, "height");
+    s.edit = r.field(5, "edit");
+    s.underline = r.field(6, "underline");
+    s.colour = r.field(7, "colour");
+    s.height_mode = r.field(8, "height mode");
   }
   return s;
 }
@@ -121,7 +134,7 @@ void make_standard_text(const text_settings& s, const std::string& height, const
   const int v73 = s.justification == "M" ? 2 : 1;
   const std::string layer = "Text_" + height;
   sds_resbuf* list = sds_buildlist(RTDXF0, "TEXT", 8, layer.c_str(), 10, p.point, 11, p.point, 7, s.style.c_str(), 1,
-                                   shown.c_str(), 62, std::atoi(s.colour.c_str()), 71, 0, 72, h72, 73, v73, 40,
+                                   shown.c_str(), 62, text_colour(s.colour), 71, 0, 72, h72, 73, v73, 40,
                                    number_or_refuse(height, "the company file's text settings", "text height"), 50,
                                    radians(number_or_refuse(p.rotation, "the standard text placement", "rotation")), 0);
   sds_entmake(list);

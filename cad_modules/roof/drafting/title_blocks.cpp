@@ -56,12 +56,21 @@ int count_sheet_views() {
   }
 }
 
+// The view's own number, the first word of what the attribute shows ("2 of 5"); empty for an
+// empty attribute.
+static std::string title_view_number(const std::string& text) {
+  return trimmed(text).empty()
+             ? std::string()
+             : kept_record_of(text, "VIEW", "the title block's VIEW attribute").field(0, "view number");
+}
+
 void load_client_data(client_data& data) {
   std::string record = job_text("border details");
   if (record.empty()) record = build_job_details();
-  data.company = get_record_field(record, 0);
-  data.client = get_record_field(record, 1);
-  data.job = get_record_field(record, 2);
+  const kept_record details = kept_record_of(record, "border details", kLayerZeroEntity);
+  data.company = details.field(0, "company");
+  data.client = details.field(1, "client");
+  data.job = details.field(2, "job");
 }
 
 std::vector<std::vector<long>> title_block_selection() {
@@ -92,7 +101,7 @@ void fill_title_block(const sds_name insert, const client_data& data) {
     else if (tag.compare(0, 3, "DWG") == 0)
       set_entity_text(ent, data.drawing);
     else if (tag == "VIEW")
-      set_entity_text(ent, get_record_field(text, 0) + " of " + std::to_string(data.sheets));
+      set_entity_text(ent, title_view_number(text) + " of " + std::to_string(data.sheets));
     else
       continue;
     ++matched;
@@ -115,8 +124,7 @@ void update_title_text(const sds_name text, client_data& data) {
     set_xdata_text(e, app, data.job);
     set_entity_text(e, "Job " + data.job);
   } else if (app == "BOR7_View") {
-    std::string own;
-    get_xdata_text(e, own, 1000, app);
+    const std::string own = kept_text(e, app, "the title block's view text");
     if (!own.empty()) set_entity_text(e, "View " + own + " of " + std::to_string(data.sheets));
   } else if (app == "BOR7_dwg") {
     const std::string name = without_extension(data.drawing);

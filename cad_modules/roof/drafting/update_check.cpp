@@ -12,7 +12,9 @@
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 #include "roof/drafting/roof_shell.h"
@@ -86,7 +88,15 @@ void finish_on_host(void*) {
   if (r) upgrade_software::finish(r->state, r->page);
 }
 
-double leading_number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+// Whether the published release is newer than the installed one, both read whole by the suite's
+// number rule. A page whose release is no number ("14.6OO") offers nothing; no installed release
+// at all (an empty release file) is older than any published one.
+bool newer_release(const std::string& published, const std::string& installed) {
+  double p = 0, i = 0;
+  if (read_number_text(trimmed(published), p) != number_reading::number) return false;
+  if (!trimmed(installed).empty() && read_number_text(trimmed(installed), i) != number_reading::number) return false;
+  return p > i;
+}
 
 }  // namespace
 
@@ -137,7 +147,7 @@ void upgrade_software::finish(const update_check_state& s, const std::optional<s
     if (!published.empty()) {
       const std::string installed = read_and_store_release_version();
       const std::string title = get_dialog_title();
-      if (leading_number(published) > leading_number(installed) && !title.empty()) {
+      if (newer_release(published, installed) && !title.empty()) {
         const unsigned on_top = gui::MB_TOPMOST | gui::MB_SETFOREGROUND;
         if (gui::MessageBox(load_string_resource(kUpgradeAvailable), title,
                             gui::MB_YESNO | gui::MB_ICONQUESTION | on_top) == gui::IDYES) {

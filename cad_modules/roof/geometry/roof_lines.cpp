@@ -45,9 +45,7 @@ plan_point middle(plan_point a, plan_point b) { return {(a.x + b.x) / 2, (a.y + 
 // tests.
 std::string sheet_options(int field, const char* fallback) {
   std::string options;
-  if (!read_setting("Zelttruss", "sheet options", options) || get_record_field(options, field).empty())
-    options = fallback;
-  return options;
+  return sheet_options_setting(field, fallback);
 }
 
 using geometry_helpers::to_sds;
@@ -61,8 +59,7 @@ void draw_roof_line(const typed_line& l, const std::string& options) {
   if (sds_command(RTSTR, "line", RTPOINT, a, RTPOINT, b, RTSTR, "", 0) != RTNORM) return;
   sds_name last;
   if (sds_entlast(last) != RTNORM) return;
-  apply_entity_properties(last, kRoofLineLayer, get_record_field(options, 9),
-                          std::atoi(get_record_field(options, 8).c_str()));
+  apply_entity_properties(last, kRoofLineLayer, sheet_option(options, 9, "line type"), sheet_option_colour(options, 8));
   set_xdata_text(last, kRoofLineApp, "1");
   set_xdata_text(last, kTrussLimitApp, "roof_line");
   set_xdata_text(last, kTrussApp, "1");
@@ -411,8 +408,8 @@ void zr_code_as::run_tr() {
       sds_entdel(line);
       continue;
     }
-    apply_entity_properties(line, kCodedRoofLineLayer, get_record_field(options, 9),
-                            std::atoi(get_record_field(options, 8).c_str()));
+    apply_entity_properties(line, kCodedRoofLineLayer, sheet_option(options, 9, "line type"),
+                            sheet_option_colour(options, 8));
     set_xdata_text(line, kTrussApp, "Roof_Line");
     set_xdata_text(line, "Roof_Line", "1");
   }

@@ -171,15 +171,15 @@ struct line_maker {
   void support(plan_point from, plan_point to) {
     if (!line(from, to)) return;
     sds_name last = {made.back()[0], made.back()[1]};
-    apply_entity_properties(last, kSupportLineLayer, "BYLAYER", std::atoi(get_record_field(options, 10).c_str()));
+    apply_entity_properties(last, kSupportLineLayer, "BYLAYER", sheet_option_colour(options, 10));
     set_xdata_text(last, kSupportLineApp, "1");
     set_xdata_text(last, kTrussApp, "Support_Line");
   }
   void eave(plan_point from, plan_point to, bool hip) {
     if (!line(from, to)) return;
     sds_name last = {made.back()[0], made.back()[1]};
-    apply_entity_properties(last, kRoofLineLayer, get_record_field(options, 9),
-                            std::atoi(get_record_field(options, 8).c_str()));
+    apply_entity_properties(last, kRoofLineLayer, sheet_option(options, 9, "line type"),
+                            sheet_option_colour(options, 8));
     set_xdata_text(last, kRoofLineApp, "1");
     set_xdata_text(last, kTrussApp, "roof_line");
     if (hip) set_xdata_text(last, "HIP", "1");
@@ -311,9 +311,7 @@ zr_shapes::zr_shapes() : module_dialog("zr_shapes") {
 
 void zr_shapes::run_rrs() {
   zr_shapes dialog;
-  std::string options;
-  if (!read_setting("Zelttruss", "sheet options", options) || get_record_field(options, 12).empty())
-    options = kLongOptions;
+  std::string options = sheet_options_setting(12, kLongOptions);
   double factor = 1;
   int lunits = 2, luprec = 0;
   get_drawing_units(factor, lunits, luprec);

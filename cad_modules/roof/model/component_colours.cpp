@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"
@@ -36,8 +37,10 @@ using model_helpers::dialog_units;
 
 bool carries(const std::vector<long>& e, int row) {
   sds_name ent = {e[0], e[1]};
-  std::string text;
-  return get_xdata_text(ent, text, 1000, kColourRowApps[row]) && !text.empty();
+  // Only whether the component carries a colour of the row, whatever the colour.
+  for (const std::string& text : get_xdata_texts(ent, kColourRowApps[row]))
+    if (!text.empty()) return true;
+  return false;
 }
 
 }  // namespace
@@ -125,7 +128,8 @@ void zr_colours::run_rco() {
   settings.collect_colours();
   dialog.names = settings.options;
   dialog.mask = colour_presence_mask(dialog.entities);
-  for (int row = 0; row < kColourRows; ++row) dialog.rows[row] = get_record_field(current, row);
+  for (int row = 0; row < kColourRows; ++row)
+    dialog.rows[row] = record_field(current, row, kCurrentColoursApp, kLayerZeroEntity, kRowLabels[row]);
   dialog.DoModal();
 }
 

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/records/kept_records.h"
+#include "common/registry_key.h"
 #include "host/sds.h"
 
 namespace zeltroof {
@@ -31,8 +32,44 @@ std::string blank_record(const component_record& r) {
 }
 
 component_record read_component_record(const std::string& text) {
-  return {get_record_field(text, 0), get_record_field(text, 1), get_record_field(text, 2), get_record_field(text, 3),
-          get_record_field(text, 4), get_record_field(text, 5), get_record_field(text, 6), get_record_field(text, 7)};
+  const kept_record r = kept_record_of(text, "component", "the roof component");
+  return {r.field(0, "kind"), r.field(1, "item"),     r.field(2, "part"),   r.field(3, "appended text"),
+          r.field(4, "unit"), r.field(5, "quantity"), r.field(6, "length"), r.field(7, "tag")};
+}
+
+namespace {
+
+kept_record sheet_options_record(const std::string& options) {
+  return kept_record_of(options, "sheet options", "the registry's sheet options of \"Zelttruss\"");
+}
+
+}  // namespace
+
+std::string sheet_options_setting(int field, const char* fallback) {
+  std::string options;
+  if (!read_setting("Zelttruss", "sheet options", options) || record_field_count(options) <= field ||
+      sheet_options_record(options).field(field, "option").empty())
+    options = fallback;
+  return options;
+}
+
+std::string sheet_option(const std::string& options, int n, const char* name) {
+  return sheet_options_record(options).field(n, name);
+}
+
+int sheet_option_colour(const std::string& options, int n) {
+  return static_cast<int>(sheet_options_record(options).number(n, "colour", {0, 256}));
+}
+
+std::string line_keyword(const std::string& line) {
+  return line.find_first_not_of(" \t") == std::string::npos
+             ? std::string()
+             : kept_record_of(line, "line", "the roof file").field(0, "keyword");
+}
+
+std::string record_field(const std::string& text, int n, const std::string& app, const std::string& where,
+                         const std::string& name) {
+  return kept_record_of(text, app, where).field(n, name);
 }
 
 bool read_drawing_value(const std::string& app, std::string& out) {

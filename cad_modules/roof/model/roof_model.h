@@ -113,6 +113,18 @@ std::string bar_record(const component_record& r);
 std::string blank_record(const component_record& r);
 // Fields 0 to 7 of either form.
 component_record read_component_record(const std::string& text);
+// The truss module's "sheet options" setting: `fallback` unless the registry holds one that runs
+// to `field` with something there (an older or cleared setting takes the defaults). Its fields are
+// read by the strict rule: a colour (0 to 256) that is no number is refused naming the setting.
+std::string sheet_options_setting(int field, const char* fallback);
+std::string sheet_option(const std::string& options, int n, const char* name);
+int sheet_option_colour(const std::string& options, int n);
+// The first field of a line (its keyword), read by the strict rule; empty for a blank line.
+std::string line_keyword(const std::string& line);
+// Field n of a record by the strict rule: refused (record_error naming `where` and the record
+// `app`) when the record is empty or cut before it. `name` is what the field holds.
+std::string record_field(const std::string& text, int n, const std::string& app, const std::string& where,
+                         const std::string& name);
 
 // LAYER "0"'s text under an application: false with out unchanged when it is missing or empty.
 bool read_drawing_value(const std::string& app, std::string& out);

@@ -9,6 +9,7 @@
 #include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/text_helpers.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
 #include "roof/model/list_chooser.h"
@@ -87,7 +88,7 @@ std::string sdd_refusal(const record_file_text& file) {
 std::string twice_refusal(const record_file_text& file) {
   std::map<std::string, std::vector<library_record>> by_keyword;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
-    const std::string key = get_record_field(file.lines[i], 0);
+    const std::string key = line_keyword(file.lines[i]);
     if (key.empty() || key.front() == '[' || key.front() == ';' || record_field_count(file.lines[i]) < 2) continue;
     by_keyword[key].push_back(library_record_at(file, i));
   }
@@ -239,7 +240,8 @@ void zr_roof_settings::read_main(int which) {
     static const char* const kNames[] = {"main pitch",      "verandah pitch", "curving radius",
                                          "bullnose radius", "truss spacing",  "rafter spacing"};
     for (int n = 0; n < 6; ++n) {
-      const std::string value = get_record_field(text, n);
+      const std::string value =
+          n < record_field_count(text) ? record_field(text, n, kMainApps[which], where, kNames[n]) : std::string();
       double read = 0;
       const std::string why = n < record_field_count(text) ? number_refusal(value, read, n < 2 ? pitch : length)
                                                            : std::string(" is missing");
@@ -262,6 +264,10 @@ double zr_roof_settings::main_number(int field) const {
   if (record[3].empty() || record[3] == "\"") return 0;
   return kept_record_of(record[3], kMainApps[3], "the roof settings")
       .number(field, field >= 0 && field < 6 ? kNames[field] : "number");
+}
+
+std::string zr_roof_settings::main_field(int which, int n, const char* name) const {
+  return record_field(record[which], n, kMainApps[which], "the roof settings", name);
 }
 
 void zr_roof_settings::load_settings() {
@@ -288,7 +294,8 @@ void zr_roof_settings::collect_names(const std::string& key) {
   options.clear();
   if (key.size() <= 1) return;
   for (const std::string& line : roof_settings_lines())
-    if (line.compare(0, key.size(), key) == 0) options.push_back(get_record_field(line, 1));
+    if (line.compare(0, key.size(), key) == 0)
+      options.push_back(record_field(line, 1, key, "the roof settings file", "name"));
 }
 
 void zr_roof_settings::collect_lines(const std::string& key) {
@@ -325,10 +332,12 @@ void zr_roof_settings::run_rset() {
 void zr_roof_settings::fields_from_records(const zr_roof_settings& reader) {
   system = reader.system;
   for (int i = 0; i < 20; ++i)
-    materials[i] = get_record_field(reader.record[kMaterialBoxes[i].record], kMaterialBoxes[i].field);
-  for (int i = 0; i < 6; ++i) numbers[i] = get_record_field(reader.record[3], i);
-  construction = get_record_field(reader.record[3], kRoofConstruction);
-  by_entity = std::atoi(get_record_field(reader.record[3], kByEntity).c_str());
+    materials[i] = reader.main_field(kMaterialBoxes[i].record, kMaterialBoxes[i].field, "material");
+  for (int i = 0; i < 6; ++i) numbers[i] = reader.main_field(3, i, "pitch, radius or spacing");
+  construction = reader.main_field(3, kRoofConstruction, "roof construction");
+  // A tick kept as "1" or "0" in record D's by-entity field (the form's check box of the same name
+  // is another number).
+  by_entity = trimmed(reader.main_field(3, record_d_field::kByEntity, "by entity")) == "1" ? 1 : 0;
 }
 
 void zr_roof_settings::show_settings_dialog() {
@@ -414,14 +423,18 @@ void zr_roof_settings::reload_defaults() {
 
 void zr_roof_settings::fields_from_defaults() {
   for (int i = 0; i < 20; ++i)
-    materials[i] = get_record_field(record[kMaterialBoxes[i].record], kMaterialBoxes[i].field);
+    // A system whose file has no default line for a record leaves its boxes empty.
+    materials[i] = record[kMaterialBoxes[i].record].empty()
+                       ? std::string()
+                       : main_field(kMaterialBoxes[i].record, kMaterialBoxes[i].field, "material");
 }
 
 void zr_roof_settings::apply_sheet_defaults() {
   find_line(std::string(kSheetDefaultsKey) + " " + quoted_without_inner_quotes(materials[0]), sheet_defaults);
   if (sheet_defaults.size() <= 3) return;
   const int targets[5] = {7, 8, 9, 11, 12};  // barge, hip, ridge capping, apron and soaker flashing
-  for (int f = 0; f < 5; ++f) materials[targets[f]] = get_record_field(sheet_defaults, f);
+  for (int f = 0; f < 5; ++f)
+    materials[targets[f]] = record_field(sheet_defaults, f, kSheetDefaultsKey, "the roof settings file", "flashing");
 }
 
 }  // namespace zeltroof

@@ -66,6 +66,9 @@ class zr_roof_settings : public module_dialog {
   // A pitch, radius or spacing of record D (kMainPitch .. kRafterSpacing) by the one number rule:
   // one that is no number throws record_error naming the record and the field.
   double main_number(int field) const;
+  // Field n of record `which` (0 to 3 for A to D) as it stands, refused naming the record when it
+  // is empty or cut before it.
+  std::string main_field(int which, int n, const char* name) const;
   std::string system;
   std::string sheet_defaults;  // the text of the last "RD" lookup
   std::vector<std::string> systems;

@@ -166,7 +166,8 @@ void zr_tolerance::run_rtol() {
 
 void zr_tolerance::fields_from_records_of(const zr_tolerance& reader) {
   for (int i = 0; i < 44; ++i)
-    values[i] = i < 20 ? get_record_field(reader.record[0], i) : get_record_field(reader.record[1], i - 20);
+    values[i] = i < 20 ? record_field(reader.record[0], i, kTolApps[0], "the roof tolerances", "tolerance")
+                       : record_field(reader.record[1], i - 20, kTolApps[1], "the roof tolerances", "tolerance");
 }
 
 void zr_tolerance::fields_from_records() { fields_from_records_of(*this); }

@@ -3,6 +3,8 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_helpers.h"
@@ -22,7 +24,7 @@ using output_helpers::dialog_units;
 
 // The record fields as the record reader gives them, an empty field read as empty.
 std::string field_or_empty(const std::string& record, int n) {
-  const std::string f = get_record_field(record, n);
+  const std::string f = kept_record_of(record, "item", "the roof item").field(n, "item field");
   return f == " " ? "" : f;
 }
 
@@ -63,8 +65,12 @@ zr_listing::zr_listing() : module_dialog("zr_listing") {
 bool zr_listing::read_item(const std::string& h) {
   handle = h;
   if (handle.empty() || sds_handent(handle.c_str(), main) != RTNORM) return false;
-  std::string text;
-  if (!get_xdata_text(main, text, 1000, kItemRecordApps)) return false;
+  // An item carries one material record; two would leave which one is listed to chance.
+  const std::vector<std::string> texts = get_xdata_texts(main, kItemRecordApps);
+  if (texts.empty() || texts.front().empty()) return false;
+  if (texts.size() > 1)
+    throw record_error(describe_entity(main, "the roof item") + ": its material record is given twice");
+  const std::string& text = texts.front();
   application = field_or_empty(text, 0);
   item = field_or_empty(text, 1);
   part = field_or_empty(text, 2);
@@ -73,7 +79,7 @@ bool zr_listing::read_item(const std::string& h) {
   quantity = field_or_empty(text, 5);
   length = field_or_empty(text, 6);
   code = field_or_empty(text, 7);
-  get_xdata_text(main, colour, 1000, kColourApp);
+  colour = kept_text(main, kColourApp, "the roof item");
   return true;
 }
 
@@ -135,7 +141,7 @@ void zr_listing::run_rli() {
   if (picked != RTNORM) return;
   sds_name first;
   std::string h;
-  if (sds_ssname(ss, 0, first) == RTNORM) get_xdata_text(first, h, 1000, kEntApp);
+  if (sds_ssname(ss, 0, first) == RTNORM) h = kept_text(first, kEntApp, "the picked item");
   sds_ssfree(ss);
   zr_listing dialog;
   if (!dialog.read_item(h)) sds_printf("\nThe item picked carries no roof material record...");

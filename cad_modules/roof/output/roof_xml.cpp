@@ -24,6 +24,7 @@
 #include "common/records/job_data.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -191,12 +192,8 @@ class edge_walk {
         damage = at + "without its " + kNames[k];
         return;
       }
-      // A plain decimal only: strtod also takes "nan", "inf" and hexadecimal, and a value too
-      // large to hold.
-      char* end = nullptr;
-      v[k] = std::strtod(value.c_str(), &end);
-      if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v[k]) ||
-          value.find_first_not_of("0123456789+-.eE") != std::string::npos) {
+      // A plain decimal only, by the suite's number rule.
+      if (read_number_text(value, v[k]) != number_reading::number) {
         damage = at + "whose " + kNames[k] + " (\"" + value + "\") is no number";
         return;
       }
@@ -311,7 +308,8 @@ bool write_planes(const std::vector<xml_roof_plane>& planes, const std::string& 
   make_cnc_folder();
   machine_file file;
   if (file.write_lines(file.output_path(drawing, suffix),
-                       lines(drawing, get_record_field(details, 2), get_record_field(details, 1), planes)))
+                       lines(drawing, record_field(details, 2, "job details", "the drawing's job details", "job"),
+                             record_field(details, 1, "job details", "the drawing's job details", "client"), planes)))
     return true;
   fail_command();
   return false;

@@ -14,6 +14,7 @@
 #include "common/registry_key.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"
+#include "roof/output/output_helpers.h"
 #include "roof/output/report_options.h"
 
 namespace zeltroof {
@@ -168,8 +169,9 @@ void zr_reports::place_in_border() {
 void zr_reports::load_colour_table() {
   colour_table_.clear();
   for (const std::string& line : collect_setting_lines(kColoursKey)) {
-    colour_table_.push_back(get_record_field(line, 1));
-    colour_table_.push_back(get_record_field(line, 2));
+    const kept_record colours = kept_record_of(line, kColoursKey, "the roof settings file");
+    colour_table_.push_back(colours.field(1, "colour"));
+    colour_table_.push_back(colours.field(2, "colour code"));
   }
 }
 
@@ -511,7 +513,9 @@ void zr_reports::draw_summary_frame() {
 
 void zr_reports::draw_summary_rows() {
   for (const std::string& row : merged) {
-    const std::string name = shown_name(row), size = get_record_field(row, 1), quantity = get_record_field(row, 2);
+    // A totals row holds the name and its total alone: no quantity column.
+    const std::string name = shown_name(row), size = output_helpers::field(row, 1),
+                      quantity = mode_ == kTotals ? std::string() : output_helpers::field(row, 2);
     sds_command(RTSTR, "text", RTSTR, "ml", RTPOINT, columns_[0], RTREAL, text_height, RTSTR, "0", RTSTR, name.c_str(),
                 0);
     add_drawn(table_);

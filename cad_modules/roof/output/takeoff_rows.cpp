@@ -6,7 +6,9 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/records/kept_records.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "roof/model/roof_settings.h"
 #include "roof/output/output_helpers.h"
@@ -18,18 +20,15 @@ namespace {
 using output_helpers::field;
 using output_helpers::quoted;
 
-// The leading whole number of a text (0 when there is none): an item's code begins with its
-// ordering multiple ("20 pack").
-long leading_whole(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  long n = 0;
-  bool any = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && n < 100000000; ++i) {
-    n = n * 10 + (text[i] - '0');
-    any = true;
-  }
-  return any ? n : 0;
+// The ordering multiple an item's code begins with ("20 pack"): its first word read whole as a
+// whole number of at least 1; a code whose first word is none ("RSC35") orders by ones.
+long ordering_multiple(const std::string& code) {
+  const std::string word = trimmed(code).empty() ? std::string() : line_keyword(code);
+  double value = 0;
+  if (read_number_text(word, value) != number_reading::number || value < 1 || value > 1e8 ||
+      value != static_cast<double>(static_cast<long>(value)))
+    return 1;
+  return static_cast<long>(value);
 }
 
 // A number of a line of the roof system's file (a parts list's quantity per unit, a sheet's
@@ -376,18 +375,29 @@ valley_contacts classify_hip_contacts(const double* start, const double* end, co
 
 namespace {
 
+// A row's colour and colour code (fields 9 and 10): a row without colour ends before them.
+std::string colour_field(const std::string& row, int n) {
+  return kept_record_of(row, line_keyword(row), "the take-off's rows").trailing_field(n);
+}
+
 // Kind, name, code, further text, unit, size, and the colour with its code: rows of two colours
 // are two orders.
 std::string merge_key(const std::string& row) {
   std::string key;
-  for (int n : {0, 1, 2, 3, 4, 6, 9, 10}) key += (key.empty() ? "" : " ") + quoted(field(row, n));
+  for (int n : {0, 1, 2, 3, 4, 6}) key += (key.empty() ? "" : " ") + quoted(field(row, n));
+  for (int n : {9, 10}) key += " " + quoted(colour_field(row, n));
   return key;
+}
+
+// A row's note: only a roof sheet run's row carries one (field 11); the other rows end before it.
+std::string row_note(const std::string& row) {
+  return trimmed(kept_record_of(row, line_keyword(row), "the take-off's rows").trailing_field(11));
 }
 
 // A roof sheet run's note (field 11) follows as a ninth field, only where it has one.
 std::string merged_row(const std::string& row, const std::string& quantity, const std::string& note) {
   return quoted(field(row, 1)) + " " + quoted(field(row, 6)) + " " + quoted(quantity) + " " + quoted(field(row, 2)) +
-         " " + quoted(field(row, 9)) + " " + quoted(field(row, 10)) + " " + quoted(field(row, 4)) + " " +
+         " " + quoted(colour_field(row, 9)) + " " + quoted(colour_field(row, 10)) + " " + quoted(field(row, 4)) + " " +
          quoted(field(row, 3)) + (note.empty() ? "" : " " + quoted(note));
 }
 
@@ -401,15 +411,14 @@ std::vector<std::string> merge_rows(std::vector<std::string> rows) {
     const std::string key = merge_key(rows[i]);
     // The runs merged keep their notes: one note for all of them as it is, else each note with
     // the quantity it is told of.
-    std::vector<std::pair<std::string, double>> notes = {
-        {trimmed(field(rows[i], 11)), row_number(rows[i], 5, "quantity")}};
+    std::vector<std::pair<std::string, double>> notes = {{row_note(rows[i]), row_number(rows[i], 5, "quantity")}};
     double sum = row_number(rows[i], 5, "quantity");
     for (std::size_t j = i + 1; j < rows.size(); ++j)
       if (!taken[j] && merge_key(rows[j]) == key) {
         const double quantity = row_number(rows[j], 5, "quantity");
         sum += quantity;
         taken[j] = true;
-        const std::string note = trimmed(field(rows[j], 11));
+        const std::string note = row_note(rows[j]);
         auto same = std::find_if(notes.begin(), notes.end(), [&](const auto& n) { return n.first == note; });
         if (same == notes.end())
           notes.push_back({note, quantity});
@@ -431,8 +440,7 @@ std::vector<std::string> merge_rows(std::vector<std::string> rows) {
 void round_quantities(std::vector<std::string>& merged) {
   std::sort(merged.begin(), merged.end());
   for (std::string& row : merged) {
-    const long lead = leading_whole(field(row, 3));
-    const double multiple = lead < 1 ? 1.0 : double(lead);
+    const double multiple = static_cast<double>(ordering_multiple(field(row, 3)));
     double rounded = 0;
     round_up_to_multiple(row_number(row, 2, "quantity"), multiple, rounded);
     // The quantity is the third quoted field; field texts hold no quotes.
@@ -466,7 +474,8 @@ std::vector<std::string> total_by_name(const std::vector<std::string>& merged) {
 }
 
 std::string shown_name(const std::string& merged_row) {
-  const std::string note = trimmed(field(merged_row, 8));
+  // Only a merged roof sheet row carries a note (field 8); the other rows end before it.
+  const std::string note = trimmed(kept_record_of(merged_row, "take-off row", "the take-off's rows").trailing_field(8));
   return field(merged_row, 0) + (note.empty() ? "" : " (" + note + ")");
 }
 

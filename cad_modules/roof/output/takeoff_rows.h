@@ -164,7 +164,8 @@ double count_free_ends(const double* start, const double* end, const std::vector
 // Rows equal in kind, name, code, further text, unit, size and colour merge into one merged row
 // with the summed quantity (no places), in the order of their first rows.
 std::vector<std::string> merge_rows(std::vector<std::string> rows);
-// Sorted by their text, each quantity rounded up to a whole multiple of the code's leading number.
+// Sorted by their text, each quantity rounded up to a whole multiple of the ordering multiple the
+// code begins with (its first word, a whole number: "20 pack"; 1 when it begins with none).
 void round_quantities(std::vector<std::string>& merged);
 // Mode 2: one row per item name, "<name>" "<total>" with the sum of size times quantity.
 std::vector<std::string> total_by_name(const std::vector<std::string>& merged);

@@ -84,10 +84,10 @@ TEST_F(CompanyFile, LoadingTakesTheLastRecordWithColourNamesAndDefaults) {
   EXPECT_EQ(c.rotation_choice, 1);
   EXPECT_EQ(c.colour, 6);
   EXPECT_EQ(c.height_mode, 0);  // no field 8
-  load_category(find_category_record(lines, "Wall"), c);
-  EXPECT_EQ(c.colour, 0);
-  EXPECT_EQ(c.alignment, "X");
+  // A colour that is neither a name nor a number is refused, the form's values left as they were.
   text_category kept = c;
+  EXPECT_EQ(load_category(find_category_record(lines, "Wall"), c), "its colour \"WHITE\" is no number");
+  EXPECT_EQ(c.font, kept.font);
   load_category(find_category_record(lines, "Hip"), c);  // under 11 characters: nothing changes
   EXPECT_EQ(c.font, kept.font);
   EXPECT_EQ(find_category_record(lines, "Ridge"), "");
@@ -99,7 +99,10 @@ TEST_F(CompanyFile, ACategoryWhoseHeightIsNoNumberIsNotLoaded) {
   const char* const cases[][2] = {{"Set_Roof Romant Text_250 M 25O 1 1 3 1", "its height \"25O\" is no number"},
                                   {"Set_Roof Romant Text_250 M 2,5 1 1 3 1", "its height \"2,5\" is no number"},
                                   {"Set_Roof Romant Text_250 M nan 1 1 3 1", "its height \"nan\" is no number"},
-                                  {"Set_Roof Romant Text_250 M", "its height \"\" is no number"}};
+                                  {"Set_Roof Romant Text_250 M", "it is cut short: it has 4 fields; it needs 8"},
+                                  {"Set_Roof Romant Text_250 M 250 1O 1 3 1", "its rotation \"1O\" is no number"},
+                                  {"Set_Roof Romant Text_250 M 250 1 1 1,5 1", "its colour \"1,5\" is no number"},
+                                  {"Set_Roof Romant Text_250 M 250 1 1 3 nan", "its height mode \"nan\" is no number"}};
   for (const auto& [record, why] : cases) {
     text_category c;
     c.font = "Arial";

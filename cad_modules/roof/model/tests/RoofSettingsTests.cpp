@@ -407,3 +407,35 @@ TEST_F(RoofSettings, ColoursOfOneSheetFillTheCappingRows) {
   EXPECT_EQ(colour, "Monument");
   EXPECT_FALSE(has_xdata(line, "zr_colour"));
 }
+
+// The truss module's sheet options give the roof lines their colour and line type: an older or
+// cleared setting takes the defaults, and a colour that is no number is refused naming the setting
+// and the field, never drawn in colour 0 or its leading digits.
+TEST_F(RoofSettings, TheSheetOptionsColoursAreReadWhole) {
+  const char* const kDefaults = "90 75 125 100 90 75 75 75 4 Dot 30 8 8";
+  write_setting("Zelttruss", "sheet options", "90 75 125");  // an older setting: the defaults
+  EXPECT_EQ(zeltroof::sheet_options_setting(12, kDefaults), kDefaults);
+  write_setting("Zelttruss", "sheet options", "90 75 125 100 90 75 75 75 3 Dashed 30 8 8");
+  const std::string intact = zeltroof::sheet_options_setting(12, kDefaults);
+  EXPECT_EQ(zeltroof::sheet_option_colour(intact, 8), 3);
+  EXPECT_EQ(zeltroof::sheet_option(intact, 9, "line type"), "Dashed");
+  const struct {
+    const char* colour;
+    const char* refusal;
+  } cases[] = {{"3O", "has a field 8 (colour, \"3O\") that is no number"},
+               {"1,5", "has a field 8 (colour, \"1,5\") that is no number"},
+               {"nan", "has a field 8 (colour, \"nan\") that is no number"},
+               {"300", "has a field 8 (colour, \"300\") that is more than 256"}};
+  for (const auto& c : cases) {
+    const std::string options = std::string("90 75 125 100 90 75 75 75 ") + c.colour + " Dot 30 8 8";
+    try {
+      zeltroof::sheet_option_colour(options, 8);
+      ADD_FAILURE() << c.colour;
+    } catch (const record_error& e) {
+      EXPECT_EQ(
+          std::string(e.what()),
+          std::string("the registry's sheet options of \"Zelttruss\": the \"sheet options\" record ") + c.refusal);
+    }
+  }
+  EXPECT_THROW(zeltroof::sheet_option("90 75 125", 9, "line type"), record_error);
+}

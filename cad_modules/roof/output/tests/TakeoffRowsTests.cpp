@@ -184,6 +184,21 @@ TEST_F(Takeoff, MergeRoundAndTotal) {
   EXPECT_EQ(name_column_width({"\"" + std::string(40, 'N') + "\" \"1\""}), 40);
 }
 
+// The ordering multiple is the code's first word read whole: "20 pack" orders by twenties, a code
+// that begins with no whole number ("RSC35", a damaged "2O pack", "2.5 pack") by ones, never by
+// the leading digits of its text.
+TEST_F(Takeoff, TheOrderingMultipleIsTheCodesFirstWordReadWhole) {
+  const struct {
+    const char* code;
+    const char* rounded;
+  } cases[] = {{"20 pack", "20"}, {"RSC35", "7"}, {"2O pack", "7"}, {"2.5 pack", "7"}, {"3", "9"}, {" ", "7"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> merged = {"\"Rivet\" \"1\" \"7\" \"" + std::string(c.code) + "\" \"\" \"\" \"ea\" \"\""};
+    round_quantities(merged);
+    EXPECT_EQ(fields(merged, 2), (std::vector<std::string>{c.rounded})) << c.code;
+  }
+}
+
 TEST(Contacts, EndsWithinTenUnits) {
   const double s[3] = {0, 0, 0}, e[3] = {5000, 0, 0};
   const struct {
