@@ -84,7 +84,7 @@ bool pick_purlin(punched_purlin& purlin) {
     owned_selection hit;
     sds_name outline;
     if (hit.select(nullptr, "lwpolyline", "Purlin_start", at) == RTNORM && hit.at(0, outline)) {
-      get_xdata_point(outline, purlin.start, 1011, "Purlin_start");
+      read_kept_point(outline, "Purlin_start", describe_entity(outline, "the purlin"), purlin.start);
       // The purlin's length and text height are read whole: a damaged record is refused naming it.
       const kept_record record = read_kept_record(outline, "Purlin_data", describe_entity(outline, "the purlin"));
       purlin.text_height = record.number(6, "text height", kNotNegative);

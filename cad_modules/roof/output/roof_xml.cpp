@@ -269,8 +269,10 @@ bool read_plane(const sds_name mesh, xml_roof_plane& plane) {
   const kept_record record = read_kept_record(mesh, "zr_planes", describe_entity(mesh, "the roof plane"));
   record.number(1, "pitch", {0, 89.99});
   plane.pitch = record.field(1, "pitch");
-  get_xdata_point(mesh, plane.axis_start, 1011, "zr_start");
-  get_xdata_point(mesh, plane.axis_end, 1011, "zr_end");
+  // The plane's axis, given once and a point: the file's eave line is drawn from it.
+  const std::string entity = describe_entity(mesh, "the roof plane");
+  read_kept_point(mesh, "zr_start", entity, plane.axis_start);
+  read_kept_point(mesh, "zr_end", entity, plane.axis_end);
   return read_plane_corners(mesh, plane.x, plane.y, plane.z);
 }
 

@@ -798,3 +798,37 @@ TEST_F(RoofModelCommands, ADetailDrawingNameGivenTwiceIsRefused) {
     }
   }
 }
+
+// c:rxmlout writes each plane's pitch and axis into the XML: a plane whose pitch record is cut
+// short, or whose axis end is given twice, fails the command naming the plane and the record, and
+// no XML is written, where the pitch was written empty or the axis taken from whichever copy came
+// last.
+TEST_F(RoofModelCommands, TheXmlRefusesAPlaneWhosePitchOrAxisIsDamaged) {
+  cadhost_run plane = run("xml-plane",
+                          "r3d\n\n<dialog zr_r3d 1001=22.5;1>\n0,0\n12000,0\n9000,3000\n3000,3000\n\n"
+                          "0,0\n12000,0\n9000,3000\n");
+  ASSERT_EQ(plane.exit_code, 0) << plane.transcript;
+  const std::string made = plane.saved;
+  const struct {
+    const char *damage, *refusal;
+  } cases[] = {
+      {"e.set_xdata('zr_planes', [(1000, '2540')])", "the \"zr_planes\" record is cut short: its field 1 (pitch)"},
+      {"p = e.get_xdata('zr_end')[0].value\n    e.set_xdata('zr_end', [(1011, p), (1011, (0, 0, 0))])",
+       "the \"zr_end\" record is given twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    ASSERT_EQ(testing_support::CommandOutput("/usr/bin/python3 -c \"import ezdxf\nd = ezdxf.readfile('" + made +
+                                             "')\nfor e in d.modelspace().query('POLYLINE'):\n  if "
+                                             "e.has_xdata('zr_planes'):\n    " +
+                                             c.damage + "\nd.saveas('" + root_ + "/end.dxf')\" 2>&1"),
+              "");
+    fs::create_directories(root_ + "/c/zeltwall/cnc");
+    fs::remove(root_ + "/c/zeltwall/cnc/end.xml");
+    cadhost_run r = run("xml-damaged", "rxmlout\nall\n\n");
+    EXPECT_EQ(r.exit_code, 1) << r.transcript;
+    EXPECT_NE(r.transcript.find("the roof plane (handle "), std::string::npos) << r.transcript;
+    EXPECT_NE(r.transcript.find(c.refusal), std::string::npos) << r.transcript;
+    EXPECT_FALSE(fs::exists(root_ + "/c/zeltwall/cnc/end.xml"));
+  }
+}
