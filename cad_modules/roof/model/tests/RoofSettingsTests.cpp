@@ -439,3 +439,19 @@ TEST_F(RoofSettings, TheSheetOptionsColoursAreReadWhole) {
   }
   EXPECT_THROW(zeltroof::sheet_option("90 75 125", 9, "line type"), record_error);
 }
+
+// The form opens with the by-entity tick the drawing's record D keeps, where it always opened
+// clear (the record's field was looked up by the check box's number) and Update cleared it.
+TEST_F(RoofSettings, TheFormOpensOnTheKeptByEntityTick) {
+  for (const char* tick : {"1", "0"}) {
+    set_layer_zero_text("zr_main_d", std::string("\"22.5\" \"15\" \"6000\" \"400\" \"900\" \"1200\" \"Timber\" \"") +
+                                         tick + "\" \"Soffit 4.5\" \"Steel\" \"Steel\"");
+    const bool ticked = std::string(tick) == "1";
+    driver.OnModal("zr_roof_settings", [ticked](TFormDriver& d) {
+      EXPECT_EQ(d.Form().Item(1072).Checked(), ticked);
+      d.Click(2);
+    });
+    zr_roof_settings::run_rset();
+    EXPECT_EQ(driver.Report(), "");
+  }
+}
