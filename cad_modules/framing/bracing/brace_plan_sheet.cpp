@@ -155,10 +155,10 @@ std::string brace_plan_sheet::read_company_layout() {
 
 int brace_plan_sheet::write_title() const {
   const std::string layout = read_company_layout();
-  const std::string style = get_record_field(layout, 2);
+  const std::string style = brace_helpers::text(layout, 2);
   resbuf_owner existing(sds_tblsearch("STYLE", style.c_str(), 0), sds_relrb);
   if (!existing) {
-    const std::string font = get_record_field(layout, 1);
+    const std::string font = brace_helpers::text(layout, 1);
     resbuf_owner entry(sds_buildlist(RTDXF0, "STYLE", 2, style.c_str(), 70, 0, 40, 0.0, 41, 1.0, 3, font.c_str(), 0),
                        sds_relrb);
     sds_entmake(entry.get());
@@ -166,12 +166,12 @@ int brace_plan_sheet::write_title() const {
   // The layout's numbers are read whole: a height or colour that is no number is refused naming
   // the file, never drawn by its leading digits.
   const std::string where = get_data_path() + kLayoutFile + ": the Set_Layout record";
-  const double h = number_or_refuse(get_record_field(layout, 4), where, "text height", kNotNegative) * u_;
+  const double h = number_or_refuse(brace_helpers::text(layout, 4), where, "text height", kNotNegative) * u_;
   const double s = sds_distance(target_ll_, target_ur_) / 49612;
   sds_point bottom = {(target_ll_[0] + target_ur_[0]) / 2, target_ll_[1], 0}, at;
   sds_polar(bottom, degrees_to_radians(90), 1.5 * h + 2150 * s, at);
-  const std::string text = (get_record_field(layout, 6) == "1" ? "%%u" : "") + title_;
-  const int colour = static_cast<int>(number_or_refuse(get_record_field(layout, 7), where, "colour", {0, 256}));
+  const std::string text = (brace_helpers::text(layout, 6) == "1" ? "%%u" : "") + title_;
+  const int colour = static_cast<int>(number_or_refuse(brace_helpers::text(layout, 7), where, "colour", {0, 256}));
   resbuf_owner list(sds_buildlist(RTDXF0, "TEXT", 7, style.c_str(), 8, style.c_str(), 40, h, 11, at, 1, text.c_str(),
                                   62, colour, 72, 4, 73, 0, 0),
                     sds_relrb);

@@ -116,7 +116,7 @@ bool zf_brace_area::in_window(const sds_point p) const {
 }
 
 bool zf_brace_area::on_reference(const std::string& code) const {
-  const std::string mark = get_record_field(code, 13);
+  const std::string mark = brace_helpers::text(code, 13);
   return mark == reference_mark || mark == "X";
 }
 
@@ -127,7 +127,9 @@ void zf_brace_area::find_reference_mark() {
     sds_name ent;
     std::string text;
     sds_point p = {0, 0, 0};
-    if (sds_ssname(selection_, i, ent) != RTNORM || !get_xdata_text(ent, text, 1000, "vd_ref_*")) continue;
+    if (sds_ssname(selection_, i, ent) != RTNORM ||
+        !brace_helpers::read_wildcard_record(ent, "vd_ref_*", "the reference view", text))
+      continue;
     get_entity_point(ent, p, 10);
     if (in_window(p)) {
       reference_mark = text;
@@ -140,10 +142,10 @@ bool zf_brace_area::qualify_wall(const sds_name ent, std::string& code, std::str
   if (!read_app_record(ent, "panel load", load) || !read_app_record(ent, "panel code", code) ||
       !read_app_record(ent, "panel trace", trace))
     return false;
-  if (!on_reference(code) || get_record_field(load, 1) == "N" || get_record_field(code, 7) != "E") return false;
-  system_name = get_record_field(trace, 0);
-  wind_class = get_record_field(load, 2);
-  const std::string group = get_record_field(load, 4);
+  if (!on_reference(code) || brace_helpers::text(load, 1) == "N" || brace_helpers::text(code, 7) != "E") return false;
+  system_name = brace_helpers::text(trace, 0);
+  wind_class = brace_helpers::text(load, 2);
+  const std::string group = brace_helpers::text(load, 4);
   roof_rise = std::max(roof_rise, field(group, 1));
   roof_pitch = std::max(roof_pitch, field(group, 2));
   return true;

@@ -38,7 +38,7 @@ std::string zf_brace_area::read_earthquake_settings() {
 }
 
 double zf_brace_area::period(const std::string& record, double height_m) {
-  const std::string given = get_record_field(record, 6);
+  const std::string given = brace_helpers::text(record, 6);
   if (given != "0")
     return number_or_refuse(given, "the earthquake settings record \"" + record + "\"", "fundamental period",
                             kNotNegative);
@@ -123,7 +123,7 @@ void zf_brace_area::distribute(const std::vector<quake_wall>& walls, double z_mi
 
 double zf_brace_area::top_share(const std::vector<quake_wall>& walls) {
   for (const quake_wall& w : walls)
-    if (get_record_field(w.load_group, 1) != "0") return 0.08;
+    if (brace_helpers::text(w.load_group, 1) != "0") return 0.08;
   return 0;
 }
 
@@ -131,8 +131,8 @@ bool zf_brace_area::as_forces(const std::string& record, double t, double g, dou
                               const std::vector<quake_wall>& walls, double z_min, double z_view, quake_result& r) {
   r.period = t;
   r.weight = g + 0.3 * q + 0.3 * s;
-  const double kp = get_record_field(record, 2) == "3" ? 1.5 : 1.0;
-  const double rf = field(record, 3), a = field(record, 4), sf = as_site_factor(get_record_field(record, 1));
+  const double kp = brace_helpers::text(record, 2) == "3" ? 1.5 : 1.0;
+  const double rf = field(record, 3), a = field(record, 4), sf = as_site_factor(brace_helpers::text(record, 1));
   const double c = 1.25 * a / std::pow(t, 0.66);
   r.base_shear = std::max(kp * c * sf * r.weight / rf, 0.01 * r.weight);
   r.base_shear = std::min(r.base_shear, 2.5 * kp * a * r.weight / rf);
@@ -148,7 +148,7 @@ bool zf_brace_area::en_forces(const std::string& record, double t, double g, dou
                               const std::vector<quake_wall>& walls, double z_min, double z_view, quake_result& r) {
   r.period = t;
   r.weight = g + 0.3 * q + 0.3 * s;
-  r.base_shear = en_spectrum(get_record_field(record, 1), t, field(record, 3)) * field(record, 4) * r.weight;
+  r.base_shear = en_spectrum(brace_helpers::text(record, 1), t, field(record, 3)) * field(record, 4) * r.weight;
   double o1, o2;
   distribute(walls, z_min, z_view, 1, 1, 0.3, 0.3, o1, o2);
   if (o2 == 0) return false;
@@ -161,7 +161,7 @@ bool zf_brace_area::nz_forces(const std::string& record, double t, double g, dou
   r.period = t;
   r.weight = g + 0.3 * q + 0.3 * s;
   const double mu = field(record, 3), z = field(record, 4);
-  const double c = nz_spectral_shape(t, get_record_field(record, 1));
+  const double c = nz_spectral_shape(t, brace_helpers::text(record, 1));
   const double k_mu = t < 0.7 ? (mu - 1) * t / 0.7 + 1 : mu;
   const double cd = std::min(std::max(c / k_mu, 0.03 * mu), mu * (z / 20 + 0.02));
   r.base_shear = cd * r.weight;
@@ -176,12 +176,12 @@ bool zf_brace_area::ib_forces(const std::string& record, double t, double g, dou
                               const std::vector<quake_wall>& walls, double z_min, double z_view, quake_result& r) {
   r.period = t;
   r.weight = g + 0.2 * s;
-  const std::string level = get_record_field(record, 2);
+  const std::string level = brace_helpers::text(record, 2);
   // Another importance level is read as level 1: the settings page offers only 1 to 3.
   const double importance = level == "2" ? 1.25 : level == "3" ? 1.5 : 1.0;
   const double rr = field(record, 3), ss = field(record, 4), s1 = field(record, 5);
   double fa, fv;
-  ib_site_coefficients(get_record_field(record, 1), ss, s1, fa, fv);
+  ib_site_coefficients(brace_helpers::text(record, 1), ss, s1, fa, fv);
   const double sds = 0.66 * fa * ss, sd1 = 0.66 * fv * s1;
   // The response coefficient: the spectral value, at most the short-period plateau, never
   // below the minimum; the force is the base shear's share at and above the view's base.
@@ -211,12 +211,12 @@ void zf_brace_area::building_heights() {
     std::string code, load;
     if (sds_ssname(selection_, i, ent) != RTNORM || !brace_helpers::read_record(ent, "panel load", "the wall", load) ||
         !brace_helpers::read_record(ent, "panel code", "the wall", code) || !on_reference(code) ||
-        get_record_field(load, 1) == "N" || get_record_field(code, 7) != "E")
+        brace_helpers::text(load, 1) == "N" || brace_helpers::text(code, 7) != "E")
       continue;
     double mean = 0;
     average_three_fields(code, mean);
     const double base = field(code, 0);
-    z_max = std::max(z_max, base + mean + field(get_record_field(load, 4), 1));
+    z_max = std::max(z_max, base + mean + field(brace_helpers::text(load, 4), 1));
     z_min = std::min(z_min, base);
   }
 }
@@ -231,11 +231,11 @@ void zf_brace_area::weights(std::vector<quake_wall>& walls) {
         !brace_helpers::read_record(ent, "panel code", "the wall", code) || !on_reference(code))
       continue;
     quake_wall w;
-    w.load_group = get_record_field(load, 4);
+    w.load_group = brace_helpers::text(load, 4);
     w.length_m = get_member_length(ent) * 0.001 / unit_factor;
     w.base = field(code, 0);
     average_three_fields(code, w.mean_height);
-    if (get_record_field(w.load_group, 10) == "0") {
+    if (brace_helpers::text(w.load_group, 10) == "0") {
       weight_g += field(w.load_group, 3) * w.length_m;
       weight_q += field(w.load_group, 4) * w.length_m;
       weight_s += field(w.load_group, 7) * w.length_m;
@@ -272,7 +272,7 @@ void zf_brace_area::floor_weights() {
 void zf_brace_area::compute_forces() {
   earthquake_record = read_earthquake_settings();
   building_heights();
-  const std::string code = get_record_field(earthquake_record, 0);
+  const std::string code = brace_helpers::text(earthquake_record, 0);
   if (code == "None") return;
   std::vector<quake_wall> walls;
   weights(walls);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "brace_helpers.h"
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
@@ -152,7 +153,8 @@ bool zf_brace_calc::report_shortfall() const {
                 " against the resistance " + f3(shown(5 + d)) + unit + ", short by " + f3(shortage) + unit + "...\n")
                    .c_str());
   }
-  if (get_record_field(density_record, 3) == "1") {
+  // The density check appends its "1" when braced lines stand too far apart.
+  if (brace_helpers::trailing_text(density_record, 3) == "1") {
     short_of_any = true;
     sds_prompt("\nBracing Density Too Low: braced lines stand farther apart than the wall system allows...\n");
   }
@@ -210,14 +212,15 @@ void zf_brace_calc::declare_controls() {
 bool zf_brace_calc::OnInitDialog() {
   quiet q(*this);
   module_dialog::OnInitDialog();
-  system_name = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+  system_name = brace_helpers::text(zf_qset0::read_panel_drawing_options(), 0);
   design_code = read_design_code();
   wind_class_shown = wind_class;
   if (units_mode != 2) {
     force_factor = kKipPerKn;
     wind_class_shown = wind_text_to_imperial(wind_class, units_mode);
     for (int n : {8, 9, 10}) {
-      const std::string v = get_record_field(earthquake_record, n);
+      // The period and the forces are appended once the bracing has run.
+      const std::string v = brace_helpers::trailing_text(earthquake_record, n);
       if (!v.empty())
         set_record_field(earthquake_record,
                          f3(number_or_refuse(v, "the earthquake settings record \"" + earthquake_record + "\"",
@@ -243,7 +246,7 @@ bool zf_brace_calc::OnInitDialog() {
   fill_options_list();
   fill_facts_list();
   bool known = false;
-  for (const std::string& line : brace_library) known = known || get_record_field(line, 1) == cladding_name;
+  for (const std::string& line : brace_library) known = known || brace_helpers::text(line, 1) == cladding_name;
   if (!known) {
     cladding_name = "None";
     options_record = compose_options();
@@ -268,12 +271,12 @@ void zf_brace_calc::read_options_record() {
   const bool on_view = kept.present;
   if (on_view) text = kept.text;
   if (!on_view && !read_setting(panel_records::kRegistrySection, kOptionsApp, text)) text.clear();
-  if (text.empty() || get_record_field(text, 2) != "EOL") text = kBuiltInOptions;
+  if (text.empty() || brace_helpers::trailing_text(text, 2) != "EOL") text = kBuiltInOptions;
   options_record = text;
-  const std::string checks = get_record_field(text, 0);
+  const std::string checks = brace_helpers::text(text, 0);
   options.fill(false);
   for (std::size_t i = 0; i < 8 && i < checks.size(); ++i) options[i] = checks[i] != '0';
-  cladding_name = get_record_field(text, 1);
+  cladding_name = brace_helpers::text(text, 1);
 }
 
 void zf_brace_calc::run_density_check() {
@@ -321,13 +324,13 @@ void zf_brace_calc::fill_facts_list() {
   row("Roof Area 'Y' " + area_unit, f3(roof_area_y * area_factor));
   row("Brace Density 'X'", format_real(density_x, units_mode, units_precision));
   row("Brace Density 'Y'", format_real(density_y, units_mode, units_precision));
-  if (!get_record_field(earthquake_record, 7).empty()) {
-    row("Earthquake Code", get_record_field(earthquake_record, 0));
-    row("Ground Acceleration", get_record_field(earthquake_record, 4));
-    row("Structural Response", get_record_field(earthquake_record, 3));
-    row("Fundimental Period", get_record_field(earthquake_record, 7));
-    row("Seismic Weight " + force, get_record_field(earthquake_record, 8));
-    row("Base Shear Force " + force, get_record_field(earthquake_record, 9));
+  if (!brace_helpers::trailing_text(earthquake_record, 7).empty()) {
+    row("Earthquake Code", brace_helpers::text(earthquake_record, 0));
+    row("Ground Acceleration", brace_helpers::text(earthquake_record, 4));
+    row("Structural Response", brace_helpers::text(earthquake_record, 3));
+    row("Fundimental Period", brace_helpers::text(earthquake_record, 7));
+    row("Seismic Weight " + force, brace_helpers::text(earthquake_record, 8));
+    row("Base Shear Force " + force, brace_helpers::text(earthquake_record, 9));
   }
 }
 
@@ -339,7 +342,7 @@ void zf_brace_calc::fill_values_list() {
     list.AddColumn("ID", id);
     list.AddColumn("Value", list_width_ - id, gui::TAlignment::taRightJustify);
   }
-  const int rows = get_record_field(density_record, 3) == "1" ? 16 : 15;
+  const int rows = brace_helpers::trailing_text(density_record, 3) == "1" ? 16 : 15;
   for (int i = 0; i < rows; ++i) list.AddListItem(kValueTexts[i], {std::string()});
 }
 
@@ -369,7 +372,8 @@ void zf_brace_calc::compute_values() {
   values.fill({});
   values[0] = f3(wx * force_factor);
   values[1] = f3(wy * force_factor);
-  if (!get_record_field(earthquake_record, 7).empty()) values[2] = get_record_field(earthquake_record, 10);
+  if (!brace_helpers::trailing_text(earthquake_record, 7).empty())
+    values[2] = brace_helpers::trailing_text(earthquake_record, 10);
   values[7] = f3(resistance[18]);
   values[8] = f3(resistance[19]);
   double sheath_x = 0, sheath_y = 0, board_x = 0, board_y = 0, clad_x = 0, clad_y = 0;
@@ -401,7 +405,7 @@ void zf_brace_calc::compute_values() {
   const double total_y = shown(8) + shown(10) + shown(12) + shown(14);
   const double quake = shown(2);
   const double short_x = std::max(shown(0), quake) - total_x, short_y = std::max(shown(1), quake) - total_y;
-  lists_red = short_x > 0 || short_y > 0 || get_record_field(density_record, 3) == "1";
+  lists_red = short_x > 0 || short_y > 0 || brace_helpers::trailing_text(density_record, 3) == "1";
   values[3] = f3(std::max(0.0, short_x));
   values[4] = f3(std::max(0.0, short_y));
   values[5] = f3(total_x);
@@ -438,7 +442,7 @@ void zf_brace_calc::on_tab_changed() {
 void zf_brace_calc::on_cladding_dropdown() {
   std::vector<std::string> names;
   for (const std::string& line : brace_library)
-    if (get_record_field(line, 0) == "BRACE_CLAD") names.push_back(get_record_field(line, 1));
+    if (brace_helpers::text(line, 0) == "BRACE_CLAD") names.push_back(brace_helpers::text(line, 1));
   sort_string_array(names);
   gui::TControl& combo = control(kCladding);
   combo.ClearItems();

@@ -82,7 +82,7 @@ void zf_brace_calc::find_board_records(std::string& sheath, std::string& plaster
   plaster.clear();
   cladding.clear();
   for (const std::string& line : brace_library) {
-    const std::string key = get_record_field(line, 1);
+    const std::string key = brace_helpers::text(line, 1);
     if (key == "PLABOARD")
       plaster = line;
     else if (key == "OSBBOARD")
@@ -160,7 +160,7 @@ void zf_brace_calc::brace_resistance(const sds_point c[4], double& bx, double& b
     const double n = field(bdata, 0);
     std::string record;
     brace_helpers::read_record(brace, "panel brace", "the brace", record);
-    if (lb > 0 && get_record_field(record, 2) == "STRAP") {
+    if (lb > 0 && brace_helpers::text(record, 2) == "STRAP") {
       // A strap rises from its start to its end: it is pulled by the racking that moves the wall's
       // top towards its end. A pair (quantity 2 or more) crosses, half of it each way.
       sds_point a = {0, 0, 0}, e = {0, 0, 0};
@@ -202,7 +202,7 @@ void zf_brace_calc::opening_extent(const sds_point c[4], double h, double& ox, d
 
 double zf_brace_calc::lining_strength(const std::string& record, int first, double reference_height,
                                       const std::string& code, double h) {
-  const std::string letter = get_record_field(code, 8);
+  const std::string letter = brace_helpers::text(code, 8);
   const int column = letter == "C" ? first : letter == "S" ? first + 1 : letter == "T" ? first + 2 : -1;
   if (column < 0) return 0;
   return field(record, column) * reference_height / h;
@@ -211,7 +211,7 @@ double zf_brace_calc::lining_strength(const std::string& record, int first, doub
 void zf_brace_calc::sheath_resistance(const std::string& code, const std::string& board, double h, double nx,
                                       double ny) {
   const double k = lining_strength(board, 5, field(board, 4), code, h);
-  const int side = get_record_field(code, 7) == "E" ? 0 : 2;
+  const int side = brace_helpers::text(code, 7) == "E" ? 0 : 2;
   const double one = std::min(field(board, 2), k), both = std::min(field(board, 3), k);
   resistance[side] += one * nx * 0.000001 * force_factor;
   resistance[side + 7] += one * ny * 0.000001 * force_factor;
@@ -222,7 +222,7 @@ void zf_brace_calc::sheath_resistance(const std::string& code, const std::string
 void zf_brace_calc::plasterboard_resistance(const std::string& code, const std::string& board, double h, double nx,
                                             double ny) {
   const double k = lining_strength(board, 5, field(board, 4), code, h);
-  const bool external = get_record_field(code, 7) == "E";
+  const bool external = brace_helpers::text(code, 7) == "E";
   const double v = std::min(field(board, external ? 2 : 3), k);
   const int entry = external ? 4 : 5;
   resistance[entry] += v * nx * 0.000001 * force_factor;
@@ -231,7 +231,7 @@ void zf_brace_calc::plasterboard_resistance(const std::string& code, const std::
 
 void zf_brace_calc::cladding_resistance(const std::string& code, const std::string& cladding, double h, double nx,
                                         double ny) {
-  if (get_record_field(code, 7) != "E" || cladding.size() <= 5) return;
+  if (brace_helpers::text(code, 7) != "E" || cladding.size() <= 5) return;
   const double v = std::min(field(cladding, 2), lining_strength(cladding, 4, field(cladding, 3), code, h));
   resistance[6] += v * nx * 0.000001 * force_factor;
   resistance[13] += v * ny * 0.000001 * force_factor;

@@ -32,11 +32,12 @@ void zf_brace_density::run() {
   collect_wall_extent();
   collect_brace_positions();
   check_all_gaps();
-  if (get_record_field(density_record, 0) != "0") mark_gaps();
+  if (brace_helpers::text(density_record, 0) != "0") mark_gaps();
 }
 
 void zf_brace_density::read_density_settings() {
-  density_record = get_record_field(build_settings, 24);
+  // The density settings came later: older build settings end before them (the built-in ones then).
+  density_record = brace_helpers::trailing_text(build_settings, 24);
   if (density_record.size() < 10) density_record = kBuiltInRecord;
   // The record's limits are millimetres; positions are drawing units.
   gap_limit = field(density_record, 1) * unit_factor_;
@@ -53,7 +54,7 @@ void zf_brace_density::collect_wall_extent() {
     if (sds_ssname(wall_set, i, wall) != RTNORM || get_member_end_points(wall, p1, p2) != RTNORM ||
         !brace_helpers::read_record(wall, "panel load", "the wall", load) || !in_window(p1))
       continue;
-    if (field(get_record_field(load, 4), 10) > 0) gap_limit = field(density_record, 2) * unit_factor_;
+    if (field(brace_helpers::text(load, 4), 10) > 0) gap_limit = field(density_record, 2) * unit_factor_;
     for (const double* p : {p1, p2}) {
       min_x = std::min(min_x, p[0]);
       max_x = std::max(max_x, p[0]);
@@ -95,7 +96,7 @@ double zf_brace_density::check_gaps(const std::vector<double>& positions, double
 void zf_brace_density::check_all_gaps() {
   density_x = check_gaps(x_positions, gap_limit, x_gaps);
   density_y = check_gaps(y_positions, gap_limit, y_gaps);
-  if ((!x_gaps.empty() || !y_gaps.empty()) && get_record_field(density_record, 0) == "1") density_record += " 1";
+  if ((!x_gaps.empty() || !y_gaps.empty()) && brace_helpers::text(density_record, 0) == "1") density_record += " 1";
 }
 
 void zf_brace_density::mark_gaps() {

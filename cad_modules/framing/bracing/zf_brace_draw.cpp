@@ -150,9 +150,9 @@ void zf_brace_draw::load_options() {
   const bool from_drawing = kept.present;
   if (from_drawing) options_ = kept.text;
   if (!from_drawing) read_setting(panel_records::kRegistrySection, kOptions, options_);
-  if (options_.empty() || get_record_field(options_, 3) != "EOL") options_ = kDefaultOptions;
+  if (options_.empty() || brace_helpers::trailing_text(options_, 3) != "EOL") options_ = kDefaultOptions;
   if (!from_drawing && have_layer) set_xdata_text(layer, kOptions, options_);
-  type_name_ = get_record_field(options_, 0);
+  type_name_ = brace_helpers::text(options_, 0);
   kind_ = kind_of(type_name_);
 }
 
@@ -184,7 +184,7 @@ bool zf_brace_draw::find_panel() {
   const std::string options = zf_qset0::read_panel_drawing_options();
   const double reach =
       0.75 *
-      number_or_refuse(get_record_field(options, panel_records::trace::kDraftingWidth),
+      number_or_refuse(brace_helpers::text(options, panel_records::trace::kDraftingWidth),
                        "the panel drawing options record \"" + options + "\"", "drafting width", kNotNegative) *
       u_;
   sds_point corners[4];
@@ -215,7 +215,7 @@ bool zf_brace_draw::read_panel() {
       !brace_helpers::read_record(panel_, panel_records::kTrace, "the wall", trace_))
     return false;
   average_three_fields(code_, height_);
-  wall_type_ = get_record_field(load_, panel_records::load::kSupportType);
+  wall_type_ = brace_helpers::text(load_, panel_records::load::kSupportType);
   return true;
 }
 
@@ -242,7 +242,7 @@ void zf_brace_draw::collect_obstacles() {
 }
 
 bool zf_brace_draw::read_brace_material() {
-  const std::string system = get_record_field(trace_, panel_records::trace::kSystem);
+  const std::string system = brace_helpers::text(trace_, panel_records::trace::kSystem);
   const std::vector<std::string> lines = wall_system_records(system);
   const std::string own = "BRACE_MATERIAL " + wall_type_ + " " + kind_, any = "BRACE_MATERIAL XXXX " + kind_;
   for (const std::string& line : lines)
@@ -266,9 +266,9 @@ bool zf_brace_draw::read_brace_material() {
 void zf_brace_draw::set_limits() {
   // The BRACE_MATERIAL line's limits and the options' largest count, read whole.
   const double field5 = brace_helpers::field(material_, 5), field6 = brace_helpers::field(material_, 6);
-  std::string rows = get_record_field(load_, panel_records::load::kNoggins);
+  std::string rows = brace_helpers::text(load_, panel_records::load::kNoggins);
   int count = 0;
-  while (!get_record_field(rows, count).empty()) ++count;
+  while (!brace_helpers::trailing_text(rows, count).empty()) ++count;
   minimum_ = field6 * u_;
   maximum_ = std::min({field5, brace_helpers::field(options_, 2), count + 1.0});
   const std::string strap = "Strap";
@@ -394,7 +394,8 @@ bool zf_brace_draw::prepare_end_stud(double* q, const double* r) {
   stud s;
   if (!find_stud_at(t, s)) return false;
   if (stud_text(s.name).empty()) return true;
-  const bool boxed = get_record_field(material_, 3) == "3", turned = get_record_field(material_, 14) == "1";
+  const bool boxed = brace_helpers::text(material_, 3) == "3",
+             turned = brace_helpers::trailing_text(material_, 14) == "1";
   const bool facing = angles_equal(sds_angle(s.v[2], s.v[1]), sds_angle(q, r), 1) == 1;
   if (!boxed && turned && !facing)
     turn_stud(s);

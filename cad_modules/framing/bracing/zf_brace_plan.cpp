@@ -135,8 +135,9 @@ std::vector<zf_brace_plan::table> zf_brace_plan::tables() const {
                   {"Cladding Resistance 'X'", value(13)},
                   {"Cladding Resistance 'Y'", value(14)}},
                  false});
-  if (!get_record_field(earthquake, 7).empty()) {
-    auto field = [&](int n) { return get_record_field(earthquake, n); };
+  // The period and the forces are appended to the earthquake record once the bracing has run.
+  if (!brace_helpers::trailing_text(earthquake, 7).empty()) {
+    auto field = [&](int n) { return brace_helpers::trailing_text(earthquake, n); };
     out.push_back({"%%uEarthquake Summary",
                    (left + right) / 2 - 17.05 * t,
                    top,

@@ -56,14 +56,15 @@ double zf_brace_rack::lining_value(const std::string& brace_record, const std::s
 
 double zf_brace_rack::hold_down_reach(const std::string& system, const std::string& wind) {
   for (const std::string& line : wall_system_records(system))
-    if (line.compare(0, 6, "HDOWN ") == 0 && (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == wind))
+    if (line.compare(0, 6, "HDOWN ") == 0 &&
+        (brace_helpers::text(line, 1) == "XXXX" || brace_helpers::text(line, 1) == wind))
       return field(line, 8) + 1;
   return kReachWithoutHoldDownLine;
 }
 
 double zf_brace_rack::strap_capacity(const std::string& material, const std::string& design_code) {
-  if (get_record_field(material, 10) != "LP") return 0;
-  const section_dimensions d = section_dimensions::read(get_record_field(material, 11));
+  if (brace_helpers::text(material, 10) != "LP") return 0;
+  const section_dimensions d = section_dimensions::read(brace_helpers::text(material, 11));
   // The strap breaks through its screw hole: the plate that is left.
   const double net = d.depth - kStrapHole;
   if (!(net > 0)) return 0;
@@ -93,7 +94,7 @@ double zf_brace_rack::end_uplift(const std::vector<double>& hold_downs, double a
 bool zf_brace_rack::held_down(const std::string& hold_downs, double a, double b, double reach) {
   bool at_a = false, at_b = false;
   for (int i = 0;; ++i) {
-    const std::string f = get_record_field(hold_downs, i);
+    const std::string f = brace_helpers::trailing_text(hold_downs, i);
     if (f.empty()) break;
     const double p = field(hold_downs, i);
     at_a = at_a || std::fabs(p - a) <= reach;
@@ -201,7 +202,7 @@ void zf_brace_rack::rack_brace(const sds_name brace, const std::string& record, 
         sheet_limits(kept_record_of(record, kBrace, name).number(7, "lining value", kNotNegative), hold, panel.h, l);
   }
   std::string bdata = read_kept_record(brace, kBdata, name).text;
-  if (get_record_field(bdata, 5) != "EOL") {
+  if (brace_helpers::trailing_text(bdata, 5) != "EOL") {
     sds_alert("Error In Brace Data...");
     return;
   }
@@ -224,10 +225,10 @@ bool zf_brace_rack::refuse_across_joint(const sds_name brace, const panel_values
   sds_point joint;
   for (int k = 0; k < 3; ++k)
     joint[k] = panel.start[k] + (panel.side_end[k] - panel.start[k]) * (length > 0 ? at / length : 0);
-  const std::string label = get_record_field(panel.code, 5) + get_record_field(panel.code, 6);
+  const std::string label = brace_helpers::text(panel.code, 5) + brace_helpers::text(panel.code, 6);
   const kept_record kept = read_kept_record(brace, kBdata, describe_entity(brace, "the brace"), record_need::optional);
   std::string bdata = kept.text;
-  if (kept.present && get_record_field(bdata, 5) == "EOL") {
+  if (kept.present && brace_helpers::trailing_text(bdata, 5) == "EOL") {
     for (int n : {1, 3, 4}) set_record_field(bdata, "0", n);
     set_xdata_text(brace, kBdata, bdata);
   }
@@ -297,12 +298,12 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   {
     // The HDOWN line's brace distance and capacity, numbers by the rule (refused naming its file and line).
     std::string path, error;
-    wall_system_path(get_record_field(v.trace, 0), path, error);
-    const std::vector<std::string> lines = wall_system_records(get_record_field(v.trace, 0));
+    wall_system_path(brace_helpers::text(v.trace, 0), path, error);
+    const std::vector<std::string> lines = wall_system_records(brace_helpers::text(v.trace, 0));
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const std::string& line = lines[k];
       if (line.compare(0, 6, "HDOWN ") != 0 ||
-          (get_record_field(line, 1) != "XXXX" && get_record_field(line, 1) != get_record_field(v.load, 2)))
+          (brace_helpers::text(line, 1) != "XXXX" && brace_helpers::text(line, 1) != brace_helpers::text(v.load, 2)))
         continue;
       const library_record hdown{path, k + 1, line};
       v.hold_down_reach = require_number(hdown, 8, kNotNegative) + 1;
@@ -321,18 +322,21 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   }
   v.h = panel_mean_height(v.code, wall);
   if (f == family::strap && v.materials.empty()) return false;
-  load_materials(get_record_field(v.trace, 0));
-  look_up("B_PLATE", get_record_field(v.materials, 0), bottom_plate_);
-  look_up("T_PLATE", get_record_field(v.materials, 1), top_plate_);
-  look_up("N_NOGGIN", get_record_field(v.materials, 4), noggin_);
-  if (f == family::rigid)
-    look_up("KBRACE", get_record_field(v.materials, 7), brace_material_);
-  else
-    look_up("SBRACE", get_record_field(v.materials, 8), brace_material_);
+  load_materials(brace_helpers::text(v.trace, 0));
+  // A rigid brace's wall without its material record names no material: none is found.
+  if (!v.materials.empty()) {
+    look_up("B_PLATE", brace_helpers::text(v.materials, 0), bottom_plate_);
+    look_up("T_PLATE", brace_helpers::text(v.materials, 1), top_plate_);
+    look_up("N_NOGGIN", brace_helpers::text(v.materials, 4), noggin_);
+    if (f == family::rigid)
+      look_up("KBRACE", brace_helpers::text(v.materials, 7), brace_material_);
+    else
+      look_up("SBRACE", brace_helpers::text(v.materials, 8), brace_material_);
+  }
   // A material the wall system lacks is named with its file: the brace cannot be rated without it.
   const auto missing = [&](const char* kind) {
     std::string path, error;
-    wall_system_path(get_record_field(v.trace, 0), path, error);
+    wall_system_path(brace_helpers::text(v.trace, 0), path, error);
     refusal_ = path + " has no MATERIAL record of the " + std::string(kind) + " kind";
     return false;
   };
@@ -340,9 +344,9 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   if (f == family::strap) {
     strap_capacity_ = strap_capacity(brace_material_, design_code_);
     if (strap_capacity_ <= 0) {
-      refusal_ = "its strap " + get_record_field(brace_material_, 7) + " (" + get_record_field(brace_material_, 10) +
-                 " " + get_record_field(brace_material_, 11) + ") is no flat plate the section calculator rates in " +
-                 "tension";
+      refusal_ = "its strap " + brace_helpers::text(brace_material_, 7) + " (" +
+                 brace_helpers::text(brace_material_, 10) + " " + brace_helpers::text(brace_material_, 11) +
+                 ") is no flat plate the section calculator rates in " + "tension";
       return false;
     }
   }
@@ -350,7 +354,7 @@ bool zf_brace_rack::panel_qualifies(const sds_name ent, const std::string& recor
   if (joint_capacity_ <= 0 && bottom_plate_.empty()) return missing("B_PLATE");
   if (joint_capacity_ <= 0 && top_plate_.empty()) return missing("T_PLATE");
   if (joint_capacity_ <= 0) {
-    refusal_ = "its fixing " + get_record_field(record, 8) + " has no rule for " + design_code_;
+    refusal_ = "its fixing " + brace_helpers::text(record, 8) + " has no rule for " + design_code_;
     return false;
   }
   if (v.h == 0) return false;
@@ -369,14 +373,14 @@ void zf_brace_rack::load_materials(const std::string& system) {
 
 void zf_brace_rack::look_up(const std::string& key, const std::string& name, std::string& text) const {
   for (const std::string& line : material_lines_) {
-    if (get_record_field(line, 2) != key || get_record_field(line, 9) != name) continue;
+    if (brace_helpers::text(line, 2) != key || brace_helpers::text(line, 9) != name) continue;
     text = line.substr(line.find(key));
     return;
   }
 }
 
 double zf_brace_rack::joint_capacity_for(const std::string& record, const std::string& kind) {
-  const std::string code = design_code_, fixing = get_record_field(record, 8);
+  const std::string code = design_code_, fixing = brace_helpers::text(record, 8);
   double smallest = joint_.compute_capacity(code, fixing, bottom_plate_);
   smallest = std::min(smallest, joint_.compute_capacity(code, fixing, top_plate_));
   smallest = std::min(smallest, joint_.compute_capacity(code, fixing, brace_material_));

@@ -74,7 +74,8 @@ int zf_brace_uplift::run() {
     tie_downs.frame_length = sds_distance(c1, c3) / unit_factor() - ends[0] - ends[1];
     for (double p : tie_downs.places) tie_downs.text += " " + format_real(p, 2, 0);
     draw_braces_of(c1, c2, c3, c4, height, tie_downs,
-                   zf_brace_rack::hold_down_reach(get_record_field(trace, 0), get_record_field(load, 2)));
+                   zf_brace_rack::hold_down_reach(trace.empty() ? std::string() : brace_helpers::text(trace, 0),
+                                                  brace_helpers::text(load, 2)));
     draw_openings_of(c1, c2, c3, c4, code, load, height, tie_downs);
   }
   draw_legend();
@@ -128,7 +129,7 @@ void zf_brace_uplift::draw_braces_of(const sds_point c1, const sds_point c2, con
 void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, const sds_point c3, const sds_point c4,
                                        const std::string& code, const std::string& load, double height,
                                        const wall_tie_downs& wall) {
-  const bool internal = get_record_field(code, 7) == "I";
+  const bool internal = brace_helpers::text(code, 7) == "I";
   const double wall_mass =
       kept_record_of(load, "panel load", "the wall")
           .number(internal ? 12 : 11, internal ? "internal cladding mass" : "external cladding mass");
@@ -165,7 +166,7 @@ void zf_brace_uplift::draw_openings_of(const sds_point c1, const sds_point c2, c
     // its own share, or the trusses standing over it by the same lever rule, whichever is larger.
     double uplift = 0;
     if (positions.empty()) {
-      uplift = opening_uplift(get_record_field(record, 8), sds_distance(o1, o3) / unit_factor(), wall_mass, height,
+      uplift = opening_uplift(brace_helpers::text(record, 8), sds_distance(o1, o3) / unit_factor(), wall_mass, height,
                               design_code);
       for (double side : frame_tie_down_forces({a, b}, a, b - a, 0, wall.trusses))
         uplift = std::max(uplift, side / 1000);

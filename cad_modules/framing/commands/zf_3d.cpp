@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/records/kept_records.h"
 #include "common/text/unit_texts.h"
+#include "framing/settings/record_fields.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void zf_3d::build_post(long, const sds_name ent) {
   double base = post.number(7, "base") * factor_;
   double height = post.number(8, "height") * factor_;
   sds_resbuf* made = nullptr;
-  if (get_record_field(record, 3) == "R") {
+  if (kept_field(record, 3) == "R") {
     sds_point centre = {0, 0, 0};
     get_entity_point(ent, centre, 10);
     move(centre);

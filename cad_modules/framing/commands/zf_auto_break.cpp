@@ -18,6 +18,7 @@
 #include "common/views/view_helpers.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ long zf_auto_break::take_back_unfinished_breaks() {
 std::string zf_auto_break::wall_label(const sds_name panel) {
   std::string code;
   command_helpers::kept_text(panel, "panel code", "the panel", code);
-  return get_record_field(code, 5) + get_record_field(code, 6);
+  return kept_field(code, 5) + kept_field(code, 6);
 }
 
 // The openings standing in the panel (their diagonal crosses its centre line), as stretches along
@@ -256,7 +257,7 @@ std::vector<zf_auto_break::opening_span> zf_auto_break::openings_in(const sds_na
     auto along = [&](const sds_point x) { return (x[0] - c1[0]) * std::cos(angle) + (x[1] - c1[1]) * std::sin(angle); };
     std::string record;
     command_helpers::kept_text(opening, "panel opening", "the opening", record);
-    out.push_back({std::min(along(a), along(b)), std::max(along(a), along(b)), get_record_field(record, 1)});
+    out.push_back({std::min(along(a), along(b)), std::max(along(a), along(b)), kept_field(record, 1)});
   }
   return out;
 }

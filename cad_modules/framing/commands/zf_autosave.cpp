@@ -10,6 +10,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
+#include "framing/settings/record_fields.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 
@@ -39,7 +40,8 @@ bool ends_with_ignoring_case(const std::string& name, const std::string& ending)
 // A whole number of minutes as typed; false for anything else.
 bool minutes_of(const std::string& text, int& minutes) {
   if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-  minutes = std::stoi(text);
+  minutes = 0;  // at most six digits, checked above
+  for (const char c : text) minutes = minutes * 10 + (c - '0');
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "zf_find_frame.h"
 #include "common/module_frame.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,8 +19,8 @@ namespace {
 bool label_is(const sds_name ent, const char* app, int field, int prefix_field, const std::string& label) {
   std::string record;
   if (!command_helpers::kept_text(ent, app, "the entity", record)) return false;
-  std::string number = upper(get_record_field(record, field));
-  return number == label || upper(get_record_field(record, prefix_field)) + number == label;
+  std::string number = upper(kept_field(record, field));
+  return number == label || upper(kept_field(record, prefix_field)) + number == label;
 }
 
 }  // namespace

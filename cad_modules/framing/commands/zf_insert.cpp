@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "framing/dialogs/af_add_dwg.h"
 #include "framing/dialogs/dialog_units.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 
@@ -32,7 +33,7 @@ zf_insert::zf_insert()
 // it is then.
 void zf_insert::run_pid() {
   for (;;) {
-    const std::string system = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+    const std::string system = kept_field(zf_qset0::read_panel_drawing_options(), 0);
     if (system.size() < 2) return;
     auto dialog = gui::CreateForm<zf_insert>();
     dialog->load_detail_drawings(system);

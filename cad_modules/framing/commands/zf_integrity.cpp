@@ -17,6 +17,7 @@
 #include "common/views/reference_views.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "gui/Dialogs.h"
@@ -105,7 +106,7 @@ void zf_integrity::read_system_name() {
   for (long i = 0; i < panels_.count(); ++i) {
     sds_name ent;
     if (panels_.at(i, ent) && has_xdata(ent, "panel trace")) {
-      system_name_ = get_record_field(command_helpers::kept_text(ent, "panel trace", "the panel"), 0);
+      system_name_ = kept_field(command_helpers::kept_text(ent, "panel trace", "the panel"), 0);
       return;
     }
   }
@@ -268,7 +269,7 @@ void zf_integrity::check_loads() {
     // The load group read whole: a load that is no number is refused naming the wall, never
     // counted as present by its leading digits.
     const kept_record load = read_kept_record(wall, "panel load", describe_panel(wall));
-    std::string kind = load.field_count() > 1 ? get_record_field(load.text, 1) : std::string();
+    std::string kind = load.field_count() > 1 ? load.field(1, "support type") : std::string();
     if (kind != "L" && kind != "S") continue;
     const kept_record group = panel_load_group(load, 0);
     const auto value = [&](int n) { return n < group.field_count() ? group.number(n, "value") : 0.0; };

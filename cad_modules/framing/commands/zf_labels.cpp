@@ -16,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "gui/Dialogs.h"
 #include "zf_lock_job.h"
 #include "zf_set_side.h"
@@ -103,14 +104,14 @@ bool zf_labels::select_entities(int interactive) {
 void zf_labels::read_labelling_settings() {
   std::string stored;
   settings_ = kDefaultSettings;
-  if (read_setting("zeltwall", "labelling", stored) && get_record_field(stored, 11) == "EOL") settings_ = stored;
+  if (read_setting("zeltwall", "labelling", stored) && kept_trailing_field(stored, 11) == "EOL") settings_ = stored;
   // The two switches read whole: a stored "1O" is refused naming the setting.
   const std::string where = "the labelling settings (registry value \"labelling\")";
   use_marker_ = static_cast<int>(number_or_refuse(setting(9), where, "the marker switch"));
   disable_sorting_ = static_cast<int>(number_or_refuse(setting(10), where, "the sorting switch"));
 }
 
-std::string zf_labels::setting(int field) const { return get_record_field(settings_, field); }
+std::string zf_labels::setting(int field) const { return kept_field(settings_, field); }
 
 bool zf_labels::ask_start_number() {
   next_number_ = 1;
@@ -131,7 +132,7 @@ int zf_labels::next_free_number() const {
     if (!selection_.at(i, ent) || !has_xdata(ent, "panel code")) continue;
     // A label number not yet given ("??", "X") is none; one that is no number is refused.
     const kept_record code = read_kept_record(ent, "panel code", describe_panel(ent));
-    const std::string text = code.field_count() > 6 ? get_record_field(code.text, 6) : std::string();
+    const std::string text = code.field_count() > 6 ? code.field(6, "label number") : std::string();
     const int number =
         text.empty() || text == "??" || text == "X" ? 0 : static_cast<int>(code.number(6, "label number"));
     if (number > largest) largest = number;
@@ -151,7 +152,7 @@ void zf_labels::classify_selection() {
     if (!selection_.at(i, ent)) continue;
     std::array<long, 2> item{ent[0], ent[1]};
     if (has_xdata(ent, "panel load")) {
-      std::string kind = get_record_field(command_helpers::kept_text(ent, "panel load", "the panel"), 1);
+      std::string kind = kept_field(command_helpers::kept_text(ent, "panel load", "the panel"), 1);
       if (kind == "L") load_bearing_.push_back(item);
       if (kind == "S") structural_.push_back(item);
       if (kind == "N") non_load_bearing_.push_back(item);
@@ -174,7 +175,7 @@ void zf_labels::classify_selection() {
 std::string zf_labels::label_text(const sds_name item, const std::string& prefix) const {
   std::string text = prefix + format_integer(next_number_, 2, 0);
   if (use_marker_ == 1 && has_xdata(item, "panel code"))
-    text = get_record_field(command_helpers::kept_text(item, "panel code", "the panel"), 7) + text;
+    text = kept_field(command_helpers::kept_text(item, "panel code", "the panel"), 7) + text;
   return text;
 }
 
@@ -221,7 +222,7 @@ void zf_labels::place_labels(const item_list& items, const std::string& prefix) 
     for (const char* a : {"panel code", "panel beam", "panel post"})
       if (app.empty() && has_xdata(item, a)) app = a;
     std::string record = app.empty() ? std::string() : command_helpers::kept_text(item, app.c_str(), "the entity");
-    if (!app.empty()) delete_old_label(get_record_field(record, 15));
+    if (!app.empty()) delete_old_label(kept_field(record, 15));
     // Entity lists carry angles in radians.
     std::string handle =
         make_label_text(at, degrees_to_radians(std::fmod(readable_angle_between(c2, c4), 360.0)), text);
@@ -244,7 +245,7 @@ void zf_labels::label_ceilings() {
     get_entity_point(item, b, 13);
     mid_point(a, b, at);
     std::string record = command_helpers::kept_text(item, "panel ceiling", "the ceiling");
-    delete_old_label(get_record_field(record, 14));
+    delete_old_label(kept_field(record, 14));
     set_record_field(record, prefix, 7);
     set_record_field(record, number, 13);
     set_record_field(record, make_label_text(at, 0, prefix + number), 14);

@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 
 namespace pr = panel_records;
 
@@ -78,8 +79,8 @@ void zf_mirror::adjust_mirrored_code(const sds_name copy) const {
   double length = get_member_length(copy) / factor_;
   double angle = code.number(pr::code::kRakeAngle, "rake angle");
   double start = code.number(pr::code::kStartHeight, "start height");
-  std::string old_start = get_record_field(record, pr::code::kStartHeight);
-  std::string field9 = get_record_field(record, 9), field10 = get_record_field(record, 10);
+  std::string old_start = kept_field(record, pr::code::kStartHeight);
+  std::string field9 = kept_field(record, 9), field10 = kept_field(record, 10);
   set_record_field(record, format_real(start + length * std::tan(degrees_to_radians(angle)), 2, 0),
                    pr::code::kStartHeight);
   set_record_field(record, old_start, pr::code::kEndHeight);

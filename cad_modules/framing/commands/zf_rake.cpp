@@ -17,6 +17,7 @@
 #include "common/text/unit_texts.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "selection.h"
 
 namespace pr = panel_records;
@@ -84,7 +85,7 @@ double zf_rake::setting_number(int field) const {
   return value;
 }
 
-std::string zf_rake::setting(int field) const { return get_record_field(settings_, field); }
+std::string zf_rake::setting(int field) const { return kept_field(settings_, field); }
 
 void zf_rake::store_settings(const std::string& settings) {
   settings_ = settings;
@@ -188,12 +189,12 @@ void zf_rake::update_raked_noggins() const {
   const std::string wall = describe_panel(panel_);
   const std::string code = read_kept_record(panel_, pr::kCode, wall).text;
   std::string load = read_kept_record(panel_, pr::kLoad, wall).text;
-  std::string system = get_record_field(read_kept_record(panel_, pr::kTrace, wall).text, pr::trace::kSystem);
+  std::string system = kept_field(read_kept_record(panel_, pr::kTrace, wall).text, pr::trace::kSystem);
   double height = std::max(code_number(panel_, code, pr::code::kStartHeight, "start height"),
                            code_number(panel_, code, pr::code::kEndHeight, "end height"));
   zf_update_noggin noggins;
   std::string rows =
-      noggins.compute_noggins(system, format_real(height, 2, 6), get_record_field(load, pr::load::kSupportType));
+      noggins.compute_noggins(system, format_real(height, 2, 6), kept_field(load, pr::load::kSupportType));
   set_record_field(load, rows, pr::load::kNoggins);
   if (panel_record_is_valid(pr::kLoad, load))
     set_xdata_text(panel_, pr::kLoad, load);

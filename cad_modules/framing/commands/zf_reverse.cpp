@@ -12,6 +12,7 @@
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "zf_labels.h"
 #include "zf_lock_job.h"
 
@@ -32,7 +33,7 @@ bool beam_record_ends(const std::string& record) {
 }
 
 void swap_fields(std::string& record, int a, int b) {
-  std::string first = get_record_field(record, a), second = get_record_field(record, b);
+  std::string first = kept_field(record, a), second = kept_field(record, b);
   set_record_field(record, second, a);
   set_record_field(record, first, b);
 }
@@ -114,7 +115,7 @@ bool zf_reverse::records_reversible(const sds_name ent) const {
 std::string zf_reverse::reverse_code_fields(std::string record) {
   swap_fields(record, pr::code::kStartHeight, pr::code::kEndHeight);
   double angle =
-      -number_or_refuse(get_record_field(record, pr::code::kRakeAngle), "the \"panel code\" record", "the rake angle");
+      -number_or_refuse(kept_field(record, pr::code::kRakeAngle), "the \"panel code\" record", "the rake angle");
   set_record_field(record, format_real(angle, 2, 3), pr::code::kRakeAngle);
   swap_fields(record, 9, 10);
   return record;
@@ -123,7 +124,7 @@ std::string zf_reverse::reverse_code_fields(std::string record) {
 void zf_reverse::reverse_code_record(const sds_name ent) {
   std::string record = reverse_code_fields(command_helpers::kept_text(ent, pr::kCode, "the panel"));
   set_xdata_text(ent, pr::kCode, record);
-  replace_label(ent, get_record_field(record, kLabelHandleField));
+  replace_label(ent, kept_field(record, kLabelHandleField));
 }
 
 void zf_reverse::reverse_beam_record(const sds_name ent) {
@@ -131,7 +132,7 @@ void zf_reverse::reverse_beam_record(const sds_name ent) {
   swap_fields(record, 12, 13);
   record = without_outer_blanks(record);
   set_xdata_text(ent, pr::kBeam, record);
-  replace_label(ent, get_record_field(record, kLabelHandleField));
+  replace_label(ent, kept_field(record, kLabelHandleField));
 }
 
 void zf_reverse::replace_label(const sds_name ent, const std::string& handle) {

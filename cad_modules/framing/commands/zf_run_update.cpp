@@ -3,6 +3,7 @@
 #include "command_helpers.h"
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
 #include "selection.h"
@@ -48,10 +49,9 @@ int zf_run_update::update_all_panels() {
     sds_name first;
     if (all.at(0, first)) {
       std::string record;
-      if (command_helpers::kept_text(first, "panel trace", "the panel", record))
-        system_name_ = get_record_field(record, 0);
+      if (command_helpers::kept_text(first, "panel trace", "the panel", record)) system_name_ = kept_field(record, 0);
       if (command_helpers::kept_text(first, "detail tdata", "the sheet's label", record))
-        system_name_ = get_record_field(record, 0);
+        system_name_ = kept_field(record, 0);
     }
     build_settings_ = first_record(system_name_, {"BUILD_SETTINGS"});
     // Without the line every record would be cut short at an empty field: change nothing.
@@ -59,8 +59,8 @@ int zf_run_update::update_all_panels() {
       sds_prompt(("\nNo BUILD_SETTINGS Found for System " + system_name_ + "...Nothing Updated...\n").c_str());
       return -1;
     }
-    std::string options = get_record_field(build_settings_, kBuildOptionsField);
-    std::string holes = get_record_field(build_settings_, kServiceHolesField);
+    std::string options = kept_field(build_settings_, kBuildOptionsField);
+    std::string holes = kept_field(build_settings_, kServiceHolesField);
     // An empty value would cut the records short as well; take what the settings pages take.
     if (options.empty()) options = "0000";
     if (holes.empty()) holes = "0";

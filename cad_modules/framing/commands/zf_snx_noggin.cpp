@@ -11,6 +11,7 @@
 #include "common/text/unit_texts.h"
 #include "framing/dialogs/dialog_units.h"
 #include "framing/dialogs/zf_add_snx.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 #include "selection.h"
@@ -78,13 +79,13 @@ bool zf_special_noggin::OnInitDialog() {
 }
 
 void zf_special_noggin::load_noggin_library() {
-  const std::string system = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+  const std::string system = kept_field(zf_qset0::read_panel_drawing_options(), 0);
   gui::TControl& list = control(kList);
   list.ClearItems();
   lines.clear();
   for (const std::string& line : wall_system_records(system))
-    if (line.compare(0, 3, "SNX") == 0 && get_record_field(line, 6) == "EOL") {
-      list.AddItem(get_record_field(line, 1));
+    if (line.compare(0, 3, "SNX") == 0 && kept_trailing_field(line, 6) == "EOL") {
+      list.AddItem(kept_field(line, 1));
       lines.push_back(line);
     }
 }
@@ -98,7 +99,7 @@ void zf_special_noggin::update_orientation_checks() {
   weak = strong = false;
   const int selected = control(kList).ItemIndex();
   std::string orientation;
-  if (!lines.empty()) orientation = get_record_field(lines[selected >= 0 ? static_cast<std::size_t>(selected) : 0], 3);
+  if (!lines.empty()) orientation = kept_field(lines[selected >= 0 ? static_cast<std::size_t>(selected) : 0], 3);
   weak = orientation == "A" || orientation == "W";
   strong = orientation == "S";
   enable_checks(orientation == "A");
@@ -107,7 +108,7 @@ void zf_special_noggin::update_orientation_checks() {
 void zf_special_noggin::on_select_noggin() {
   UpdateData(true);
   const int selected = control(kList).ItemIndex();
-  const std::string orientation = selected >= 0 ? get_record_field(lines[static_cast<std::size_t>(selected)], 3) : "";
+  const std::string orientation = selected >= 0 ? kept_field(lines[static_cast<std::size_t>(selected)], 3) : "";
   if (orientation == "W" || orientation == "S") {
     weak = orientation == "W";
     strong = orientation == "S";
@@ -152,7 +153,7 @@ void zf_special_noggin::insert_chosen() {
   get_drawing_unit_factor(factor_);
   if (pick_location() != RTNORM) return;
   compute_rotation();
-  const std::string block = get_record_field(chosen, 2);
+  const std::string block = kept_field(chosen, 2);
   const std::string path = get_block_path() + "zeltwall\\" + block + ".dwg";
   char found[SDS_MAX_PATH] = "";
   if (!file_name_refusal(block).empty() || sds_findfile(path.c_str(), found) != RTNORM) {

@@ -13,6 +13,7 @@
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void zf_stack::apply_options() {
   get_drawing_units(factor_, lunits_, luprec_);
   length_text_ = format_real(number_of(0) * factor_, lunits_, luprec_);
   height_text_ = format_real(number_of(1) * factor_, lunits_, luprec_);
-  stacks_text_ = get_record_field(options, 2);
+  stacks_text_ = kept_field(options, 2);
   use_height_ = static_cast<int>(number_of(3)) == 1;
 }
 
@@ -83,7 +84,8 @@ void zf_stack::apply_options() {
 // stacked by its leading digits.
 double zf_stack::number_of(int field) const {
   if (field >= record_field_count(options)) return 0;  // an older setting without it
-  return number_or_refuse(get_record_field(options, field), "the stacking options (registry value \"stacking option\")",
+  return number_or_refuse(kept_trailing_field(options, field),
+                          "the stacking options (registry value \"stacking option\")",
                           "field " + std::to_string(field));
 }
 
@@ -113,9 +115,9 @@ void zf_stack::collect_panel_keys() {
     // The length in whole millimetres, as the stacks are written.
     double length = 0;
     number_refusal(format_real(get_member_length(ent) / factor_, 2, 0), length);
-    std::string number = get_record_field(code, 6);
+    std::string number = kept_field(code, 6);
     if (number.size() < 4) number.insert(0, 4 - number.size(), '0');
-    keys.push_back({length, get_record_field(code, 5) + number});
+    keys.push_back({length, kept_field(code, 5) + number});
   }
   std::stable_sort(keys.begin(), keys.end(), [](const panel& a, const panel& b) {
     return a.length != b.length ? a.length < b.length : label_less(a.label, b.label);

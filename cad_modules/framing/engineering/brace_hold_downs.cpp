@@ -11,7 +11,7 @@
 #include "common/text/text_functions.h"
 
 double brace_hold_down_value(const std::string& brace_record, const std::string& code, const std::string& brace) {
-  const std::string floor = get_record_field(code, 8);
+  const std::string floor = kept_record_of(code, "panel code", brace).field(8, "floor type");
   const int n = floor == "S" ? 10 : floor == "T" ? 11 : 9;
   return kept_record_of(brace_record, "panel brace", brace).number(n, "hold-down value", kNotNegative);
 }

@@ -6,10 +6,28 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace draw_stud_helpers {
 
-inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+// Field n of a record the stud drawing holds whole (a wall's record, a line of its wall system),
+// by the one rule: a record cut before it is refused naming the record and the field, never read
+// as an empty field.
+inline std::string field(const std::string& record, int n) {
+  kept_record r;
+  r.entity = "the stud drawing";
+  r.part = "the record \"" + record + "\"";
+  r.text = record;
+  r.present = true;
+  return r.field(n, "field " + std::to_string(n));
+}
+// Field n of a record whose shorter form is intact (a summary the drawing builds up, a field added
+// to the record later): empty where the record ends before it.
+inline std::string trailing_field(const std::string& record, int n) {
+  kept_record r;
+  r.text = record;
+  return r.trailing_field(n);
+}
 
 }  // namespace draw_stud_helpers

@@ -6,11 +6,13 @@
 
 #include "common/data_records.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/panel_records.h"
 
 double record_number(const std::string& record, int n) {
-  if (n >= record_field_count(record)) return 0;
-  return number_or_refuse(get_record_field(record, n), "the member record \"" + record + "\"",
-                          "word " + std::to_string(n));
+  kept_record r;
+  r.text = record;
+  if (n >= r.field_count()) return 0;
+  return number_or_refuse(r.trailing_field(n), "the member record \"" + record + "\"", "word " + std::to_string(n));
 }
 
 namespace {
@@ -80,7 +82,8 @@ section_dimensions section_dimensions::read(const std::string& record) { return 
 
 section_text section_text::read(const std::string& record) {
   section_text s;
-  s.shape = get_record_field(record, 0);
+  // An empty text is no section: its shape is empty.
+  s.shape = held_record(record, "section", "the member").trailing_field(0);
   s.dimensions = read_dimensions(record, 1);
   return s;
 }
@@ -118,7 +121,7 @@ double capacity_result::value(int n) const {
 
 capacity_result capacity_result::read(const std::string& record) {
   capacity_result c;
-  c.label = get_record_field(record, 0);
+  c.label = held_record(record, "capacity", "the member").trailing_field(0);
   for (int n = 1; n <= value_count; ++n) c.*kCapacityValues[static_cast<std::size_t>(n - 1)] = word_of(record, n);
   return c;
 }

@@ -269,7 +269,10 @@ void zf_draw_stud::check_heavy_wall() {
     if (load_option(1) == "1" || load_field7_ == "2" || load_field7_ == "3") heavy_wall_ = 1;
 }
 
-std::string zf_draw_stud::load_option(int entry) const { return field(load_field5_, entry); }
+// An option the wall's stud data group does not hold (a shorter group of an older system) is off.
+std::string zf_draw_stud::load_option(int entry) const {
+  return draw_stud_helpers::trailing_field(load_field5_, entry);
+}
 
 void zf_draw_stud::collect_array_zones() {
   for (int i = 0; i < count_; ++i) {
@@ -324,8 +327,10 @@ bool zf_draw_stud::inside_panel(const sds_point p) const {
 // class and stud and top plate materials; any change reads the file again.
 void zf_draw_stud::read_system_file() {
   const std::string wind_class = field(load_record_, 2);
-  bool current = field(stud_text_, 7) == field(material_, 6) && field(top_plate_text_, 7) == field(material_, 1) &&
-                 loaded_system_ == system_name_ && loaded_wind_class_ == wind_class;
+  // Nothing read yet (no stud or top plate found) is never current.
+  bool current = !stud_text_.empty() && !top_plate_text_.empty() && field(stud_text_, 7) == field(material_, 6) &&
+                 field(top_plate_text_, 7) == field(material_, 1) && loaded_system_ == system_name_ &&
+                 loaded_wind_class_ == wind_class;
   if (!current) {
     top_plate_text_.clear();
     stud_text_.clear();

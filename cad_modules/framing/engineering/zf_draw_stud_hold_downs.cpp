@@ -12,6 +12,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
+#include "draw_stud_helpers.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "wall_uplift.h"
@@ -25,8 +26,8 @@ double zf_draw_stud::hold_down_field(int n) const {
 
 void zf_draw_stud::read_hold_down_line(const std::string& line) {
   if (hold_down_line_.size() > 1 || line.compare(0, 6, "HDOWN ") != 0) return;
-  const std::string wind = get_record_field(line, 1);
-  if (wind == "XXXX" || wind == get_record_field(load_record_, 2)) {
+  const std::string wind = draw_stud_helpers::field(line, 1);
+  if (wind == "XXXX" || wind == draw_stud_helpers::field(load_record_, 2)) {
     hold_down_line_ = line;
     hold_down_record_ = system_line_;
   }
@@ -46,7 +47,7 @@ int zf_draw_stud::add_hold_down(double x) {
 }
 
 void zf_draw_stud::hold_down_spacing(double& spacing) const {
-  const std::string floor = get_record_field(code_record_, 8);
+  const std::string floor = draw_stud_helpers::field(code_record_, 8);
   const bool non_load_bearing = load_type_ == "N";
   const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
@@ -140,7 +141,7 @@ void zf_draw_stud::place_hold_downs() {
 // A system without an HDOWN record for the panel's wind class builds its panels without
 // hold-downs, as it may; the user learns which file lacks which record, once per run.
 void zf_draw_stud::tell_without_hold_downs() {
-  const std::string wind = get_record_field(load_record_, 2);
+  const std::string wind = draw_stud_helpers::field(load_record_, 2);
   if (!told_without_hold_downs_.insert(system_name_ + "\n" + wind).second) return;
   std::string path, error;
   if (!wall_system_path(system_name_, path, error)) path = system_name_;
@@ -167,7 +168,7 @@ void zf_draw_stud::write_hold_downs() {
     }
   if (!text.empty()) set_xdata_text(panel_, "panel hdown", text);
   const double uplift = tie_down_uplift();
-  const std::string label = get_record_field(code_record_, 5) + get_record_field(code_record_, 6);
+  const std::string label = draw_stud_helpers::field(code_record_, 5) + draw_stud_helpers::field(code_record_, 6);
   name_unheld_places(written, uplift, label);
   // The trusses pull the wall up where they stand, more than their share of the line load at a
   // corner, a door's side or under a girder.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/data_records.h"
+#include "draw_stud_helpers.h"
 #include "zf_draw_stud.h"
 
 namespace {
@@ -61,7 +62,7 @@ void zf_draw_stud::place_jamb_studs() {
 }
 
 void zf_draw_stud::place_trimmer_studs() {
-  if (get_record_field(code_record_, 7) != "E" && load_type_ != "L" && load_type_ != "S") return;
+  if (draw_stud_helpers::field(code_record_, 7) != "E" && load_type_ != "L" && load_type_ != "S") return;
   const double d6 = mm(wall_number(load_record_, "panel load", 6, "option 6", {}, 5)), d8 = mm(hold_down_field(8));
   for (std::size_t i = 0; i < opening_zones_.count(); ++i) {
     double s = opening_zones_.first[i], e = opening_zones_.second[i];

@@ -23,8 +23,8 @@ bool backward(double x) { return std::signbit(x); }
 // A member text of the wall system (a stud, a post, a junction) read whole: a width or lip that is
 // no number refuses the wall naming the member, never drawn by its leading digits.
 double zf_draw_stud::member_width(const std::string& member) const {
-  return mm(number_or_refuse(get_record_field(member, 2), wall_ + ": the wall system's member \"" + member + "\"",
-                             "width", kNotNegative));
+  return mm(number_or_refuse(draw_stud_helpers::field(member, 2),
+                             wall_ + ": the wall system's member \"" + member + "\"", "width", kNotNegative));
 }
 
 // A stud may stand only within the frame, which the end clearances may have shortened (or, at an
@@ -96,10 +96,10 @@ void zf_draw_stud::draw_stud_at(const std::string& kind, const std::string& memb
   if (member.empty()) return;
   const double w = member_width(member);
   // A member without a section drawn has the least lip.
-  const std::string section = get_record_field(member, 11);
+  const std::string section = draw_stud_helpers::field(member, 11);
   const double lip =
       mm(std::max(10.0, section.empty() ? 0
-                                        : number_or_refuse(get_record_field(section, 2),
+                                        : number_or_refuse(draw_stud_helpers::field(section, 2),
                                                            wall_ + ": the wall system's member \"" + member + "\"",
                                                            "lip", kNotNegative)));
   const double forward = sds_angle(line_start_, line_end_);
@@ -122,7 +122,7 @@ void zf_draw_stud::draw_stud_at(const std::string& kind, const std::string& memb
 void zf_draw_stud::make_stud_entity(const sds_point v[6], int visibility, const std::string& member,
                                     const std::string& kind) {
   const std::string record = member + " " + kind + " " + load_option(9);
-  const int colour = colour_code_to_index(get_record_field(member, 6));
+  const int colour = colour_code_to_index(draw_stud_helpers::field(member, 6));
   resbuf_owner list(
       sds_buildlist(RTDXF0, "LWPOLYLINE", 8, "panel_stud", 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3], 10, v[4], 10,
                     v[5], 60, visibility, 62, colour, 70, 0, -3, 1001, "panel stud", 1000, record.c_str(), 0),

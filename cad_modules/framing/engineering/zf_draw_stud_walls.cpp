@@ -21,7 +21,8 @@ using draw_stud_helpers::field;
 // unquoted, so a wall without a code stands there as "NA", as a panel end with no wall does.
 std::string wall_code(const sds_name ent) {
   const std::string code = read_kept_record(ent, "panel code", describe_panel(ent), record_need::optional).text;
-  std::string joined = field(code, 5) + field(code, 6);
+  // A meeting wall not coded yet (no record, or one that ends before its label) stands as "NA".
+  std::string joined = draw_stud_helpers::trailing_field(code, 5) + draw_stud_helpers::trailing_field(code, 6);
   return joined.find_first_not_of(' ') == std::string::npos ? "NA" : joined;
 }
 

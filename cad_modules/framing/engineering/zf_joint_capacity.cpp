@@ -1,6 +1,7 @@
 // Joint capacity of screws, rivets, welds and connectors.
 #include "zf_joint_capacity.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/panel_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,10 @@ void zf_joint_capacity::read_joint_inputs() {
                                            "the joint's fastener \"" + fastener_text_ + "\"", "count", kNotNegative);
   if (!(fastener_count_ >= 1)) fastener_count_ = 1;
   if (dash != std::string::npos && dash > 0) fastener_text_.resize(dash);
-  section_dimensions d = section_dimensions::read(get_record_field(material_text_, 11));
+  // A joint without a material has no section.
+  section_dimensions d = section_dimensions::read(
+      material_text_.empty() ? std::string()
+                             : held_record(material_text_, "MATERIAL", "the joint").field(11, "dimensions"));
   weld_length_ = d.width;
   thickness_ = d.thickness;
   tensile_strength_ = d.steel.fu;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/data_records.h"
+#include "framing/settings/panel_records.h"
 
 std::string zf_lintel_property::compute_properties(std::string left, std::string top, std::string bottom,
                                                    std::string right, std::string inset) {
@@ -38,7 +39,8 @@ void zf_lintel_property::clear_section() {
 }
 
 bool zf_lintel_property::read_piece(const std::string& text, const char* code) {
-  piece_code_ = get_record_field(text, 0);
+  // An empty text is no piece: its code is empty.
+  piece_code_ = held_record(text, "lintel piece", "the lintel").trailing_field(0);
   depth_ = record_number(text, 1);
   width_ = record_number(text, 2);
   lip_ = record_number(text, 3);

@@ -48,8 +48,9 @@ void remove_all(std::string& text, const std::string& piece) {
 }
 
 std::string field(const std::vector<std::string>& list, int row, int n) {
-  if (row < 0 || row >= static_cast<int>(list.size())) return {};
-  return get_record_field(list[static_cast<std::size_t>(row)], n);
+  // A row the list does not hold, or holds empty, shows nothing.
+  if (row < 0 || row >= static_cast<int>(list.size()) || list[static_cast<std::size_t>(row)].empty()) return {};
+  return report_field(list[static_cast<std::size_t>(row)], n);
 }
 
 std::string profile_name(const std::string& code) {
@@ -202,7 +203,7 @@ void zf_stud_eng::gather_tie_downs() {
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const std::string& line = lines[k];
       if (line.compare(0, 6, "HDOWN ") == 0 &&
-          (get_record_field(line, 1) == "XXXX" || get_record_field(line, 1) == get_record_field(load, 2))) {
+          (report_field(line, 1) == "XXXX" || report_field(line, 1) == report_field(load, 2))) {
         hdown = line;
         hdown_record = {path, k + 1, line};
         break;
@@ -214,7 +215,7 @@ void zf_stud_eng::gather_tie_downs() {
     if (positions.empty() && hdown.empty()) continue;
     panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
     const double height = panel_mean_height(code, wall);
-    std::string set = get_record_field(load, 0);
+    std::string set = report_field(load, 0);
     const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set), wall);
     // Along the frame, as the stud update checked them: its ends (the panel build record's end
     // clearances) bound the end tie-downs' reach, not the wall's traced ends.
@@ -248,10 +249,10 @@ void zf_stud_eng::gather_tie_downs() {
       if (share > worst) worst = share, largest = forces[k], capacity = at;
       holds = holds && share <= 1;
     }
-    tie_downs.push_back(get_record_field(code, 5) + get_record_field(code, 6) + " " +
-                        format_real(std::max(uplift, 0.0), 2, 2) + " " + std::to_string(positions.size()) + " " +
-                        format_real(std::max(largest, 0.0), 2, 0) + " " + format_real(capacity, 2, 0) + " \"" +
-                        (holds ? "Pass" : "Fails") + "\"" + (why.empty() ? "" : " \"" + why + "\""));
+    tie_downs.push_back(report_field(code, 5) + report_field(code, 6) + " " + format_real(std::max(uplift, 0.0), 2, 2) +
+                        " " + std::to_string(positions.size()) + " " + format_real(std::max(largest, 0.0), 2, 0) + " " +
+                        format_real(capacity, 2, 0) + " \"" + (holds ? "Pass" : "Fails") + "\"" +
+                        (why.empty() ? "" : " \"" + why + "\""));
   }
 }
 

@@ -79,7 +79,7 @@ void zf_stud_eng::print_job_details() {
   const page_box& b = pages_.box;
   const int xa = b.left + pages_.u(50), xb = b.left + pages_.u(1150);
   auto y = [&](int r) { return b.top + pages_.u(25) + r * pages_.u(100); };
-  auto f = [this](int n) { return get_record_field(job_details, n); };
+  auto f = [this](int n) { return report_field(job_details, n); };
   const std::pair<int, const char*> labels[] = {
       {0, "Company"}, {2, "Project"}, {6, "Job Ref."}, {7, "Designer"}, {8, "Drawing No."}};
   for (const auto& [r, label] : labels) pages_.text(xa, y(r), label);
@@ -112,8 +112,8 @@ void zf_stud_eng::print_section_table(bool dimensions) {
     const std::string& entry = distinct_sections[e];
     const int row = static_cast<int>(e);
     // Field k of the list's record is field k + 1 of the entry.
-    auto f = [&](int k) { return get_record_field(entry, k + 1); };
-    pages_.text(b.left + pages_.u(50), b.top + pages_.u(200) + row * pages_.u(100), get_record_field(entry, 0));
+    auto f = [&](int k) { return report_field(entry, k + 1); };
+    pages_.text(b.left + pages_.u(50), b.top + pages_.u(200) + row * pages_.u(100), report_field(entry, 0));
     const int y = b.top + pages_.u(225) + row * pages_.u(100);
     std::string cells[7];
     if (dimensions) {
@@ -209,12 +209,12 @@ void zf_stud_eng::print_sheet(char sheet) {
         const int y = row_y(r - first);
         pages_.text(x0, y, id(r));
         pages_.text(x0 + c, y, section(r));
-        pages_.text(x0 + 3 * c, y, get_record_field(design_results[static_cast<std::size_t>(r)], 2));
+        pages_.text(x0 + 3 * c, y, report_field(design_results[static_cast<std::size_t>(r)], 2));
         for (int j = 0; j < 4; ++j)
-          pages_.text(x0 + (5 + j) * c, y,
-                      length(get_record_field(design_results[static_cast<std::size_t>(r)], 3 + j), 4), kRight);
-        pages_.text(x0 + 9 * c, y, get_record_field(design_results[static_cast<std::size_t>(r)], 7), kRight);
-        pages_.text(x0 + 10 * c, y, get_record_field(design_results[static_cast<std::size_t>(r)], 8), kRight);
+          pages_.text(x0 + (5 + j) * c, y, length(report_field(design_results[static_cast<std::size_t>(r)], 3 + j), 4),
+                      kRight);
+        pages_.text(x0 + 9 * c, y, report_field(design_results[static_cast<std::size_t>(r)], 7), kRight);
+        pages_.text(x0 + 10 * c, y, report_field(design_results[static_cast<std::size_t>(r)], 8), kRight);
       }
     } else if (sheet == 'C') {
       const int n = static_cast<int>(combinations.size());
@@ -226,7 +226,7 @@ void zf_stud_eng::print_sheet(char sheet) {
         pages_.text(x0, y, id(r));
         for (int i = 1; i < n; ++i)
           pages_.text(x0 + w + 2 * w * i, y,
-                      length(get_record_field(design_results[static_cast<std::size_t>(r)], 9 + i), 0), kRight);
+                      length(report_field(design_results[static_cast<std::size_t>(r)], 9 + i), 0), kRight);
       }
     } else {
       const int w = span / 17;
@@ -240,10 +240,10 @@ void zf_stud_eng::print_sheet(char sheet) {
         const std::string loads =
             r < static_cast<int>(applied_loads.size()) ? applied_loads[static_cast<std::size_t>(r)] : "";
         for (int j = 0; j < 8; ++j)
-          pages_.text(
-              x0 + (2 * j + 3) * w, y,
-              j < 7 ? value(get_record_field(loads, j), 2, 2, 0.01459) : value(get_record_field(loads, 7), 2, 0, 0.447),
-              kRight);
+          pages_.text(x0 + (2 * j + 3) * w, y,
+                      j < 7 ? value(loads.empty() ? "" : report_field(loads, j), 2, 2, 0.01459)
+                            : value(loads.empty() ? "" : report_field(loads, 7), 2, 0, 0.447),
+                      kRight);
       }
       // Where each roof type's loads came from, under the last page's table.
       if (p == page_count_) {
@@ -376,7 +376,7 @@ void zf_stud_eng::print_table(const std::string& title, const std::vector<std::s
 void zf_stud_eng::print_checks_sheet() {
   sheet_e_pages_ = 0;
   if (pages_.in_page()) pages_.end_page();
-  auto f = [](const std::string& line, int n) { return get_record_field(line, n); };
+  auto f = [](const std::string& line, int n) { return report_field(line, n); };
   std::vector<std::vector<std::string>> caps, checks, heads, head_stiffness, ties;
   std::vector<std::string> stud_notes, head_notes, tie_notes;
   for (const std::string& l : stud_checks) {
@@ -392,14 +392,15 @@ void zf_stud_eng::print_checks_sheet() {
     const bool chosen = f(l, 7) != "X";
     heads.push_back({f(l, 0), f(l, 1), f(l, 2), mega(f(l, 3), 2), mega(f(l, 4), 2), chosen ? f(l, 7) : "None",
                      mega(f(l, 8), 2), mega(f(l, 9), 2), result == "Pass" ? "Pass" : "Fails"});
-    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2), chosen ? kilo(f(l, 12), 2) : "0", mega(f(l, 6), 3),
-                              mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
+    head_stiffness.push_back({f(l, 0), f(l, 1), kilo(f(l, 5), 2), chosen ? kilo(report_trailing_field(l, 12), 2) : "0",
+                              mega(f(l, 6), 3), mega(f(l, 10), 3), result == "Pass" ? "Pass" : "Fails"});
     if (result != "Pass") head_notes.push_back(f(l, 0) + ", opening " + f(l, 1) + " wide: " + result);
   }
   for (const std::string& l : tie_downs) {
     ties.push_back({f(l, 0), f(l, 1), f(l, 2), kilo(f(l, 3), 2), kilo(f(l, 4), 2), f(l, 5)});
-    if (!f(l, 6).empty())
-      tie_notes.push_back(f(l, 0) + ": " + f(l, 6));
+    // Why a row fails follows only where it does.
+    if (!report_trailing_field(l, 6).empty())
+      tie_notes.push_back(f(l, 0) + ": " + report_trailing_field(l, 6));
     else if (f(l, 5) != "Pass")
       tie_notes.push_back(f(l, 0) + ": a tie-down carries " + kilo(f(l, 3), 2) + " kN against its " + kilo(f(l, 4), 2) +
                           " kN");

@@ -102,7 +102,8 @@ void zf_update_eng::update_panels(sds_name selection) {
   const std::string status = layer_zero_text("panel Status", "0 0 0 0 0 0 0 EOL");
   const bool locked = stud_lock_on();
   const bool whole = covers_drawing(selection);
-  auto stale = [&status](step_flag f) { return get_record_field(status, f) != "1"; };
+  const kept_record status_record = kept_record_of(status, "panel Status", kLayerZeroEntity);
+  auto stale = [&status_record](step_flag f) { return status_record.field(f, "step flag") != "1"; };
 
   const member_capacity_sources sources = design_code_sources();
   zf_update_mat materials;

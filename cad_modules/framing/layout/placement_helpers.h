@@ -10,6 +10,7 @@
 
 #include "common/data_records.h"
 #include "common/records/kept_records.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 
 namespace layout_helpers {
@@ -26,7 +27,7 @@ using ::kept_text;
 inline std::string kind_of(const sds_name ent) {
   std::string record;
   kept_text(ent, "detail material", "the detail", record);
-  return get_record_field(record, 0);
+  return kept_field(record, 0);
 }
 
 }  // namespace layout_helpers

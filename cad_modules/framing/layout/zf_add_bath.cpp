@@ -1,4 +1,5 @@
 #include "framing/layout/zf_add_bath.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <numbers>
@@ -40,7 +41,7 @@ bool member_near(const sds_point at, double factor, Test test, sds_point c[4]) {
 void zf_add_bath::add_bath_rail() {
   read_bath_settings();
   const bool ok = find_panel_view(view_) == RTNORM && collect_panel() == RTNORM &&
-                  get_record_field(material_, 11).size() > 4 && pick_left_stud() == RTNORM &&
+                  kept_trailing_field(material_, 11).size() > 4 && pick_left_stud() == RTNORM &&
                   pick_right_stud() == RTNORM && (order_sides(), snap_stud(left_, true) == RTNORM) &&
                   snap_stud(right_, false) == RTNORM && snap_bottom_plate() == RTNORM && find_bath_record() == RTNORM;
   if (!ok) {
@@ -56,8 +57,7 @@ void zf_add_bath::read_bath_settings() {
   if (!read_setting(kSection, "panel bath", text)) text = "500 EOL";
   // Read whole: a stored "5OO" is refused naming the setting, never drawn at 5 mm.
   height_ = format_real(
-      number_or_refuse(get_record_field(text, 0), "the bath settings (registry value \"panel bath\")", "the height"), 2,
-      0);
+      number_or_refuse(kept_field(text, 0), "the bath settings (registry value \"panel bath\")", "the height"), 2, 0);
   if (!read_setting(kSection, "bath_side", text) || text.empty()) text = "N";
   side_ = text.substr(0, 1);
   get_drawing_units(factor_, lunits_, luprec_);
@@ -146,9 +146,9 @@ int zf_add_bath::snap_bottom_plate() {
 }
 
 int zf_add_bath::find_bath_record() {
-  const std::string key = get_record_field(material_, 11);
-  for (const std::string& line : wall_system_records(get_record_field(title_, 0))) {
-    if (get_record_field(line, 0) != "BATH" || line.find(key) == std::string::npos) continue;
+  const std::string key = kept_field(material_, 11);
+  for (const std::string& line : wall_system_records(kept_field(title_, 0))) {
+    if (kept_field(line, 0) != "BATH" || line.find(key) == std::string::npos) continue;
     material_ = line.substr(line.find("BATH"));
     return RTNORM;
   }
@@ -156,13 +156,13 @@ int zf_add_bath::find_bath_record() {
 }
 
 void zf_add_bath::draw_bath_rail() const {
-  const std::string rail = "the BATH record \"" + get_record_field(material_, 9) + "\"";
+  const std::string rail = "the BATH record \"" + kept_field(material_, 9) + "\"";
   const double h = number_or_refuse(height_, "the bath rail", "the height") * factor_,
-               d = number_or_refuse(get_record_field(material_, 2), rail, "its depth") * factor_,
-               e = number_or_refuse(get_record_field(material_, 3), rail, "its end inset") * factor_;
+               d = number_or_refuse(kept_field(material_, 2), rail, "its depth") * factor_,
+               e = number_or_refuse(kept_field(material_, 3), rail, "its end inset") * factor_;
   const sds_point q1 = {left_[0] + e, left_[1] + h, 0}, q2 = {right_[0] - e, right_[1] + h, 0};
   const sds_point q4 = {q1[0], q1[1] + d, 0}, q3 = {q2[0], q2[1] + d, 0};
-  const int colour = colour_index_of_code(get_record_field(material_, 6));
+  const int colour = colour_index_of_code(kept_field(material_, 6));
   sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, kLayer, 10, q1, 12, q2, 11, q4, 13, q3, 62, colour, 0);
   const bool made = sds_entmake(list) == RTNORM;
   sds_relrb(list);

@@ -1,4 +1,5 @@
 #include "framing/layout/zf_add_dims.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ int zf_add_dims::select_members() {
     member m;
     std::string record;
     layout_helpers::kept_text(ent, "detail material", "the sheet's member", record);
-    m.kind = get_record_field(record, 0);
+    m.kind = kept_field(record, 0);
     if (get_entity_corners(ent, m.c[0], m.c[1], m.c[2], m.c[3]) == RTNORM) members_.push_back(m);
   }
   return RTNORM;

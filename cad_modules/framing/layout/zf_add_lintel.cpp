@@ -1,5 +1,6 @@
 // The lintel dialog is laid out as its resource: 190 by 80 dialog units.
 #include "framing/layout/zf_add_lintel.h"
+#include "framing/settings/record_fields.h"
 
 #include <cmath>
 #include <numbers>
@@ -62,8 +63,8 @@ std::string zf_add_lintel::default_record() {
 
 bool zf_add_lintel::OnInitDialog() {
   zf_dialog::OnInitDialog();
-  material_text = get_record_field(lintel, 7);
-  type_text = get_record_field(lintel, 12);
+  material_text = kept_field(lintel, 7);
+  type_text = kept_field(lintel, 12);
   // The form layer raises no drop-down event, so the lists are filled before they are shown.
   on_dropdown_material();
   on_dropdown_type();
@@ -76,9 +77,9 @@ void zf_add_lintel::on_dropdown_material() {
   gui::TControl& list = control(kMaterial);
   list.ClearItems();
   lines_.clear();
-  for (const std::string& line : wall_system_records(get_record_field(panel_options, 0)))
+  for (const std::string& line : wall_system_records(kept_field(panel_options, 0)))
     if (line.compare(0, 6, "LINTEL") == 0) {
-      list.AddItem(get_record_field(line, 7));
+      list.AddItem(kept_field(line, 7));
       lines_.push_back(line);
     }
 }
@@ -86,7 +87,7 @@ void zf_add_lintel::on_dropdown_material() {
 void zf_add_lintel::on_select_material() {
   UpdateData(true);
   for (const std::string& line : lines_)
-    if (get_record_field(line, 7) == material_text) {
+    if (kept_field(line, 7) == material_text) {
       control(kOk).SetEnabled(true);
       lintel = line + " " + type_text;
       return;
@@ -106,7 +107,7 @@ void zf_add_lintel::on_select_type() {
   // has its field 12 rewritten.
   bool listed = false;
   for (const std::string& line : lines_)
-    if (!listed && get_record_field(line, 7) == material_text && lintel.rfind(line + " ", 0) == 0) {
+    if (!listed && kept_field(line, 7) == material_text && lintel.rfind(line + " ", 0) == 0) {
       lintel = line + " " + type_text;
       listed = true;
     }
@@ -146,14 +147,14 @@ int zf_add_lintel::find_panel() {
 
 int zf_add_lintel::pick_left_stud() {
   set_osmode(512);
-  const std::string name = get_record_field(lintel, 7);
+  const std::string name = kept_field(lintel, 7);
   const std::string lead =
       added_ == 0 ? "\nReturn for Setup or Select Left Hand Stud for " : "\nSelect Left Hand Stud for ";
   sds_initget(128, nullptr);
   int rc = sds_getpoint(nullptr, (lead + "Lintel...< " + name + " >...").c_str(), left_);
   if (rc != RTNORM && rc != RTCAN && added_ == 0) {
     setup();
-    const std::string again = get_record_field(lintel, 7);
+    const std::string again = kept_field(lintel, 7);
     rc = sds_getpoint(nullptr, ("\nSelect Left Hand Stud for Lintel...< " + again + " >...").c_str(), left_);
   }
   return rc == RTNORM ? RTNORM : RTCAN;
@@ -207,22 +208,22 @@ int zf_add_lintel::drop_to_top_plate(sds_point point) const {
 double zf_add_lintel::slope_cosine() const { return std::abs(std::cos(sds_angle(left_, right_))); }
 
 void zf_add_lintel::apply_ln_offset() {
-  if (get_record_field(lintel, 10) != "LN") return;
-  const double raise = number_or_refuse(get_record_field(get_record_field(lintel, 11), 4),
-                                        "the LINTEL record \"" + get_record_field(lintel, 7) + "\"", "its raise") *
+  if (kept_field(lintel, 10) != "LN") return;
+  const double raise = number_or_refuse(kept_field(kept_field(lintel, 11), 4),
+                                        "the LINTEL record \"" + kept_field(lintel, 7) + "\"", "its raise") *
                        factor_ / slope_cosine();
   left_[1] += raise;
   right_[1] += raise;
 }
 
 void zf_add_lintel::draw_lintel() const {
-  const std::string name = "the LINTEL record \"" + get_record_field(lintel, 7) + "\"";
-  const double depth = number_or_refuse(get_record_field(lintel, 2), name, "its depth") * factor_ / slope_cosine();
-  const double inset = number_or_refuse(get_record_field(lintel, 3), name, "its end inset") * factor_;
+  const std::string name = "the LINTEL record \"" + kept_field(lintel, 7) + "\"";
+  const double depth = number_or_refuse(kept_field(lintel, 2), name, "its depth") * factor_ / slope_cosine();
+  const double inset = number_or_refuse(kept_field(lintel, 3), name, "its end inset") * factor_;
   const sds_point p1 = {left_[0] + inset, left_[1], 0}, p2 = {right_[0] - inset, right_[1], 0};
   const sds_point p3 = {p1[0], p1[1] - depth, 0}, p4 = {p2[0], p2[1] - depth, 0};
-  const int colour = colour_index_of_code(get_record_field(lintel, 6));
-  const int count = get_record_field(lintel, 12) == "Double" ? 2 : 1;
+  const int colour = colour_index_of_code(kept_field(lintel, 6));
+  const int count = kept_field(lintel, 12) == "Double" ? 2 : 1;
   for (int i = 0; i < count; ++i) {
     sds_resbuf* list = sds_buildlist(RTDXF0, "TRACE", 8, kLayer, 10, p1, 12, p2, 11, p3, 13, p4, 62, colour, 0);
     if (sds_entmake(list) == RTNORM) set_xdata_on_last_entity("detail material", lintel);
@@ -231,9 +232,9 @@ void zf_add_lintel::draw_lintel() const {
 }
 
 void zf_add_lintel::write_lintel_note() const {
-  const std::string config = get_record_field(lintel, 12);
+  const std::string config = kept_field(lintel, 12);
   const std::string prefix = config == "Single" ? "1 x " : config == "Double" ? "2 x " : "";
-  const std::string text = prefix + get_record_field(lintel, 7);
+  const std::string text = prefix + kept_field(lintel, 7);
   const double th = view_.text_height;
   const sds_point at = {(left_[0] + right_[0]) / 2, (left_[1] + right_[1]) / 2 + th, 0};
   const double rotation = sds_angle(left_, right_);

@@ -1,4 +1,5 @@
 #include "framing/layout/zf_add_service.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <numbers>
@@ -49,7 +50,7 @@ int zf_add_service::collect_panel() {
   return visit_panel_details(view_, [this](const sds_name ent, bool) {
     std::string record;
     if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
-        get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
+        kept_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) base_ = std::min(base_, c[0][1]);
     }

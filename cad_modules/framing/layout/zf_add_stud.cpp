@@ -1,4 +1,5 @@
 #include "framing/layout/zf_add_stud.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <numbers>
@@ -14,9 +15,7 @@ namespace {
 
 using layout_helpers::kPi;
 
-bool is_stud_material(const std::string& material) {
-  return get_record_field(material, 0).find("STUD") != std::string::npos;
-}
+bool is_stud_material(const std::string& material) { return kept_field(material, 0).find("STUD") != std::string::npos; }
 
 // A new entity from the member's data without its identity or extended data; false when the
 // host refuses it.
@@ -52,7 +51,7 @@ int zf_add_stud::read_panel_data() {
   return visit_panel_details(view_, [this](const sds_name ent, bool label) {
     std::string record;
     if (layout_helpers::kept_text(ent, "detail material", "the sheet's member", record) &&
-        get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
+        kept_field(record, 0).find("B_PLATE") != std::string::npos) {
       sds_point c[4];
       if (get_entity_corners(ent, c[0], c[1], c[2], c[3]) == RTNORM) {
         base_ = std::min(base_, c[0][1]);
@@ -83,7 +82,7 @@ void zf_add_stud::copy_studs(const sds_name members, Place place) {
 
 void zf_add_stud::box_studs(const sds_name members) {
   get_drawing_units(factor_, lunits_, luprec_);
-  if (find_panel() != RTNORM || get_record_field(panel_data_, 12) != "1") {
+  if (find_panel() != RTNORM || kept_field(panel_data_, 12) != "1") {
     sds_printf("\nSorry...Boxed Studs Not Allowed...\n");
     return;
   }
@@ -130,13 +129,13 @@ void zf_add_stud::draw_section_mark(sds_point q, sds_point p, const std::string&
   // the panel, so none is drawn.
   if (!has_bottom_plate_ || !(q[1] < base_ + 100 * factor_)) return;
   const double along = p[0] > q[0] ? 0 : kPi;
-  const std::string section = get_record_field(material, 11);
+  const std::string section = kept_field(material, 11);
   // The section's sizes read whole ("X" where the library gives none draws none).
   const auto size = [&](int n, const char* what) {
-    const std::string text = get_record_field(section, n);
+    const std::string text = section == "X" ? std::string() : kept_field(section, n);
     return text.empty() || text == "X"
                ? 0.0
-               : number_or_refuse(text, "the material \"" + get_record_field(material, 7) + "\"", what);
+               : number_or_refuse(text, "the material \"" + kept_field(material, 7) + "\"", what);
   };
   const double depth = size(0, "its depth") * factor_;
   const double flange = size(1, "its flange") * factor_;

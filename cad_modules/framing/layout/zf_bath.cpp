@@ -12,6 +12,7 @@
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "placement_helpers.h"
 
 namespace {
@@ -52,8 +53,7 @@ int zf_bath::read_bath_height() {
     if (have_layer) set_xdata_text(layer, kBathApp, text);
   }
   // Read whole: "5OO" is refused naming the record, never drawn at 5 mm.
-  height_ =
-      number_or_refuse(get_record_field(text, 0), std::string("the bath height (\"") + kBathApp + "\")", "the height");
+  height_ = number_or_refuse(kept_field(text, 0), std::string("the bath height (\"") + kBathApp + "\")", "the height");
   get_drawing_units(factor_, lunits_, luprec_);
   return RTNORM;
 }

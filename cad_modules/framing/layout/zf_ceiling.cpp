@@ -17,6 +17,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset6.h"
@@ -77,7 +78,7 @@ int zf_ceiling::body() {
 void zf_ceiling::read_ceiling_record() {
   record_ =
       load_settings_record(zf_qset6::kPanelCeiling, zf_qset6::kDefaultCeiling, eol_at_field(kCeilingEolField)).text;
-  system_ = get_record_field(record_, kSystemField);
+  system_ = kept_field(record_, kSystemField);
   get_drawing_units(factor_, lunits_, luprec_);
 }
 
@@ -190,9 +191,9 @@ void zf_ceiling::read_system_data() {
     if (line.compare(0, 14, "NOGGIN_SETTING") == 0) noggins = line;
     if (line.compare(0, 24, "STUD_DATA XXXX XXXX XXXX") == 0) studs = line;
   }
-  set_record_field(record_, get_record_field(noggins, 3), kNogginTypeField);
-  set_record_field(record_, get_record_field(noggins, 10), kStaggerField);
-  set_record_field(record_, get_record_field(studs, 8), kFastenerField);
+  set_record_field(record_, kept_field(noggins, 3), kNogginTypeField);
+  set_record_field(record_, kept_field(noggins, 10), kStaggerField);
+  set_record_field(record_, kept_field(studs, 8), kFastenerField);
 }
 
 void zf_ceiling::apply_side_offset() {

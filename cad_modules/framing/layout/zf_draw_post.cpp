@@ -11,6 +11,7 @@
 #include "common/module_frame.h"
 #include "common/records/kept_records.h"
 #include "common/settings/settings_store.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset5.h"
 #include "placement_helpers.h"
@@ -156,7 +157,7 @@ void zf_draw_post::draw_all_posts() {
 
 void zf_draw_post::draw_post(const sds_point p0, double along, bool end_post, const sds_point far_end) {
   code_ = (end_post ? "E" : "M") + mode_;
-  const std::string profile = get_record_field(record_, kProfileField);
+  const std::string profile = kept_field(record_, kProfileField);
   const double toward_side = sds_angle(foot_, side_);
   if (profile == "S" || profile == "RE") draw_trace_post(p0, along, toward_side);
   if (profile == "R") draw_round_post(p0, along, toward_side, far_end);

@@ -1,6 +1,7 @@
 #include "zf_import.h"
 #include "common/module_frame.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +155,7 @@ bool zf_import::read_load_line() {
 }
 
 bool zf_import::read_build_settings() {
-  const std::string system = get_record_field(options_, panel_records::trace::kSystem);
+  const std::string system = kept_field(options_, panel_records::trace::kSystem);
   std::string path, error;
   if (!wall_system_path(system, path, error)) return false;
   build_settings_ = first_record(wall_system_records(system), {"BUILD_SETTINGS", false});
@@ -239,8 +240,8 @@ void zf_import::draw_wall(bool load_bearing) {
   // Non-load-bearing walls carry the support type "N" that every reader of "panel load" knows.
   const std::string type = load_bearing ? "L" : "N";
   code_ = whole(h1) + " " + whole(h2) + " " + whole(h3) + " " + whole(h2) + " 0 ?? ?? I C X X \"" +
-          get_record_field(build_settings_, 13) + "\" X 1 X X " + kind + " EOL";
-  const std::string system = get_record_field(options_, panel_records::trace::kSystem);
+          kept_field(build_settings_, 13) + "\" X 1 X X " + kind + " EOL";
+  const std::string system = kept_field(options_, panel_records::trace::kSystem);
   const std::string noggins = zf_update_noggin().compute_noggins(system, whole(std::max(h2, h3)), type);
   load_ = one_field(load_b_, true) + " " + type + " " + one_field(load_a_, false) + " 0 " +
           "\"0 0 0.000 0 0 0 0 0 0 0 0 0 0 0 0\" \"1 0 0 0 1 0 75 1 40 SJ10-2 X\" 600 1 900 \"" + noggins +

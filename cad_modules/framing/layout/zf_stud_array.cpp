@@ -16,6 +16,7 @@
 #include "common/views/view_helpers.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "placement_helpers.h"
@@ -43,7 +44,7 @@ void zf_stud_array::run_psa() {
 
 zf_stud_array::zf_stud_array() { get_sysvar_real("DIMTXT", text_height_); }
 
-std::string zf_stud_array::field(int n) const { return get_record_field(record_, n); }
+std::string zf_stud_array::field(int n) const { return kept_field(record_, n); }
 
 // The settings' numbers, read whole by read_settings.
 double zf_stud_array::setting_number(int n) const {
@@ -226,18 +227,17 @@ bool zf_stud_array::find_stud_material(const sds_name wall) {
   zf_update_mat().update_materials(walls_.name());
   const std::string materials = get_panel_material(wall);
   if (materials.size() <= 30) return false;
-  const std::string stud = get_record_field(materials, 6);
+  const std::string stud = kept_field(materials, 6);
   set_record_field(record_, stud, kMaterialField);
-  for (const std::string& line : wall_system_records(get_record_field(trace, pr::trace::kSystem))) {
-    if (!starts_with(line, "MATERIAL") || get_record_field(line, 2) != "STUD" || get_record_field(line, 9) != stud)
-      continue;
+  for (const std::string& line : wall_system_records(kept_field(trace, pr::trace::kSystem))) {
+    if (!starts_with(line, "MATERIAL") || kept_field(line, 2) != "STUD" || kept_field(line, 9) != stud) continue;
     material_ = line.substr(line.find("STUD"));
     break;
   }
-  stud_width_ = material_.empty() ? 0
-                                  : number_or_refuse(get_record_field(material_, 2),
-                                                     "the STUD material \"" + stud + "\"", "its width") *
-                                        factor_;
+  stud_width_ =
+      material_.empty()
+          ? 0
+          : number_or_refuse(kept_field(material_, 2), "the STUD material \"" + stud + "\"", "its width") * factor_;
   return material_.size() > 10;
 }
 
@@ -276,7 +276,7 @@ void zf_stud_array::insert_at(const sds_point p) {
   const std::string arrangement = field(kArrangementField);
   if (!clear_of_zones(p, 1)) return;
   draw_c(p, along);
-  if (arrangement == "Boxed Studs" && get_record_field(material_, 10) != "BX") {
+  if (arrangement == "Boxed Studs" && kept_field(material_, 10) != "BX") {
     sds_point web;
     sds_polar(p, along, stud_width_, web);
     draw_c(web, along + kPi);
@@ -291,11 +291,11 @@ void zf_stud_array::insert_at(const sds_point p) {
 // `flange_angle` and lips turned in from the flange ends.
 void zf_stud_array::draw_c(const sds_point web, double flange_angle) const {
   // The lip from the section's sizes; a material that gives none draws the least lip.
-  const std::string sizes = get_record_field(material_, 11), lip_text = get_record_field(sizes, 2);
+  const std::string sizes = kept_field(material_, 11), lip_text = sizes == "X" ? std::string() : kept_field(sizes, 2);
   const double given =
       lip_text.empty() || lip_text == "X"
           ? 0
-          : number_or_refuse(lip_text, "the STUD material \"" + get_record_field(material_, 7) + "\"", "its lip");
+          : number_or_refuse(lip_text, "the STUD material \"" + kept_field(material_, 7) + "\"", "its lip");
   const double lip = std::max(given, 5.0) * factor_;
   sds_point v[6];
   sds_polar(web, flange_angle, stud_width_, v[1]);
@@ -304,7 +304,7 @@ void zf_stud_array::draw_c(const sds_point web, double flange_angle) const {
   sds_polar(web, across_, wall_width_, v[3]);
   sds_polar(v[3], flange_angle, stud_width_, v[4]);
   sds_polar(v[4], across_ + kPi, lip, v[5]);
-  const int colour = colour_code_to_index(get_record_field(material_, 6));
+  const int colour = colour_code_to_index(kept_field(material_, 6));
   resbuf_owner list(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, kStudLayer, 90, 6, 10, v[0], 10, v[1], 10, v[2], 10, v[3],
                                   10, v[4], 10, v[5], 62, colour, 70, 0, 0),
                     sds_relrb);

@@ -12,6 +12,7 @@
 #include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"
 #include "framing/settings/zf_qset0.h"
@@ -52,7 +53,7 @@ void zf_trace_frame::trace_wall() {
   options_ = zf_qset0::read_panel_drawing_options();
   // Coding as you go codes each wall from its system's file: a damaged file stops the tracing
   // before a wall is drawn that could not be coded.
-  if (code_as_you_go()) wall_system_records(get_record_field(options_, panel_records::trace::kSystem));
+  if (code_as_you_go()) wall_system_records(kept_field(options_, panel_records::trace::kSystem));
   if (pick_wall_line() == RTNORM && pick_other_side() != RTCAN) {
     wall_corners();
     apply_offset();

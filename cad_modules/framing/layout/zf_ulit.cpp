@@ -1,4 +1,5 @@
 #include "framing/layout/zf_ulit.h"
+#include "framing/settings/record_fields.h"
 
 #include <cmath>
 #include <numbers>
@@ -66,7 +67,7 @@ bool zf_ulit::find_stud(const sds_point p, bool left, sds_point out) const {
     std::string record;
     layout_helpers::kept_text(ent, "detail material", "the sheet's member", record);
     sds_point start, end;
-    if (!is_stud_keyword(get_record_field(record, 0)) || get_member_end_points(ent, start, end) != RTNORM) continue;
+    if (!is_stud_keyword(kept_field(record, 0)) || get_member_end_points(ent, start, end) != RTNORM) continue;
     if (!found || (left ? start[0] > out[0] : start[0] < out[0])) out[0] = start[0];
     found = true;
   }

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "host/sds.h"
 
@@ -104,7 +105,8 @@ std::string da2_entry_nominal(const std::string& line) { return line.size() > 3 
 
 double da2_entry_size(const std::string& line) {
   // The size is the entry's first word; a note may follow it ("2113 (overall 2163)").
-  return number_or_refuse(get_record_field(da2_entry_nominal(line), 0), "the opening library entry \"" + line + "\"",
+  // An entry without its nominal text has no size: refused as no number.
+  return number_or_refuse(kept_trailing_field(da2_entry_nominal(line), 0), "the opening library entry \"" + line + "\"",
                           "its size");
 }
 

@@ -10,6 +10,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
 
@@ -110,7 +111,7 @@ void leaf_door::compute_width() {
 }
 
 opening_values leaf_door::record_values() const {
-  const std::string head = get_record_field(settings_, kind_.head_field);
+  const std::string head = kept_field(settings_, kind_.head_field);
   const std::string leaf = format_real(leaf_millimetres() * factor_, 2, lunits_ == 2 ? 0 : 1);
   return {family_.record_kind, kind_.label_prefix + leaf + kind_.label_code, head, head, "5"};
 }

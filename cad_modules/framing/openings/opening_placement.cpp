@@ -17,6 +17,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "gui/Dialogs.h"
 #include "opening_record.h"
 #include "opening_settings.h"
@@ -93,7 +94,8 @@ std::string opening_drawer::record_text(const opening_values& v, const std::stri
 }
 
 bool opening_drawer::record_is_whole(const std::string& record) {
-  return get_record_field(record, 13) == "EOL" || get_record_field(record, opening_record::kEnd) == "EOL";
+  // An older record ends with its "EOL" a field sooner.
+  return kept_trailing_field(record, 13) == "EOL" || kept_trailing_field(record, opening_record::kEnd) == "EOL";
 }
 
 bool opening_drawer::draw_opening(const sds_point a, const sds_point b, const opening_values& values,

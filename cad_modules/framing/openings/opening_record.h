@@ -14,6 +14,7 @@
 
 #include "common/data_records.h"
 #include "common/text/number_text.h"
+#include "framing/settings/record_fields.h"
 
 namespace opening_record {
 
@@ -47,17 +48,17 @@ struct values {
 // naming the record and the field, never read as its leading digits.
 inline double number_of(const std::string& record, int n, const char* what) {
   if (n >= record_field_count(record)) return 0;
-  return number_or_refuse(get_record_field(record, n), "the \"panel opening\" record", what);
+  return number_or_refuse(kept_trailing_field(record, n), "the \"panel opening\" record", what);
 }
 
 inline values read(const std::string& record) {
   values v;
-  v.kind = get_record_field(record, kKind);
-  v.label = get_record_field(record, kLabel);
+  v.kind = kept_field(record, kKind, "kind");
+  v.label = kept_field(record, kLabel, "label");
   v.head = number_of(record, kHead, "the head height");
   v.height = number_of(record, kHeight, "the height");
   v.clearance = number_of(record, kClearance, "the clearance");
-  v.brick_fitted = get_record_field(record, kBrickFit) == "1";
+  v.brick_fitted = kept_field(record, kBrickFit, "brick fit") == "1";
   return v;
 }
 

@@ -6,6 +6,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 
 namespace opening_settings {
@@ -15,7 +16,8 @@ namespace {
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
 void add_tail(std::string& record, int tail_field, const std::string& tail) {
-  if (tail_field >= 0 && get_record_field(record, tail_field).empty()) record += tail;
+  // An older record ends before its tail.
+  if (tail_field >= 0 && kept_trailing_field(record, tail_field).empty()) record += tail;
 }
 
 // The drawing's record (true), or the registry's or default one (false).
@@ -61,7 +63,7 @@ std::string load_with_tail_in_memory(const std::string& app, const std::string& 
 double field(const std::string& record, int n) {
   // "X" (a value the settings do not set) and a field the record lacks are none; any other text
   // that is no number is refused naming the record and the field, never read as its leading digits.
-  const std::string text = get_record_field(record, n);
+  const std::string text = kept_trailing_field(record, n);
   if (n >= record_field_count(record) || text == "X") return 0;
   return number_or_refuse(text, "the opening settings \"" + record + "\"", "field " + std::to_string(n));
 }

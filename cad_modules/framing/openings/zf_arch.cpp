@@ -8,6 +8,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "opening_settings.h"
 
 namespace {
@@ -65,6 +66,6 @@ int zf_arch::ask_arch_width() {
 }
 
 opening_values zf_arch::record_values() const {
-  const std::string head = get_record_field(settings_, kArchHeadField);
+  const std::string head = kept_field(settings_, kArchHeadField);
   return {"Passage Settings", width_text_ + "Ar", head, head, "0"};
 }

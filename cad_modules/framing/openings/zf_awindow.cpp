@@ -10,6 +10,7 @@
 #include "da2_library.h"
 #include "framing/settings/opening_services.h"
 #include "framing/settings/panel_records.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
 
@@ -90,12 +91,12 @@ void zf_awindow::store_opening_code() const {
 }
 
 void zf_awindow::browse_opening_library() {
-  ::browse_opening_library(get_record_field(settings_, 1), data(kind_).suffix, code_);
+  ::browse_opening_library(kept_field(settings_, 1), data(kind_).suffix, code_);
   store_opening_code();
 }
 
 int zf_awindow::lookup_opening_code() {
-  const da2_library library = read_da2_library(get_record_field(settings_, 1));
+  const da2_library library = read_da2_library(kept_field(settings_, 1));
   double height = 0, width = 0;
   if (!da2_find_code(da2_kind_sections(library, data(kind_).suffix), code_, height, width)) {
     sds_alert("Sorry Opening Code Not Found or Incorrect...");
@@ -120,7 +121,6 @@ int zf_awindow::check_sill() const {
 opening_values zf_awindow::record_values() const {
   const kind_data& k = data(kind_);
   const std::string height = format_real(overall_height_mm(), 2, 0);
-  return {get_record_field(settings_, 1), code_ + k.suffix,
-          is_window() ? get_record_field(settings_, k.head_field) : height, height,
-          get_record_field(settings_, k.top_field + 2)};
+  return {kept_field(settings_, 1), code_ + k.suffix, is_window() ? kept_field(settings_, k.head_field) : height,
+          height, kept_field(settings_, k.top_field + 2)};
 }

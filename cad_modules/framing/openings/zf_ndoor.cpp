@@ -8,6 +8,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 #include "framing/settings/zf_qset.h"
 #include "opening_settings.h"
 
@@ -62,7 +63,7 @@ int zf_ndoor::place_nibbed_robe() {
   sds_polar(start_, d, sds_distance(start_, finish_) / 2, middle);
   sds_polar(middle, d + std::numbers::pi, width_ / 2, a);
   sds_polar(middle, d, width_ / 2, b);
-  const std::string head = get_record_field(settings_, kRobeHeadField);
+  const std::string head = kept_field(settings_, kRobeHeadField);
   const std::string label = format_real(width_, 2, lunits_ == 2 ? 0 : 1) + "NR";
   return draw_opening(a, b, {"Nibbed Robe", label, head, head, "0"}, label, "Error in Nib Data...") ? RTNORM : RTCAN;
 }

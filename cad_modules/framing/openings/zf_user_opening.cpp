@@ -1,6 +1,7 @@
 // User-sized windows and doors: the height and width prompts and the sill question.
 #include "zf_user_opening.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 
 #include <cctype>
 
@@ -119,8 +120,8 @@ int user_opening::check_sill() const {
 
 opening_values user_opening::record_values() const {
   const std::string height = format_real(height_, 2, 0);
-  return {"User", code_ + (window_ ? "UW" : "UD"), window_ ? get_record_field(settings_, kUserHeadField) : height,
-          height, get_record_field(settings_, kSideRevealField)};
+  return {"User", code_ + (window_ ? "UW" : "UD"), window_ ? kept_field(settings_, kUserHeadField) : height, height,
+          kept_field(settings_, kSideRevealField)};
 }
 
 zf_uwindow::zf_uwindow() : user_opening(kUserWindowPolicy, {"UW Code", "UW Height", "UW Width"}, true, 1260) {}

@@ -46,8 +46,9 @@ bool frame_in_view(const sds_point a, const sds_point b, failed_frame& f) {
     // A failure record that cannot be read (empty, or given twice) is refused naming the label,
     // never taken as a frame that passed.
     const std::string cdata = gate_text(ent, "detail cdata");
+    const kept_record code = kept_record_of(cdata, "detail cdata", describe_entity(ent, "the frame label"));
     const std::string label =
-        get_record_field(cdata, pr::code::kLabel) + get_record_field(cdata, pr::code::kLabelNumber);
+        code.field(pr::code::kLabel, "label") + code.field(pr::code::kLabelNumber, "label number");
     const kept_record failed =
         read_kept_record(ent, pr::kDesignFailed, describe_entity(ent, "the frame label", label), record_need::optional);
     if (!failed.present) continue;
@@ -94,19 +95,14 @@ std::vector<failed_frame> survey_failed_frames() {
   return out;
 }
 
-// The frames the panel build could not make, as it named them on the panel drawing.
-static std::string frames_not_built() {
-  // A list given twice is refused, never told as its first copy.
-  return read_layer_zero_record(pr::kFramesNotBuilt).text;
-}
-
 bool clear_frames_for_output() {
   set_held_views({});
   // A frame the panel build could not make has no sheet to write: the machine file lacks it.
   std::string missing;
-  const std::string not_built = frames_not_built();
-  for (int k = 0; k < record_field_count(not_built); ++k)
-    missing += (missing.empty() ? "" : ", ") + get_record_field(not_built, k);
+  // A list given twice is refused, never told as its first copy; none when the build made every frame.
+  const kept_record not_built = read_layer_zero_record(pr::kFramesNotBuilt);
+  for (int k = 0; not_built.present && k < not_built.field_count(); ++k)
+    missing += (missing.empty() ? "" : ", ") + not_built.field(k, "frame");
   if (!missing.empty())
     sds_printf("\nNot in the machine file, their frames were not built (ppd named why): %s...\n", missing.c_str());
   const std::vector<failed_frame> failed = survey_failed_frames();

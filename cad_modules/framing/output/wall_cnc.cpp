@@ -30,13 +30,19 @@ bool wall_cnc::read_system_name(std::string& name) {
   // An empty one names none (the suite's own writer).
   const bool have = sds_ssname(found, 0, first) == RTNORM;
   sds_ssfree(found);
-  if (have && get_xdata_text(first, record, 1000, "detail tdata") && !record.empty())
-    record = read_kept_record(first, "detail tdata", describe_entity(first, "the detailed member")).text;
+  if (have) {
+    const std::vector<std::string> texts = get_xdata_texts(first, "detail tdata");
+    if (!(texts.size() == 1 && texts.front().empty()) && !texts.empty())
+      record = read_kept_record(first, "detail tdata", describe_entity(first, "the detailed member")).text;
+  }
   std::transform(record.begin(), record.end(), record.begin(), [](unsigned char c) { return std::toupper(c); });
   const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
   record.erase(record.begin(), std::find_if_not(record.begin(), record.end(), blank));
   record.erase(std::find_if_not(record.rbegin(), record.rend(), blank).base(), record.end());
-  name = get_record_field(record, 0);
+  name =
+      record.empty()
+          ? std::string()
+          : kept_record_of(record, "detail tdata", describe_entity(first, "the detailed member")).field(0, "machine");
   return true;
 }
 

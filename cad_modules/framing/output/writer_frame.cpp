@@ -27,7 +27,7 @@ bool read_detail_record(const sds_name ent, const char* app, std::string& record
 std::string frame_entity_of(const sds_name ent, const std::string& cdata) {
   std::string name = field_of(cdata, 5) + field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") name = field_of(cdata, 14) + field_of(cdata, 7);
-  if (field_of(cdata, 24) == "Ceiling Panel") name = field_of(cdata, 7) + field_of(cdata, 13);
+  if (trailing_field_of(cdata, 24) == "Ceiling Panel") name = field_of(cdata, 7) + field_of(cdata, 13);
   return describe_entity(ent, "the panel data text of frame", name);
 }
 
@@ -35,7 +35,21 @@ bool read_material(const sds_name ent, std::string& record) {
   return read_detail_record(ent, "detail material", record);
 }
 
-std::string field_of(const std::string& record, int n) { return get_record_field(record, n); }
+std::string field_of(const std::string& record, int n) {
+  if (record.empty()) return {};  // the entity keeps no such record
+  kept_record r;
+  r.entity = "the machine output";
+  r.part = "the record \"" + record + "\"";
+  r.text = record;
+  r.present = true;
+  return r.field(n, "field " + std::to_string(n));
+}
+
+std::string trailing_field_of(const std::string& record, int n) {
+  kept_record r;
+  r.text = record;
+  return r.trailing_field(n);
+}
 
 void copy_xyz(const sds_point from, sds_point to) {
   for (int i = 0; i < 3; ++i) to[i] = from[i];
@@ -48,9 +62,16 @@ std::string one_decimal(double v) { return format_real(v, 2, 1); }
 std::string whole_number(double v) { return format_real(v, 2, 0); }
 
 std::string marker_record_text(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
+  // A wildcard may name several applications: the first that holds a text is the marker's, each
+  // read by the one rule (a text given twice refused naming the member).
+  resbuf_owner names(sds_buildlist(RTSTR, app, 0), sds_relrb);
+  resbuf_owner list(sds_entgetx(ent, names.get()), sds_relrb);
+  for (const sds_resbuf* rb = list.get(); rb; rb = rb->rbnext)
+    if (rb->restype == 1001 && rb->resval.rstring) {
+      std::string text;
+      if (kept_text(ent, rb->resval.rstring, "the member", text)) return text;
+    }
+  return {};
 }
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to) {
@@ -148,7 +169,7 @@ int output_writer::select_view_members(const std::string& types, const std::stri
   bool frame = apps.find("detail") == std::string::npos && member_count > 0;
   sds_name ent;
   std::string c;
-  for (long i = 0; !frame && member_at(i, ent); ++i) frame = get_xdata_text(ent, c, 1000, "detail cdata");
+  for (long i = 0; !frame && member_at(i, ent); ++i) frame = kept_text(ent, "detail cdata", "the detailed member", c);
   if (frame) ++frames_found;
   return status;
 }
@@ -270,7 +291,7 @@ int output_writer::read_frame_records() {
   frame_type = wall_kind_of(cdata, ldata);
   frame_name = field_of(cdata, 5) + field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
-  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  if (trailing_field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
   return RTNORM;
 }
 

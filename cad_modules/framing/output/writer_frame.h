@@ -172,8 +172,14 @@ bool read_material(const sds_name ent, std::string& record);
 bool read_detail_record(const sds_name ent, const char* app, std::string& record);
 // The panel data text `ent` as a refusal names it, with its frame's name from `cdata`.
 std::string frame_entity_of(const sds_name ent, const std::string& cdata);
-// Field n of a record as text.
+// Field n of a record as text, by the one rule: a record cut before the field is refused
+// (record_error naming the record and the field), never read as an empty field. An empty text is
+// no record (the entity keeps none): each of its fields reads as empty, as "none".
 std::string field_of(const std::string& record, int n);
+// Field n of a record whose shorter form is intact (a material written without its section group
+// or its later fields, a wall's frame record that ends before the ceiling's kind at field 24):
+// empty where the record ends before it.
+std::string trailing_field_of(const std::string& record, int n);
 void copy_xyz(const sds_point from, sds_point to);
 bool same_entity(const sds_name a, const sds_name b);
 // A length or position as the machine files write it: one decimal, or none.

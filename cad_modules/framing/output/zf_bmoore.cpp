@@ -52,7 +52,7 @@ bool zf_bmoore::read_frame_values() {
   if (!read_all_frame_texts(tdata)) return false;
   frame_name = field_of(cdata, 5) + field_of(cdata, 6);
   if (field_of(cdata, 0) == "Webbed Beam") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
-  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  if (trailing_field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
   const std::string wind = field_of(ldata, 2);
   if (wind == "N4" || wind == "C1" || wind == "C2" || wind == "C3" || wind == "C4") wind_letter = "H";
   if (starts_with(field_of(ldata, 1), "N")) wind_letter = "L";

@@ -64,8 +64,8 @@ void zf_brxbeams::write_output() {
     sort_selection_by_position(members);
     sds_sslength(members, &member_count);
     const std::string details = build_job_details();
-    client = trimmed(get_record_field(details, 1));
-    job = trimmed(get_record_field(details, 2));
+    client = trimmed(field_of(details, 1));
+    job = trimmed(field_of(details, 2));
     write_pass(pass::beam);
     write_pass(pass::roof);
     write_pass(pass::floor);
@@ -94,9 +94,7 @@ void zf_brxbeams::write_pass(pass p) {
     switch (p) {
       case pass::beam: section = text_of(ent, "vd_beam_name"), beam_label = text_of(ent, "vd_panel_number"); break;
       case pass::roof: section = text_of(ent, "zt_spec1"), beam_label = text_of(ent, "zt_labeled"); break;
-      case pass::floor:
-        section = get_record_field(text_of(ent, "zf_member"), 1), beam_label = text_of(ent, "zf_label");
-        break;
+      case pass::floor: section = field_of(text_of(ent, "zf_member"), 1), beam_label = text_of(ent, "zf_label"); break;
     }
     const double length = get_member_length(ent);
     if (section.empty() || beam_label.empty() || !section_code(section, beam_code) || !(length > 25 + 1e-6)) continue;

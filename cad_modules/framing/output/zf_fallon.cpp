@@ -174,7 +174,7 @@ void zf_fallon::add_tool_items(std::vector<double>& positions, const char* word)
 }
 
 void zf_fallon::add_component_line(const sds_name member) {
-  const std::string profile = get_record_field(field_of(material, 7), 0);
+  const std::string profile = field_of(field_of(material, 7), 0);
   refuse_unquoted("Frame name", frame_name);
   refuse_unquoted("Profile", profile);
   if (std::none_of(profiles.begin(), profiles.end(), [&](const std::string& p) { return same_profile(p, profile); }))

@@ -130,7 +130,7 @@ void zf_fintrow::write_output() {
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   const std::string details = build_job_details();
-  component_lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
+  component_lines = {"VERSION 16.0.0", "DETAILS," + field_of(details, 1) + "," + field_of(details, 2)};
   for_each_frame(
       "trace,line,text", "detail material,detail thole,detail jhole,detail service,detail hhole,detail tdata",
       "zf_cnc_mark", [this] { return read_frame_records_all(); },
@@ -154,7 +154,7 @@ bool zf_fintrow::read_frame_records_all() {
   std::string first = field_of(cdata, 0);
   for (char& ch : first) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   if (first == "WEBBED BEAM") frame_name = field_of(cdata, 14) + field_of(cdata, 7);
-  if (field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
+  if (trailing_field_of(cdata, 24) == "Ceiling Panel") frame_name = field_of(cdata, 7) + field_of(cdata, 13);
   return true;
 }
 

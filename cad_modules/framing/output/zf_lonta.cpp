@@ -35,7 +35,7 @@ void zf_lonta::write_output() {
   sds_prompt("\nCNC in Progress...Please Wait...\n");
   account_for_sticks();
   sds_regapp("zf_cnc_mark");
-  job = job_code(get_record_field(build_job_details(), 2));
+  job = job_code(field_of(build_job_details(), 2));
   read_drawing_name();
   for_each_frame(
       "trace,line,text", "detail *", "zf_cnc_mark,vd_cp", [this] { return read_frame_values(); },

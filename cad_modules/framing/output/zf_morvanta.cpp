@@ -122,7 +122,7 @@ std::string zf_morvanta::model(const sds_point p, int decimals) const {
 
 void zf_morvanta::write_frame() {
   const std::string c0 = field_of(cdata, 0);
-  const bool beam = c0 == "Webbed Beam", ceiling = field_of(cdata, 24) == "Ceiling Panel";
+  const bool beam = c0 == "Webbed Beam", ceiling = trailing_field_of(cdata, 24) == "Ceiling Panel";
   // The envelope's base and height, each read whole from the fields the frame's kind keeps them in.
   const kept_record c = frame_record("detail cdata");
   if (ceiling) {

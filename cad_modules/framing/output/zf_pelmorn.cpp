@@ -292,7 +292,7 @@ std::string zf_pelmorn::normalise_stud_code(const std::string& code) {
 }
 
 void zf_pelmorn::add_header_lines() {
-  main_lines.push_back("Client:   " + get_record_field(build_job_details(), 1) + ",,,");
+  main_lines.push_back("Client:   " + field_of(build_job_details(), 1) + ",,,");
   main_lines.push_back("Address:,,,");
   main_lines.push_back("Notch Size,40");
   main_lines.push_back("");

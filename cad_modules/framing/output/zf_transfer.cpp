@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "gui/Dialogs.h"
 #include "host/HostPaths.h"
@@ -151,7 +152,9 @@ std::vector<std::string> zf_transfer::transferable_files() {
 bool zf_transfer::OnInitDialog() {
   std::string stored;
   read_setting(kSection, kPortValue, stored);
-  port_text = get_record_field(stored, 0);
+  // No port stored yet: the first.
+  port_text =
+      stored.empty() ? std::string() : kept_record_of(stored, kPortValue, "the transfer settings").field(0, "port");
   if (port_text.empty() || port_text == " ") port_text = "1";
   gui::TControl& list = control(kFiles);
   list.ClearItems();

@@ -46,10 +46,10 @@ std::string zf_vandrel::file_safe(const std::string& name) {
 
 void zf_vandrel::read_job() {
   const std::string details = build_job_details();
-  company = trimmed(get_record_field(details, 0));
-  client = trimmed(get_record_field(details, 1));
-  date = trimmed(get_record_field(details, 4));
-  state_code = state_code_of(trimmed(get_record_field(details, 5)), trimmed(get_record_field(details, 6)));
+  company = trimmed(field_of(details, 0));
+  client = trimmed(field_of(details, 1));
+  date = trimmed(field_of(details, 4));
+  state_code = state_code_of(trimmed(field_of(details, 5)), trimmed(field_of(details, 6)));
   job_name = file_safe(client);
   // The job file is named after the client: a name that would leave the output folder or that
   // a file name cannot hold is written with those characters replaced, and the user is told.

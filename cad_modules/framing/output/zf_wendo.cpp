@@ -132,7 +132,7 @@ bool zf_wendo::write_frame_header() {
   // The one rule every writer reads a frame's wall kind by (the index of its build flags).
   frame_type = wall_kind_of(cdata, ldata);
   const bool n_frame = field_of(ldata, 1) == "N", beam = field_of(cdata, 0) == "Webbed Beam",
-             ceiling = field_of(cdata, 24) == "Ceiling Panel";
+             ceiling = trailing_field_of(cdata, 24) == "Ceiling Panel";
   frame_code = field_of(ldata, 2);
   frame_name = field_of(cdata, 6);
   if (beam) frame_name = field_of(cdata, 7);
@@ -175,10 +175,11 @@ void zf_wendo::write_routine(const routine& r) {
     else
       orient_member_right(member);
     read_member_geometry(member);
-    const bool le = field_of(material, 10) == "LE";
+    // A material written without its section (its shape and dimensions) has no profile of its own.
+    const bool le = trailing_field_of(material, 10) == "LE";
     switch (r.id) {
       case kbraces:
-        if (field_of(material, 10) == "LC") swage_overlaps(member);
+        if (trailing_field_of(material, 10) == "LC") swage_overlaps(member);
         plate_dimples(member), stud_dimples(member), service_holes_across(member), service_holes_at_heights(member);
         side_cuts(member, material, true), side_cuts(member, material, false);
         break;
@@ -223,8 +224,8 @@ void zf_wendo::write_routine(const routine& r) {
     const std::string text = join_operations();
     const bool lettered = r.id == bottom_plates || r.id == top_plates;
     const std::string number = format_integer(n, 2, 0);
-    lines.push_back("$" + (lettered ? frame_letter : "") + r.code + "_" + get_record_field(field_of(material, 7), 0) +
-                    "_" + get_record_field(field_of(material, 11), 4) + "_" + number + "," + text);
+    lines.push_back("$" + (lettered ? frame_letter : "") + r.code + "_" + field_of(field_of(material, 7), 0) + "_" +
+                    trailing_field_of(trailing_field_of(material, 11), 4) + "_" + number + "," + text);
     wrote_member(member);
     if (r.vertical()) set_xdata_text(member, "zf_cnc_marker", number);
     member_number = n;
@@ -256,8 +257,8 @@ void zf_wendo::write_common_stud(const sds_name member, int& n) {
   const std::string text = join_operations();
   std::string code = stud_code(member, text);
   if (r1 == RTNORM || r2 == RTNORM) code = "STUD";
-  const std::string profile = get_record_field(field_of(material, 7), 0),
-                    word = get_record_field(field_of(material, 11), 4);
+  const std::string profile = field_of(field_of(material, 7), 0),
+                    word = trailing_field_of(trailing_field_of(material, 11), 4);
   if (code == "STD") {
     lines.push_back("$" + frame_letter + "STD_" + profile + "_" + word + "_1," + text);
     set_xdata_text(member, "zf_cnc_marker", "0");

@@ -132,7 +132,8 @@ void zf_wendo::swage_overlaps(const sds_name member) {
     std::string record;
     member_corners e;
     if (same_entity(other, member) || !read_material(other, record) || !e.read(other)) continue;
-    const std::string tool = field_of(record, 5), edge = field_of(record, 10);
+    // A material written without its section has no profile edge.
+    const std::string tool = field_of(record, 5), edge = trailing_field_of(record, 10);
     const bool brace = starts_with(record, "KBRACE");
     const bool qualifies = (starts_with(tool, "CNCP") && edge == "LE") ||
                            (starts_with(tool, "CNCS") && brace && !own_brace && edge == "LC") ||
@@ -267,8 +268,8 @@ void zf_wendo::c_frame_holes(const char* prefix) {
 bool zf_wendo::same_kind_right(const std::string& record, const std::string& other, const sds_point e1,
                                const sds_point e3) const {
   if (record.empty()) return true;
-  return !(record.substr(0, 6) == other.substr(0, 6) && field_of(record, 10) == "LC" && field_of(other, 10) == "LC" &&
-           std::min(e1[0], e3[0]) > std::min(member_c1[0], member_c3[0]));
+  return !(record.substr(0, 6) == other.substr(0, 6) && trailing_field_of(record, 10) == "LC" &&
+           trailing_field_of(other, 10) == "LC" && std::min(e1[0], e3[0]) > std::min(member_c1[0], member_c3[0]));
 }
 
 void zf_wendo::side_cuts(const sds_name member, const std::string& record, bool lip_side) {

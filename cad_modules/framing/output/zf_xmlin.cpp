@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -68,7 +69,8 @@ void zf_xmlin::read_lines(const std::vector<std::string>& lines, const std::stri
     ++line_number;
     const std::string line = trimmed(raw);
     const auto number = [&](const std::string& fields, int n, const char* what) {
-      return number_or_refuse(get_record_field(fields, n), path + ", line " + std::to_string(line_number), what);
+      const std::string where = path + ", line " + std::to_string(line_number);
+      return number_or_refuse(kept_record_of(fields, "wall", where).field(n, what), where, what);
     };
     const std::size_t wall_at = line.find("ernalWall");
     if (wall_at != std::string::npos && wall_at > 0) {

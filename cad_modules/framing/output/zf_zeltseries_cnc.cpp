@@ -223,8 +223,7 @@ void zf_zeltseries_cnc::draw_group_mark(int style, const sds_name member) {
 
 bool zf_zeltseries_cnc::write_file() {
   const std::string details = build_job_details();
-  std::vector<std::string> lines = {"VERSION 16.0.0",
-                                    "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
+  std::vector<std::string> lines = {"VERSION 16.0.0", "DETAILS," + field_of(details, 1) + "," + field_of(details, 2)};
   lines.insert(lines.end(), output_lines.begin(), output_lines.end());
   output_lines.clear();
   return write_lines(output_path(drawing_name, ".csv"), lines);

@@ -46,7 +46,7 @@ std::string opening_with(const std::string& record, const std::string& member, c
   added_loads(record, kOpeningAt, member, carried, spread_m, member_factor, loads);
   std::string out;
   for (double v : loads) out += six_decimals(v);
-  return out + get_record_field(record, 6);
+  return out + held_text(record, 6);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ void load_openings(load_update_data& data, const floor_piece& p, const std::stri
     sds_point a, b;
     segment_ends(data.openings[k], a, b);
     const double lo = sds_distance(a, b);
-    if (lo <= 0 || get_record_field(o, 6) != "L" || !level_fits(k) || !segments_meet(p.s, p.e, a, b)) continue;
+    if (lo <= 0 || held_text(o, 6) != "L" || !level_fits(k) || !segments_meet(p.s, p.e, a, b)) continue;
     o = opening_record_with_member_share(o, p.record, carried, p.length, lo);
     break;
   }
@@ -144,7 +144,7 @@ void load_openings(load_update_data& data, const floor_piece& p, const std::stri
     sds_point a, b, c1, c2;
     segment_ends(data.openings[k], a, b);
     cross_line(data, a, b, c1, c2);
-    if (get_record_field(o, 6) == "N" || !level_fits(k) || !segments_meet(p.s, p.e, c1, c2)) continue;
+    if (held_text(o, 6) == "N" || !level_fits(k) || !segments_meet(p.s, p.e, c1, c2)) continue;
     o = opening_record_with_member_loads_along(o, p.record, carried, p.length);
     break;
   }

@@ -70,7 +70,7 @@ void gather_carried(const load_update_data& data, const load_update_data::girder
   for (std::size_t i = 0; i < data.trusses.size(); ++i) {
     const std::string& record = data.truss_records[i];
     const double level = held_value(record, 1);
-    if (upper(get_record_field(record, 0)).find("GIRDER") != std::string::npos ||
+    if (upper(held_text(record, 0)).find("GIRDER") != std::string::npos ||
         !(g.level - 100 < level && level < g.level + 100))
       continue;
     sds_point s, e, x;
@@ -96,7 +96,7 @@ bool kept_at_support(const load_update_data& data, const load_update_data::girde
   for (std::size_t i = 0; i < data.trusses.size() && i < data.truss_analysed.size() && i < data.truss_labels.size();
        ++i) {
     if ((data.truss_labels[i].empty() ? "girder" : data.truss_labels[i]) != g.label ||
-        upper(get_record_field(data.truss_records[i], 0)).find("GIRDER") == std::string::npos)
+        upper(held_text(data.truss_records[i], 0)).find("GIRDER") == std::string::npos)
       continue;
     for (const load_update_data::analysed_reaction& r : data.truss_analysed[i])
       if (std::hypot(r.x - x, r.y - y) <= reach) return true;

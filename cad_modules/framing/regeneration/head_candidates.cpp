@@ -40,8 +40,10 @@ std::string key_text(double value) { return pad_with_zeros(whole_number(value), 
 
 // A section description from a shape field and the dimension group after it; empty without a shape.
 std::string description(const std::string& line, int shape_field) {
-  const std::string shape = get_record_field(line, shape_field);
-  return shape.empty() ? "" : shape + " " + get_record_field(line, shape_field + 1);
+  // A member the system holds no material for has no entry.
+  if (line.empty()) return "";
+  const std::string shape = held_text(line, shape_field);
+  return shape.empty() ? "" : shape + " " + held_text(line, shape_field + 1);
 }
 std::string set_in(const std::string& head_member) { return head_member.empty() ? "" : head_member + " 300"; }
 double yield_stress(const std::string& desc) { return section_text::read(desc).dimensions.steel.fy; }
@@ -66,7 +68,7 @@ int head_candidates::keep_list(const char* own_type, const std::string& panel_ty
         if (line.compare(0, 6, "PHEAD ") == 0) add_beamed_candidate(line);
     } else {
       add_webbed_candidates("");
-      if (get_record_field(context_->settings, 3) == "1")
+      if (held_text(context_->settings, 3) == "1")
         for (const std::string& line : context_->lines)
           if (line.compare(0, 7, "LINTEL ") == 0) add_webbed_candidates(line);
     }
@@ -102,11 +104,11 @@ void head_candidates::add_lintel_candidates(const std::string& lintel) {
   zf_lintel_property lp;
   add_lintel_record(lp.compute_properties(l, t, "", "", ""), lintel, "Lintel Type 1", "1", 0, piece);
   add_lintel_record(lp.compute_properties(l, t, "", l, ""), lintel, "Lintel Type 2", "2", 0, piece);
-  if (get_record_field(context_->settings, 2) == "1") {
+  if (held_text(context_->settings, 2) == "1") {
     add_lintel_record(lp.compute_properties(l, t, h, "", ""), lintel, "Lintel Type 3", "1", 0, piece);
     add_lintel_record(lp.compute_properties(l, t, h, l, ""), lintel, "Lintel Type 4", "2", 0, piece);
   }
-  if (get_record_field(context_->settings, 3) == "1" && context_->web.size() > 5) {
+  if (held_text(context_->settings, 3) == "1" && context_->web.size() > 5) {
     add_lintel_record(lp.compute_properties(l, t, "", "", hs), lintel, "Lintel Type 5", "1", 2000, piece);
     add_lintel_record(lp.compute_properties(l, t, "", l, hs), lintel, "Lintel Type 6", "2", 2000, piece);
   }
@@ -116,8 +118,8 @@ void head_candidates::add_lintel_record(const std::string& properties, const std
                                         const char* pieces, double key_addition, const capacity_result& piece) {
   const section_properties p = section_properties::read(properties);
   const piece_capacities c = build_up_capacities(piece, held_value(pieces, 0));
-  records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" +
-                     get_record_field(lintel, 7) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
+  records_.push_back(key_text(p.area + key_addition) + " \"" + type + "\" " + pieces + " \"" + held_text(lintel, 7) +
+                     "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
                      whole_number(held_value(lintel, 2)) + " " + whole_number(c.shear) + " " + whole_number(c.up));
 }
 
@@ -126,10 +128,10 @@ void head_candidates::add_beamed_candidate(const std::string& purlin) {
   const section_properties pp = sources_.properties_of(p);
   // The purlin spans the opening: its own section carries the shear.
   const capacity_result pc = sources_.capacities_of(p, kPurlinLengths, pp, kPurlinCode);
-  records_.push_back(key_text(held_value(purlin, 9)) + " Purlin 1 \"" + get_record_field(purlin, 7) + "\" " +
+  records_.push_back(key_text(held_value(purlin, 9)) + " Purlin 1 \"" + held_text(purlin, 7) + "\" " +
                      whole_number(pp.ix) + " " + whole_number(std::min(pc.section_moment, pc.member_moment)) + " " +
-                     get_record_field(purlin, 2) + " " + whole_number(pc.shear) + " " + get_record_field(purlin, 1) +
-                     " " + whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
+                     held_text(purlin, 2) + " " + whole_number(pc.shear) + " " + held_text(purlin, 1) + " " +
+                     whole_number(std::min(pc.section_moment_neg, pc.member_moment_neg)) + " ");
 }
 
 // Without a lintel: Web Type 1 only, on the top plate and head member; with one: Types 2 and 3.
@@ -162,7 +164,7 @@ void head_candidates::add_webbed_candidates(const std::string& lintel) {
 void head_candidates::add_webbed_record(const std::string& properties, const std::string& lintel, const char* type,
                                         const char* pieces, double yield, double depth, const piece_capacities& c) {
   const section_properties p = section_properties::read(properties);
-  const std::string name = lintel.empty() ? "X" : get_record_field(lintel, 7);
+  const std::string name = lintel.empty() ? "X" : held_text(lintel, 7);
   const std::string piece_code = pieces == std::string("X") || held_value(pieces, 0) < 1 ? "X" : pieces;
   records_.push_back(key_text(p.area + yield) + " \"" + type + "\" " + piece_code + " \"" +
                      (name.empty() ? "X" : name) + "\" " + whole_number(p.ix) + " " + whole_number(c.down) + " " +
@@ -171,7 +173,7 @@ void head_candidates::add_webbed_record(const std::string& properties, const std
 
 // The weakest joint of the head fastener into the top plate, head member, stud and web.
 double head_candidates::webbed_joint_capacity() const {
-  const std::string fastener = get_record_field(context_->settings, 7);
+  const std::string fastener = held_text(context_->settings, 7);
   double smallest = 0;
   bool first = true;
   for (const std::string* entry : {&context_->top_plate, &context_->head_member, &context_->stud, &context_->web}) {
@@ -183,7 +185,7 @@ double head_candidates::webbed_joint_capacity() const {
 }
 
 double head_candidates::moment_up_capacity(const std::string& record) {
-  return held_value(record, get_record_field(record, 1) == "Purlin" ? 9 : 8);
+  return held_value(record, held_text(record, 1) == "Purlin" ? 9 : 8);
 }
 
 // The capacity record the compliance check reads, from the candidate's values: shear, then both
@@ -191,13 +193,14 @@ double head_candidates::moment_up_capacity(const std::string& record) {
 // carry, at 1 N so that their checks read no action against a capacity.
 double head_candidates::bending_and_shear(const std::string& record, const head_actions& d) const {
   if (d.point_moment <= 0 && d.point_shear <= 0) return 0;
-  const std::string down = get_record_field(record, 5), up = whole_number(moment_up_capacity(record));
+  const std::string down = held_text(record, 5), up = whole_number(moment_up_capacity(record));
   const std::string capacities =
-      "HEAD " + get_record_field(record, 7) + " 1 1 1 " + down + " " + down + " " + up + " " + up + " 0 0 0 0 0";
+      "HEAD " + held_text(record, 7) + " 1 1 1 " + down + " " + down + " " + up + " " + up + " 0 0 0 0 0";
   const std::string m = exact_text(d.point_moment), v = exact_text(d.point_shear);
   const compliance c = section_compliance(context_ ? context_->code : "", capacities,
                                           v + " " + v + " 0 " + m + " " + m + " " + m + " " + m + " " + m, true);
-  const std::string ratio = get_record_field(c.ratios, kBendingAndShear);
+  // A compliance the calculator could not rate holds no ratio: the candidate is not taken.
+  const std::string ratio = held_text(c.ratios, kBendingAndShear, held_field::trailing);
   return ratio.empty() || ratio == "invalid" ? std::numeric_limits<double>::infinity() : held_value(ratio, 0) / 100;
 }
 

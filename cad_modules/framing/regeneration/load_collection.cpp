@@ -147,7 +147,8 @@ class drawn_truss_weights {
         }
       sds_point c1, c2, c3, c4;
       if (!record.present || get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
-      const bool second = upper(get_record_field(record.text, 17)) == "B";
+      // The second piece's mark came later: an older member record ends before it.
+      const bool second = upper(record.trailing_field(17)) == "B";
       const double mass = record.number(second ? 11 : 6, second ? "second piece's mass per metre" : "mass per metre",
                                         kNotNegative),
                    length = sds_distance(c1, c3) / unit_factor_;
@@ -347,13 +348,13 @@ std::string make_truss_record(load_update_data& data, const std::string& type, c
   std::size_t dash = wind_text.find('-');
   std::string rest = dash == std::string::npos ? wind_text : wind_text.substr(dash + 1);
   std::replace(rest.begin(), rest.end(), '@', ' ');
-  const std::string set_name = get_record_field(rest, 0);
+  const std::string set_name = held_text(rest, 0);
   // The snow load after "@" was read whole by check_truss_loading; a set named alone has none.
   const double snow = held_value(rest, 1, held_field::trailing);
 
   data.loading_set = find_roof_loading_set(set_name, true).record;
   // Every step of the regeneration takes a code beginning "BS" for the British rules.
-  const double k = get_record_field(data.loading_set, 0).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
+  const double k = loading_set_code(data.loading_set).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
   const double v = wind_speed_of_class(wind_class);
   const double q = k * v * v;
   const double c = std::cos(pitch_degrees * std::numbers::pi / 180.0);

@@ -65,7 +65,8 @@ constexpr load_positions kOpeningPositions = {0, 1, 2, 3, 4, 5, 8};
 std::string six_decimals(double value) { return format_real(value, 2, 6) + " "; }
 
 std::string kept_value(const std::string& record, int n) {
-  const std::string text = get_record_field(record, n);
+  // A load group written before its later values holds none of them: each is 0.
+  const std::string text = held_text(record, n, held_field::trailing);
   return (text.find_first_not_of(' ') == std::string::npos ? "0" : text) + " ";
 }
 
@@ -105,7 +106,7 @@ void evaluate_combination(const std::string& code, const std::string& record, co
 }
 
 double member_roof_live(const std::string& loading_set, double line, double length) {
-  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return line;
+  if (loading_set_code(loading_set).compare(0, 2, "AS") != 0) return line;
   const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(line > 0) || !(per_area > 0) || !(length > 0)) return line;
   const double width = line / per_area;        // m of roof in plan per m of wall
@@ -115,7 +116,7 @@ double member_roof_live(const std::string& loading_set, double line, double leng
 }
 
 double reaction_roof_live(const std::string& loading_set, double reaction) {
-  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return reaction;
+  if (loading_set_code(loading_set).compare(0, 2, "AS") != 0) return reaction;
   const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(reaction > 0) || !(per_area > 0)) return reaction;
   const double area = reaction / per_area;  // m2
@@ -125,7 +126,7 @@ double reaction_roof_live(const std::string& loading_set, double reaction) {
 head_roof_live_loads head_roof_live(const std::string& loading_set, double line, double span,
                                     const std::vector<double>& points) {
   head_roof_live_loads out{line, points};
-  if (get_record_field(loading_set, 0).compare(0, 2, "AS") != 0) return out;
+  if (loading_set_code(loading_set).compare(0, 2, "AS") != 0) return out;
   const double roof = held_value(loading_set, 2), per_area = roof + held_value(loading_set, 3);
   if (!(per_area > 0)) return out;
   double area = line > 0 && span > 0 ? line / per_area * span * 0.001 : 0;  // m2
@@ -141,21 +142,24 @@ head_roof_live_loads head_roof_live(const std::string& loading_set, double line,
 
 double horizontal_wind_pressure(const std::string& panel_load, const std::string& panel_code,
                                 const std::string& loading_set) {
-  const std::string wind_class = get_record_field(panel_load, panel_records::load::kWind);
+  const std::string wind_class = held_text(panel_load, panel_records::load::kWind);
   const double v = wind_speed_of_class(wind_class);
-  const double q = (code_is(get_record_field(loading_set, 0), "BS") ? 0.000613 : 0.0006) * v * v;
-  const bool internal = get_record_field(panel_code, panel_records::code::kLocation) == "I";
+  const double q = (code_is(loading_set_code(loading_set), "BS") ? 0.000613 : 0.0006) * v * v;
+  // A wall without its code record is taken as external, the larger pressure.
+  const bool internal = !panel_code.empty() && held_text(panel_code, panel_records::code::kLocation) == "I";
   double f = internal ? 0.3 : 1.0;
-  if (get_record_field(loading_set, 15) != "1" && wind_class.find('C') != std::string::npos) f = internal ? 0.7 : 1.35;
+  // The loading set's non-cyclonic flag came later: an older set ends before it.
+  if (held_text(loading_set, 15, held_field::trailing) != "1" && wind_class.find('C') != std::string::npos)
+    f = internal ? 0.7 : 1.35;
   return f * q;
 }
 
 void combine_wall_loads(std::vector<std::string>& panel_loads, const std::vector<std::string>& panel_codes,
                         const std::string& loading_set) {
-  const std::string code = get_record_field(loading_set, 0);
+  const std::string code = loading_set_code(loading_set);
   for (std::size_t i = 0; i < panel_loads.size(); ++i) {
     std::string& text = panel_loads[i];
-    const std::string group = get_record_field(text, panel_records::load::kLoadGroup);
+    const std::string group = held_text(text, panel_records::load::kLoadGroup);
     const double h =
         horizontal_wind_pressure(text, i < panel_codes.size() ? panel_codes[i] : std::string(), loading_set);
     double up1 = 0, down1 = 0, up2 = 0, down2 = 0;
@@ -169,7 +173,7 @@ void combine_wall_loads(std::vector<std::string>& panel_loads, const std::vector
 }
 
 void combine_opening_loads(std::vector<std::string>& records, const std::string& loading_set) {
-  const std::string code = get_record_field(loading_set, 0);
+  const std::string code = loading_set_code(loading_set);
   for (std::string& r : records) {
     double up = 0, down = 0;
     evaluate_combination(code, r, kOpeningPositions, 0, up, down);

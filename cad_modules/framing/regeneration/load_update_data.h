@@ -105,3 +105,8 @@ double analysed_support_reach(const load_update_data& data);
 // record lacks (a loading set written before its ceiling load); `required` refuses it as cut short.
 enum class held_field { required, trailing };
 double held_value(const std::string& record, int n, held_field need = held_field::required);
+// The design code of a loading set (its field 0); empty where the roof type names no set.
+std::string loading_set_code(const std::string& loading_set);
+// Field n of such a record as it stands: refused in the same words where the record ends before it;
+// `trailing` reads a field an older record lacks as empty.
+std::string held_text(const std::string& record, int n, held_field need = held_field::required);

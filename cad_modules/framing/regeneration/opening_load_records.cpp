@@ -37,8 +37,8 @@ int holding_wall(const std::vector<std::string>& panel_handles, sds_point p) {
 
 std::string opening_loads_from_wall(const std::string& panel_load) {
   namespace load = panel_records::load;
-  const std::string group = get_record_field(panel_load, load::kLoadGroup);
-  const std::string kind = get_record_field(panel_load, load::kSupportType);
+  const std::string group = held_text(panel_load, load::kLoadGroup);
+  const std::string kind = held_text(panel_load, load::kSupportType);
   // The span is read as a number, as the group rebuild reads it: "0.0" is no span.
   if (held_value(group, 0, held_field::trailing) <= 0 || kind == "N") return "0 0 0 0 0 0 " + kind;
   std::string record;

@@ -15,7 +15,11 @@ std::string xdata_text(const sds_name ent, const char* app) {
 
 std::string panel_name(const sds_name ent) {
   const std::string code = xdata_text(ent, pr::kCode);
-  const std::string label = get_record_field(code, pr::code::kLabel) + get_record_field(code, pr::code::kLabelNumber);
+  // A panel without its code record is named by its handle.
+  const kept_record r = held_record(code, pr::kCode, describe_entity(ent, "the panel"));
+  const std::string label = code.empty()
+                                ? std::string()
+                                : r.field(pr::code::kLabel, "label") + r.field(pr::code::kLabelNumber, "label number");
   if (!label.empty() && label.find('?') == std::string::npos && label != "XX") return label;
   std::string handle;
   get_entity_string(ent, handle, 5);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/records/kept_records.h"
+#include "framing/settings/panel_records.h"
 #include "host/sds.h"
 
 // The entity's record under the application; empty when it has none.

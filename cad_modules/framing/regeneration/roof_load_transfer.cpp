@@ -31,9 +31,7 @@ truss_piece piece_at(const load_update_data& data, std::size_t i) {
 }
 
 double r(const truss_piece& p, int n) { return held_value(p.record, n); }
-bool is_girder(const truss_piece& p) {
-  return upper(get_record_field(p.record, 0)).find("GIRDER") != std::string::npos;
-}
+bool is_girder(const truss_piece& p) { return upper(held_text(p.record, 0)).find("GIRDER") != std::string::npos; }
 
 // A roof level test: above the middle of the wall (or opening) and less than 100 over its top.
 bool bears_on(double base, double top, double level) { return (base + top) / 2 < level && level < top + 100; }
@@ -59,7 +57,7 @@ std::string group_with_roof_loads(const std::string& g, const truss_piece& p, co
 std::string opening_with_roof_share(const std::string& o, const truss_piece& p, double f) {
   std::string out;
   for (int k = 0; k < 5; ++k) out += six_decimals(held_value(o, k) + r(p, k + 2) * f);
-  return out + kept_value(o, 5) + get_record_field(o, 6);
+  return out + kept_value(o, 5) + held_text(o, 6);
 }
 
 void merge_truss_loads_max(load_update_data& data, std::size_t j, const truss_piece& p) {
@@ -104,8 +102,8 @@ void load_openings_along_trusses(load_update_data& data, const truss_piece& p) {
     const auto [lo, hi] = data.opening_levels[k];
     sds_point a, b;
     segment_ends(data.openings[k], a, b);
-    if (get_record_field(o, 6) == "N" || !(lo - 100 < p.level && p.level < hi + 100) ||
-        !runs_parallel(p.s, p.e, a, b) || !crosses_opening_ends(data, a, b, p, 2.0))
+    if (held_text(o, 6) == "N" || !(lo - 100 < p.level && p.level < hi + 100) || !runs_parallel(p.s, p.e, a, b) ||
+        !crosses_opening_ends(data, a, b, p, 2.0))
       continue;
     o = opening_with_roof_share(o, p, overlap_fraction(a, b, p.s, p.e));
   }
@@ -191,8 +189,7 @@ void load_crossed_opening(load_update_data& data, std::size_t piece, const truss
     sds_point a, b;
     segment_ends(data.openings[k], a, b);
     const double lo_len = sds_distance(a, b);
-    if (lo_len <= 0 || get_record_field(o, 6) != "L" || !bears_on(lo, hi, p.level) || !segments_meet(p.s, p.e, a, b))
-      continue;
+    if (lo_len <= 0 || held_text(o, 6) != "L" || !bears_on(lo, hi, p.level) || !segments_meet(p.s, p.e, a, b)) continue;
     // An opening in a wall the trusses were not designed to bear on carries none of their load.
     const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
     if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;

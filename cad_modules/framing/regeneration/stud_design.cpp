@@ -222,7 +222,7 @@ std::string number(double v) { return format_real(v, 2, 3); }
 std::string largest_check(const std::string& ratios) {
   // "invalid" where the section calculator could not make the check: that check governs.
   const auto ratio = [&](int k) {
-    return get_record_field(ratios, k) == "invalid" ? std::numeric_limits<double>::infinity() : held_value(ratios, k);
+    return held_text(ratios, k) == "invalid" ? std::numeric_limits<double>::infinity() : held_value(ratios, k);
   };
   static const char* const kChecks[] = {"Shear",
                                         "Tension",

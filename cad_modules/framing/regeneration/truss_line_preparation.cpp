@@ -10,9 +10,7 @@
 
 namespace {
 
-std::string truss_type(const load_update_data& data, std::size_t i) {
-  return get_record_field(data.truss_records[i], 0);
-}
+std::string truss_type(const load_update_data& data, std::size_t i) { return held_text(data.truss_records[i], 0); }
 double truss_level(const load_update_data& data, std::size_t i) { return held_value(data.truss_records[i], 1); }
 bool holds(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
@@ -142,7 +140,8 @@ void end_positions(const load_update_data& data, const sds_point s, const sds_po
                    const std::string& record, double level, bool carriers_only) {
   positions.push_back(0);
   positions.push_back(sds_distance(s, e));
-  if (holds(upper(get_record_field(record, 0)), "HIP")) return;
+  // A floor member comes without a truss record (empty): it is no hip.
+  if (!record.empty() && holds(upper(held_text(record, 0)), "HIP")) return;
   const double h = data.max_wall_width * 0.5 + 2.0;
   for (std::size_t j = 0; j < data.walls.size(); ++j) {
     const auto [base, top] = data.wall_levels[j];

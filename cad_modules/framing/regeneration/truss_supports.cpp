@@ -45,8 +45,7 @@ bool runs_along(const load_update_data& data, const load_segment& wall, const lo
 
 std::string panel_label(const load_update_data& data, std::size_t wall) {
   const std::string& code = data.panel_codes.at(wall);
-  return get_record_field(code, panel_records::code::kLabel) +
-         get_record_field(code, panel_records::code::kLabelNumber);
+  return held_text(code, panel_records::code::kLabel) + held_text(code, panel_records::code::kLabelNumber);
 }
 
 std::string point_text(const sds_point p) { return format_real(p[0], 2, 0) + "," + format_real(p[1], 2, 0); }
@@ -165,7 +164,7 @@ void name_unborne_reactions(const load_update_data& data) {
     segment_ends(data.trusses[i], s, e);
     if (analysed.empty() || carried_along_wall(data, s, e, level)) continue;
     const double length = sds_distance(s, e);
-    std::string type = get_record_field(data.truss_records[i], 0);
+    std::string type = held_text(data.truss_records[i], 0);
     for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const bool saddle = type.find("SADDLE") != std::string::npos;
     for (const load_update_data::analysed_reaction& a : analysed) {

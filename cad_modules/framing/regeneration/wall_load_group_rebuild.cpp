@@ -22,12 +22,12 @@ namespace {
 
 namespace load = panel_records::load;
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string field(const std::string& record, int n) { return held_text(record, n); }
 
 }  // namespace
 
 std::string wall_mass(const std::string& panel_load, const std::string& panel_code, double base, double top) {
-  const bool external = field(panel_code, panel_records::code::kLocation) == "E";
+  const bool external = !panel_code.empty() && field(panel_code, panel_records::code::kLocation) == "E";
   const double kpa = held_value(panel_load, external ? load::kExternalMass : load::kInternalMass);
   return format_real((kpa + 0.04) * (top - base) * 0.001, 2, 6);
 }
@@ -36,9 +36,10 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
                          double& up, double& down) {
   const std::string wind_class = field(panel_load, load::kWind);
   const double v = wind_speed_of_class(wind_class);
-  const double k = field(loading_set, 0).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
+  const double k = loading_set_code(loading_set).compare(0, 2, "BS") == 0 ? 0.000613 : 0.0006;
   const double q = k * v * v;
-  const bool cyclonic = wind_class.find('C') != std::string::npos && field(loading_set, 15) != "1";
+  const bool cyclonic =
+      wind_class.find('C') != std::string::npos && held_text(loading_set, 15, held_field::trailing) != "1";
   const double cu = cyclonic ? 0.7 : 0.2, cd = cyclonic ? 0.65 : 0.3;
   const double c = std::cos(pitch_degrees * std::numbers::pi / 180.0);
   up = (0.9 / c + cu) * q;

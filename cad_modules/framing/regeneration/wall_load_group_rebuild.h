@@ -22,8 +22,7 @@ void roof_wind_pressures(const std::string& panel_load, const std::string& loadi
 // trusses, the live load, the wind and the snow bear on the wall over half the span and the eave
 // (a truss overhanging both its walls alike puts w (L/2 + e) on each), the ceiling over half the
 // span. Nothing changes without a span or on a non-load-bearing wall.
-void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set,
-                          double eave = 0);
+void roof_loads_from_span(const std::string& panel_load, std::string& group, std::string& loading_set, double eave = 0);
 
 // The eave of the job, mm: the roof module's eave width setting, 600 when it has none.
 double job_eave_width();

@@ -96,7 +96,8 @@ void zf_update_head::reset_openings() {
     std::string record = kept.text;
     if (kept.present) {
       for (int f : {kHeadName, kHeadPieces, kHeadType}) set_record_field(record, "X", f);
-      if (get_record_field(record, kFastener) != "EOL" && get_record_field(record, kEol) != "EOL") {
+      // An older opening record ends with its "EOL" where the fastener now stands.
+      if (kept.trailing_field(kFastener) != "EOL" && kept.trailing_field(kEol) != "EOL") {
         sds_alert("Error in 'Panel Opening' Data...");
         add_once(skipped_, handle_name(ent));
         continue;
@@ -137,17 +138,17 @@ bool zf_update_head::design_panel(const sds_name ent) {
                     load_record = read(pr::kLoad), trace_record = read(pr::kTrace);
   if (!first_record.present || !rest_record.present || !code.present || !load_record.present || !trace_record.present)
     return false;
-  const std::string &first = first_record.text, &rest = rest_record.text, &trace = trace_record.text;
+  const std::string &first = first_record.text, &rest = rest_record.text;
   first_record.require_fields(pr::material::kHeadType + 1);
   if (load_record.field(pr::load::kSupportType, "support type") == "N")
     return true;  // no heads in a wall that carries nothing
   trace_record.require_fields(pr::trace::kSystem + 1);
   corners c;
   if (get_entity_corners(ent, c.c1, c.c2, c.c3, c.c4) != RTNORM) return false;
-  if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
-  const std::string material = first + rest;
+  if (read_wall_system(trace_record.field(pr::trace::kSystem, "system")) != RTNORM) return false;
+  const kept_record material = held_record(first + rest, pr::kMaterial, wall);
   load_member_materials(material);
-  const std::string type = get_record_field(material, pr::material::kHeadType);
+  const std::string type = material.field(pr::material::kHeadType, "head type");
   if (candidates_.bring_up_to_date(type, context_) != RTNORM) {
     const bool lintels = std::any_of(context_.lines.begin(), context_.lines.end(),
                                      [](const std::string& line) { return line.compare(0, 7, "LINTEL ") == 0; });
@@ -190,21 +191,23 @@ void zf_update_head::name_missing_record(const std::string& what) {
     missing_record_ = path + ": there is no " + what;
 }
 
-void zf_update_head::load_member_materials(const std::string& material) {
-  context_.top_plate = find_member_material("T_PLATE", get_record_field(material, 1), context_.top_plate);
-  context_.head_member = find_member_material("HEAD", get_record_field(material, 2), context_.head_member);
-  context_.stud = find_member_material("STUD", get_record_field(material, 6), context_.stud);
-  context_.web = find_member_material("WEB", get_record_field(material, 9), context_.web);
+void zf_update_head::load_member_materials(const kept_record& material) {
+  context_.top_plate = find_member_material("T_PLATE", material.field(1, "top plate"), context_.top_plate);
+  context_.head_member = find_member_material("HEAD", material.field(2, "head"), context_.head_member);
+  context_.stud = find_member_material("STUD", material.field(6, "stud"), context_.stud);
+  context_.web = find_member_material("WEB", material.field(9, "web"), context_.web);
 }
 
 // The first MATERIAL line of the member kind whose name field is the material's name (any line
 // of the kind when the name is empty), cut at its member kind; else the entry stays as it was.
 std::string zf_update_head::find_member_material(const std::string& key, const std::string& name,
                                                  const std::string& entry) const {
-  for (const std::string& line : context_.lines)
-    if (get_record_field(line, 0) == "MATERIAL" && get_record_field(line, 2) == key &&
-        (name.empty() || get_record_field(line, 9) == name))
+  for (const std::string& line : context_.lines) {
+    const kept_record r = held_record(line, "MATERIAL", "the wall system " + system_);
+    if (r.field(0, "keyword") == "MATERIAL" && r.field(2, "member kind") == key &&
+        (name.empty() || r.field(9, "material name") == name))
       return text_from_field(line, 2);
+  }
   return entry;
 }
 
@@ -280,11 +283,12 @@ void zf_update_head::design_opening(const sds_name opening, const kept_record& c
   std::string line = panel_label_ + " " + whole_number(width) + " " + whole_number(span) + " " +
                      whole_number(d.moment) + " " + whole_number(d.moment_up) + " " + whole_number(d.shear) + " " +
                      whole_number(d.second_moment) + " ";
-  if (chosen.size() > 5)
-    line += "\"" + get_record_field(chosen, 1) + " " + get_record_field(chosen, 3) + "\" " +
-            get_record_field(chosen, 5) + " " + whole_number(head_candidates::moment_up_capacity(chosen)) + " " +
-            get_record_field(chosen, 4) + " \"Pass\" " + get_record_field(chosen, 7);
-  else
+  if (chosen.size() > 5) {
+    const kept_record h = held_record(chosen, "head candidate", "the head update");
+    line += "\"" + h.field(1, "type") + " " + h.field(3, "name") + "\" " + h.field(5, "moment capacity") + " " +
+            whole_number(head_candidates::moment_up_capacity(chosen)) + " " + h.field(4, "shear capacity") +
+            " \"Pass\" " + h.field(7, "fastener");
+  } else
     line += "X 0 0 0 \"Fails " + why + "\" 0";
   report_.push_back(line);
   if (chosen.size() > 5) {
@@ -297,9 +301,12 @@ void zf_update_head::design_opening(const sds_name opening, const kept_record& c
 
 // The fastener goes into field 13; a record of 14 fields first gains its last one.
 bool zf_update_head::store_opening(const sds_name opening, std::string& record) {
-  if (get_record_field(record, kFastener) == "EOL") record += " EOL";
-  set_record_field(record, get_record_field(context_.settings, 7), kFastener);
-  if (get_record_field(record, kEol) != "EOL") {
+  const kept_record opening_record = held_record(record, kOpening, describe_entity(opening, "the opening"));
+  if (opening_record.trailing_field(kFastener) == "EOL") record += " EOL";
+  set_record_field(record,
+                   held_record(context_.settings, "HEAD_SETTINGS", "the wall system " + system_).field(7, "fastener"),
+                   kFastener);
+  if (held_record(record, kOpening, opening_record.entity).trailing_field(kEol) != "EOL") {
     sds_alert("Error in 'Panel Opening' Data...");
     add_once(skipped_, handle_name(opening));
     return false;
@@ -309,9 +316,10 @@ bool zf_update_head::store_opening(const sds_name opening, std::string& record) 
 }
 
 void zf_update_head::write_head(const sds_name opening, std::string record, const std::string& chosen) {
-  set_record_field(record, get_record_field(chosen, 3), kHeadName);
-  set_record_field(record, get_record_field(chosen, 2), kHeadPieces);
-  set_record_field(record, get_record_field(chosen, 1), kHeadType);
+  const kept_record h = held_record(chosen, "head candidate", "the head update");
+  set_record_field(record, h.field(3, "name"), kHeadName);
+  set_record_field(record, h.field(2, "pieces"), kHeadPieces);
+  set_record_field(record, h.field(1, "type"), kHeadType);
   if (!store_opening(opening, record)) return;
   clear_xdata(opening, kFailed);
   set_entity_colour(opening, kColourDesigned);

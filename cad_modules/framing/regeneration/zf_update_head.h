@@ -44,7 +44,7 @@ class zf_update_head {
   void design_panels();
   bool design_panel(const sds_name ent);
   int read_wall_system(const std::string& name);
-  void load_member_materials(const std::string& material);
+  void load_member_materials(const kept_record& material);
   std::string find_member_material(const std::string& key, const std::string& name, const std::string& entry) const;
   void design_openings(const kept_record& code_record, corners& c);
   void design_opening(const sds_name opening, const kept_record& code_record, corners& c);

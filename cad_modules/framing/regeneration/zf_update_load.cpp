@@ -117,13 +117,13 @@ void zf_update_load::write_truss_points() {
       std::vector<std::string> points;
       if (i < of.size() && !of[i].empty()) {
         const std::string set =
-            find_roof_loading_set(get_record_field(data_.panel_loads[i], panel_records::load::kVerticalLoad), false)
-                .record;
+            find_roof_loading_set(held_text(data_.panel_loads[i], panel_records::load::kVerticalLoad), false).record;
         for (load_update_data::point_load p : of[i]) {
           p.loads[2] = reaction_roof_live(set, p.loads[2]);
           std::string text;
           for (double v : p.loads) text += six_decimals(v);
-          const std::string label = get_record_field(p.source, 0);
+          // A point load of no truss line has no label.
+          const std::string label = p.source.empty() ? std::string() : held_text(p.source, 0);
           points.push_back(text + (label.empty() ? "\"\"" : label));
         }
       }

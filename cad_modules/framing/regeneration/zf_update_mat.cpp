@@ -45,7 +45,8 @@ std::vector<zf_update_mat::entity> zf_update_mat::order_selection(const sds_name
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     std::string key;
     if (has_xdata(ent, pr::kLoad))
-      key = get_record_field(xdata_text(ent, pr::kLoad), pr::load::kSupportType);
+      key = held_record(xdata_text(ent, pr::kLoad), pr::kLoad, describe_panel(ent))
+                .field(pr::load::kSupportType, "support type");
     else if (has_xdata(ent, pr::kBeam))
       key = "X";
     else if (has_xdata(ent, kCeiling))
@@ -88,16 +89,19 @@ bool zf_update_mat::read_current_record(const sds_name panel) {
 bool zf_update_mat::update_wall(const sds_name panel) {
   const std::string trace = xdata_text(panel, pr::kTrace), load = xdata_text(panel, pr::kLoad);
   if (trace.empty() || load.empty() || !read_current_record(panel)) return false;
-  if (read_wall_system(get_record_field(trace, pr::trace::kSystem)) != RTNORM) return false;
-  prepare_wall_selectors(load, trace);
+  const std::string where = describe_panel(panel);
+  const kept_record t = held_record(trace, pr::kTrace, where);
+  if (read_wall_system(t.field(pr::trace::kSystem, "system")) != RTNORM) return false;
+  prepare_wall_selectors(held_record(load, pr::kLoad, where), t, where);
   return write_material_record(panel, true);
 }
 
 bool zf_update_mat::update_beam(const sds_name panel, bool& webbed) {
-  const std::string beam = xdata_text(panel, pr::kBeam);
-  webbed = get_record_field(beam, pr::beam::kProfile) == "Webbed";
+  const std::string text = xdata_text(panel, pr::kBeam);
+  const kept_record beam = held_record(text, pr::kBeam, describe_entity(panel, "the beam"));
+  webbed = beam.field(pr::beam::kProfile, "profile") == "Webbed";
   if (!webbed || !read_current_record(panel)) return false;
-  if (read_wall_system(get_record_field(beam, pr::beam::kSystem)) != RTNORM) return false;
+  if (read_wall_system(beam.field(pr::beam::kSystem, "system")) != RTNORM) return false;
   prepare_beam_selectors(beam);
   return write_material_record(panel);
 }
@@ -105,8 +109,9 @@ bool zf_update_mat::update_beam(const sds_name panel, bool& webbed) {
 bool zf_update_mat::update_ceiling(const sds_name panel) {
   const std::string ceiling = xdata_text(panel, kCeiling);
   if (ceiling.empty() || !read_current_record(panel)) return false;
-  if (read_wall_system(get_record_field(ceiling, 0)) != RTNORM) return false;
-  prepare_ceiling_selectors(ceiling);
+  const kept_record c = held_record(ceiling, kCeiling, describe_entity(panel, "the ceiling"));
+  if (read_wall_system(c.field(0, "system")) != RTNORM) return false;
+  prepare_ceiling_selectors(c.field(1, "model"));
   return write_material_record(panel);
 }
 
@@ -121,7 +126,8 @@ int zf_update_mat::read_wall_system(const std::string& name) {
     if (!text.opened) report_unreadable_wall_system(name);
     for (const std::string& line : wall_system_records(name)) {
       if (line.compare(0, 9, "MATERIAL ") == 0) material_lines_.push_back(line);
-      if (line.compare(0, 14, "HEAD_SETTINGS ") == 0) head_code_ = get_record_field(line, 1);
+      if (line.compare(0, 14, "HEAD_SETTINGS ") == 0)
+        head_code_ = held_record(line, "HEAD_SETTINGS", "the wall system " + name).field(1, "head code");
     }
   }
   return material_lines_.empty() ? RTERROR : RTNORM;
@@ -129,12 +135,12 @@ int zf_update_mat::read_wall_system(const std::string& name) {
 
 // Each cache key holds the panel's own material record too: consecutive panels share one lookup
 // only when they name the same materials themselves.
-void zf_update_mat::prepare_wall_selectors(const std::string& load, const std::string& trace) {
-  const std::string head = get_record_field(current_, pr::material::kHeadType);
-  const std::string support = get_record_field(load, pr::load::kSupportType);
-  const std::string width = get_record_field(trace, pr::trace::kDraftingWidth);
-  const std::string key =
-      system_ + get_record_field(trace, pr::trace::kSystem) + width + head + support + "|" + current_;
+void zf_update_mat::prepare_wall_selectors(const kept_record& load, const kept_record& trace,
+                                           const std::string& where) {
+  const std::string head = held_record(current_, pr::kMaterial, where).field(pr::material::kHeadType, "head type");
+  const std::string support = load.field(pr::load::kSupportType, "support type");
+  const std::string width = trace.field(pr::trace::kDraftingWidth, "drafting width");
+  const std::string key = system_ + trace.field(pr::trace::kSystem, "system") + width + head + support + "|" + current_;
   if (key == wall_key_) return;
   wall_key_ = key;
   selector_a_ = !head.empty() && head[0] == 'M' ? head : "X";
@@ -143,18 +149,17 @@ void zf_update_mat::prepare_wall_selectors(const std::string& load, const std::s
   build_material_record();
 }
 
-void zf_update_mat::prepare_beam_selectors(const std::string& beam) {
+void zf_update_mat::prepare_beam_selectors(const kept_record& beam) {
   const std::string key = system_ + "|" + current_;
   if (key == beam_key_) return;
   beam_key_ = key;
-  const std::string model = get_record_field(beam, pr::beam::kModel);
+  const std::string model = beam.field(pr::beam::kModel, "model");
   selector_a_ = !model.empty() && model[0] == 'M' ? model : "X";
   selector_b_ = "N";
   build_material_record();
 }
 
-void zf_update_mat::prepare_ceiling_selectors(const std::string& ceiling) {
-  const std::string model = get_record_field(ceiling, 1);
+void zf_update_mat::prepare_ceiling_selectors(const std::string& model) {
   const std::string key = system_ + model + "|" + current_;
   if (key == ceiling_key_) return;
   ceiling_key_ = key;
@@ -180,17 +185,22 @@ void zf_update_mat::build_material_record() {
 }
 
 std::string zf_update_mat::member_material(const std::string& kind, int field) const {
-  const std::string v = get_record_field(current_, field);
+  // The junction's material (field 14) came later: a short record holds its "EOL" there, or ends.
+  const kept_record current = held_record(current_, pr::kMaterial, "the material update");
+  const std::string v = field == 14 ? current.trailing_field(field) : current.field(field, kind);
   if (v != "Auto" && v.size() >= 3) return v;
-  return get_record_field(find_material_line(kind), 7);
+  const std::string line = find_material_line(kind);
+  if (line == "Auto") return "";  // the system holds no material of the kind
+  return held_record(line, "MATERIAL", "the wall system " + system_).field(7, "material name");
 }
 
 std::string zf_update_mat::find_material_line(const std::string& kind) const {
   for (const std::string& line : material_lines_) {
-    if (get_record_field(line, 0).compare(0, 8, "MATERIAL") != 0 || get_record_field(line, 2) != kind ||
-        get_record_field(line, 10) != selector_a_)
+    const kept_record r = held_record(line, "MATERIAL", "the wall system " + system_);
+    if (r.field(0, "keyword").compare(0, 8, "MATERIAL") != 0 || r.field(2, "member kind") != kind ||
+        r.field(10, "model") != selector_a_)
       continue;
-    const std::string cls = get_record_field(line, 1);
+    const std::string cls = r.field(1, "class");
     if (cls == selector_b_ || cls == selector_c_ || cls == selector_c_ + "-" + selector_b_ || cls == "XXXX")
       return line.substr(line.find(kind));
   }
@@ -198,17 +208,23 @@ std::string zf_update_mat::find_material_line(const std::string& kind) const {
 }
 
 std::string zf_update_mat::head_type() const {
-  const std::string h = get_record_field(current_, pr::material::kHeadType);
+  const std::string h =
+      held_record(current_, pr::kMaterial, "the material update").field(pr::material::kHeadType, "head type");
   if (ends_with(h, "Head")) return h;
-  const std::string code = get_record_field(head_code_, 0);
+  // A system without its head settings line names no head code.
+  const std::string code =
+      head_code_.empty() ? std::string()
+                         : held_record(head_code_, "HEAD_SETTINGS", "the wall system " + system_).field(0, "head code");
   if (code == "21") return "Webbed Head";
   if (code == "22") return "Beamed Head";
   return "Lintel Head";
 }
 
 bool zf_update_mat::write_material_record(const sds_name panel, bool wall) {
-  const bool ends = get_record_field(new_record_, pr::material::kShortEol) == "EOL" ||
-                    get_record_field(new_record_, pr::material::kLongEol) == "EOL";
+  // The record built here: a short form ends at its "EOL" before the long form's.
+  const kept_record built = held_record(new_record_, pr::kMaterial, "the material update");
+  const bool ends =
+      built.trailing_field(pr::material::kShortEol) == "EOL" || built.trailing_field(pr::material::kLongEol) == "EOL";
   if (!ends || new_record_.find("Auto") != std::string::npos) {
     sds_alert("Error in 'Panel Material'");
     return false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 class zf_update_mat {
@@ -28,9 +29,9 @@ class zf_update_mat {
   bool update_beam(const sds_name panel, bool& webbed);
   bool update_ceiling(const sds_name panel);
   int read_wall_system(const std::string& name);
-  void prepare_wall_selectors(const std::string& load, const std::string& trace);
-  void prepare_beam_selectors(const std::string& beam);
-  void prepare_ceiling_selectors(const std::string& ceiling);
+  void prepare_wall_selectors(const kept_record& load, const kept_record& trace, const std::string& where);
+  void prepare_beam_selectors(const kept_record& beam);
+  void prepare_ceiling_selectors(const std::string& model);
   void build_material_record();
   std::string member_material(const std::string& kind, int field) const;
   std::string find_material_line(const std::string& kind) const;

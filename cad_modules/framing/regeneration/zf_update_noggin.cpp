@@ -10,6 +10,7 @@
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
+#include "regeneration_records.h"
 
 namespace pr = panel_records;
 
@@ -25,9 +26,10 @@ constexpr int kOffsetField = 10;
 // is not greater than 0 or the text's end; a field that is no number is refused, `where` naming it.
 std::vector<double> positive_fields(const std::string& text, int first, int step, const std::string& where) {
   std::vector<double> values;
-  for (int n = first; n < record_field_count(text); n += step) {
+  const kept_record r = held_record(text, "NOGGIN_SETTING", where);
+  for (int n = first; n < r.field_count(); n += step) {
     double value = 0;
-    const std::string field = get_record_field(text, n);
+    const std::string field = r.field(n, "value " + std::to_string(n));
     const std::string why = number_refusal(field, value);
     if (!why.empty()) throw record_error(where + ": its value " + std::to_string(n) + " (\"" + field + "\")" + why);
     if (!(value > 0)) break;
@@ -69,7 +71,8 @@ void zf_update_noggin::read_noggin_setting() {
   if (!(spacing > 0)) return;
   setting_ = line;
   spacing_ = spacing;
-  method_ = get_record_field(line, kMethodField);
+  method_ = held_record(line, "NOGGIN_SETTING", setting_record_.path + ", line " + std::to_string(setting_record_.line))
+                .field(kMethodField, "method");
   // A line that stops before its offset has none; one it holds is a number.
   offset_ = record_field_count(line) > kOffsetField ? require_number(setting_record_, kOffsetField) : 0;
 }
@@ -96,8 +99,11 @@ void zf_update_noggin::finish_rows() {
 }
 
 void zf_update_noggin::snap_rows() {
-  std::string table = get_record_field(setting_, kSnapTableField);
-  std::string tolerance_text = get_record_field(setting_, kToleranceField);
+  const kept_record setting =
+      held_record(setting_, "NOGGIN_SETTING", setting_record_.path + ", line " + std::to_string(setting_record_.line));
+  // A line that stops before its snap table (as before its offset) snaps no rows.
+  std::string table = setting.trailing_field(kSnapTableField);
+  std::string tolerance_text = setting.trailing_field(kToleranceField);
   if (table.size() <= 3 || tolerance_text.size() <= 2) return;
   const std::string where = setting_record_.path + ", line " + std::to_string(setting_record_.line) +
                             ": the snap table (field " + std::to_string(kSnapTableField) +

@@ -156,7 +156,7 @@ bool zf_update_stud::read_loading_set(const std::string& name) {
     it = loading_sets_.emplace(name, record).first;
   }
   loading_set_ = it->second;
-  code_ = get_record_field(loading_set_, 0);
+  code_ = loading_set_code(loading_set_);
   return true;
 }
 
@@ -196,8 +196,9 @@ bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
     const std::string& line = record.text;
     if (line.compare(0, 9, "STUD_DATA") != 0) continue;
     require_fields(record, kSmallTypeField + 1);
-    const std::string line_set = upper(get_record_field(line, kSetField)),
-                      line_wind = get_record_field(line, kWindField);
+    const kept_record r = held_record(line, "STUD_DATA", record.path + ", line " + std::to_string(record.line));
+    const std::string line_set = upper(r.field(kSetField, "loading set")),
+                      line_wind = r.field(kWindField, "wind class");
     const bool by_set = (line_set == set || line_set == "XXXX") && (line_wind == wind || line_wind == "XXXX");
     if (by_set || (non_load_bearing && line_set == "NLB")) {
       stud_data_ = line;
@@ -213,13 +214,24 @@ bool zf_update_stud::match_stud_data(const panel& p, const std::string& key) {
 
 // The stud is found by its member kind and name fields, so "C15" never matches "C15010".
 void zf_update_stud::match_stud_material(const std::string& name) {
-  if (name == get_record_field(stud_material_, kEntryName)) return;
-  for (const std::string& line : lines_)
-    if (get_record_field(line, 0) == "MATERIAL" && get_record_field(line, 2) == "STUD" &&
-        get_record_field(line, 9) == name) {
-      stud_material_ = text_from_field(line, 2);
+  if (!stud_material_.empty() && name == stud_entry().field(kEntryName, "material name")) return;
+  for (const library_record& record : line_records_) {
+    const kept_record r = held_record(record.text, "MATERIAL", record.path + ", line " + std::to_string(record.line));
+    if (r.field(0, "keyword") == "MATERIAL" && r.field(2, "member kind") == "STUD" &&
+        r.field(9, "material name") == name) {
+      stud_material_ = text_from_field(record.text, 2);
       return;
     }
+  }
+}
+
+kept_record zf_update_stud::stud_entry() const {
+  return held_record(stud_material_, "MATERIAL", "the wall system " + system_);
+}
+
+kept_record zf_update_stud::stud_data() const {
+  return held_record(stud_data_, "STUD_DATA",
+                     stud_data_record_.path + ", line " + std::to_string(stud_data_record_.line));
 }
 
 // The longest stretch of stud between the plates and the noggin rows.
@@ -246,11 +258,13 @@ void zf_update_stud::derive_inputs(const panel& p) {
   unbraced_ = unbraced_length(rows);
   const bool internal_wall = p.code_record.field(pr::code::kLocation, "location") == "I";
   wind_ = wind_on_studs(p.load_record.field(pr::load::kWind, "wind class"), code_, internal_wall,
-                        get_record_field(loading_set_, 15) == "1");
-  material_name_ = get_record_field(stud_material_, kEntryName);
-  section_ = stud_material_.empty() ? ""
-                                    : get_record_field(stud_material_, kEntryShape) + " " +
-                                          get_record_field(stud_material_, kEntryDimensions);
+                        // The non-cyclonic flag came later: an older loading set ends before it.
+                        held_text(loading_set_, 15, held_field::trailing) == "1");
+  // A system without the wall's stud material names none.
+  material_name_ = stud_material_.empty() ? "" : stud_entry().field(kEntryName, "material name");
+  section_ = stud_material_.empty()
+                 ? ""
+                 : stud_entry().field(kEntryShape, "shape") + " " + stud_entry().field(kEntryDimensions, "dimensions");
   // The stud buckles about its major axis over its height and between its noggins about the
   // other; the wind's moment factor is taken on the segment it is least for. The BS 5950 family
   // reads no such factor: 1 leaves its member moment as the code gives it.
@@ -269,12 +283,13 @@ double zf_update_stud::minimum_spacing() const {
 
 bool zf_update_stud::design_panel(const sds_name ent) {
   panel p;
-  if (!read_panel(ent, p) || !read_loading_set(get_record_field(p.load, pr::load::kVerticalLoad))) return false;
+  if (!read_panel(ent, p) || !read_loading_set(p.load_record.field(pr::load::kVerticalLoad, "roof type"))) return false;
   // A code the section calculator does not hold checks no stud: the wall fails naming its set.
   std::string calculator_code;
   if (!calculator_design_code(code_, calculator_code)) {
-    failed_.push_back(panel_name(ent) + ": the loading set " + get_record_field(p.load, pr::load::kVerticalLoad) +
-                      " names the design code \"" + code_ + "\", which the section calculator does not hold");
+    failed_.push_back(panel_name(ent) + ": the loading set " +
+                      p.load_record.field(pr::load::kVerticalLoad, "roof type") + " names the design code \"" + code_ +
+                      "\", which the section calculator does not hold");
     set_xdata_text(ent, pr::kStudFailed, "Stud Design Failed for Panel " + failed_.back());
     return true;
   }
@@ -286,12 +301,15 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   const double cap =
       restrained ? p.code_record.number(pr::code::kStudRestraint, "stud restraint height", kNotNegative) : 0;
   if (cap > 100 && cap <= height_) height_ = cap;
-  const std::string key =
-      get_record_field(p.load, pr::load::kSupportType) + get_record_field(p.trace, pr::trace::kSystem) +
-      get_record_field(p.load, pr::load::kVerticalLoad) + get_record_field(p.load, pr::load::kWind) +
-      get_record_field(p.material, 0) + get_record_field(p.material, 1) + get_record_field(p.material, 6);
-  if (!read_wall_system(get_record_field(p.trace, pr::trace::kSystem)) || !match_stud_data(p, key)) return false;
-  match_stud_material(get_record_field(p.material, 6));
+  const kept_record trace = held_record(p.trace, pr::kTrace, p.wall),
+                    material = held_record(p.material, pr::kMaterial, p.wall);
+  const std::string system = trace.field(pr::trace::kSystem, "system"), stud = material.field(6, "stud");
+  const std::string key = p.load_record.field(pr::load::kSupportType, "support type") + system +
+                          p.load_record.field(pr::load::kVerticalLoad, "roof type") +
+                          p.load_record.field(pr::load::kWind, "wind class") + material.field(0, "bottom plate") +
+                          material.field(1, "top plate") + stud;
+  if (!read_wall_system(system) || !match_stud_data(p, key)) return false;
+  match_stud_material(stud);
   derive_inputs(p);
 
   // What the imposed load update wrote on the wall, read whole: a record it cannot read fails the
@@ -345,24 +363,27 @@ void zf_update_stud::evaluate_combinations() {
 void zf_update_stud::choose_spacing() {
   const double governing = design_.governing;
   spacing_ = std::min(require_number(stud_data_record_, kMaxSpacingField, kNotNegative), governing);
-  type_ = require_number(stud_data_record_, kTypeLimitField) > governing ? get_record_field(stud_data_, kSmallTypeField)
-                                                                         : get_record_field(stud_data_, kTypeField);
+  const kept_record data = stud_data();
+  type_ = require_number(stud_data_record_, kTypeLimitField) > governing ? data.field(kSmallTypeField, "small type")
+                                                                         : data.field(kTypeField, "type");
 }
 
 bool zf_update_stud::write_back(const sds_name ent, panel& p) {
   const double governing = design_.governing;
-  const bool unlocked = get_record_field(p.load, pr::load::kStudLock) == "0";
+  // An older load record ends before its stud lock and its "EOL": such a wall is not written.
+  const bool unlocked = held_record(p.load, pr::kLoad, p.wall).trailing_field(pr::load::kStudLock) == "0";
   if (unlocked) {
     set_record_field(p.load, whole_number(spacing_), pr::load::kStudSpacing);
     set_record_field(p.load, type_, pr::load::kStudLayout);
     set_record_field(p.load, whole_number(governing), pr::load::kNominalStudSpacing);
   }
-  std::string data = get_record_field(stud_data_, kDataGroupField);
+  const kept_record line = stud_data();
+  // The stud data group came later: a line that ends before it takes the built-in one.
+  std::string data = line.trailing_field(kDataGroupField);
   if (data.size() < 10) data = kDefaultStudData;
-  set_record_field(
-      p.load, data + " " + get_record_field(stud_data_, kDataFieldA) + " " + get_record_field(stud_data_, kDataFieldB),
-      pr::load::kStudData);
-  if (get_record_field(p.load, pr::load::kEol) != "EOL") {
+  set_record_field(p.load, data + " " + line.field(kDataFieldA, "data A") + " " + line.field(kDataFieldB, "data B"),
+                   pr::load::kStudData);
+  if (held_record(p.load, pr::kLoad, p.wall).trailing_field(pr::load::kEol) != "EOL") {
     sds_alert("Error in Panel Loading Data...");
     return false;
   }
@@ -375,7 +396,8 @@ bool zf_update_stud::write_back(const sds_name ent, panel& p) {
 // the one its checks were worked at (the smallest the system builds), as its spacing and as its
 // governing one, which the report shows with "Not Designed".
 void zf_update_stud::write_failed(const sds_name ent, panel& p) {
-  if (get_record_field(p.load, pr::load::kStudLock) != "0" || get_record_field(p.load, pr::load::kEol) != "EOL") return;
+  const kept_record load = held_record(p.load, pr::kLoad, p.wall);
+  if (load.trailing_field(pr::load::kStudLock) != "0" || load.trailing_field(pr::load::kEol) != "EOL") return;
   const std::string at = whole_number(std::max(spacing_, inputs_.minimum_spacing));
   set_record_field(p.load, at, pr::load::kStudSpacing);
   set_record_field(p.load, at, pr::load::kNominalStudSpacing);
@@ -390,7 +412,8 @@ void zf_update_stud::add_report_lines(const sds_name ent, const panel& p, const 
   const double governing = failed ? at : design_.governing;
   const double length = get_member_length(ent) / unit_factor_;
   const double studs = governing > 0 ? std::max(std::ceil(length / governing) + 1, 2.0) : 0;
-  const std::string key = get_record_field(p.code, pr::code::kLabel) + get_record_field(p.code, pr::code::kLabelNumber);
+  const std::string key =
+      p.code_record.field(pr::code::kLabel, "label") + p.code_record.field(pr::code::kLabelNumber, "label number");
   report_.results.push_back(key + " \"" + material_name_ + "\" " + (failed ? "\"Not Designed\"" : stud_kind(type_)) +
                             " " + whole_number(height_) + " " + whole_number(unbraced_) + " " +
                             whole_number(governing) + " " + whole_number(at) + " " + whole_number(studs) + " " +

@@ -56,6 +56,9 @@ class zf_update_stud {
   bool read_wall_system(const std::string& name);
   bool match_stud_data(const panel& p, const std::string& key);
   void match_stud_material(const std::string& name);
+  // The stud's MATERIAL entry and the STUD_DATA line matched, as the one rule reads their fields.
+  kept_record stud_entry() const;
+  kept_record stud_data() const;
   double unbraced_length(const std::vector<double>& rows) const;
   void derive_inputs(const panel& p);
   // Runs the design code's combinations on the panel's inputs (design_ holds the result).

@@ -13,15 +13,31 @@
 
 namespace report_helpers {
 
-inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+// A record the report holds whole (read from an entity, or a row it gathered) as the one rule reads
+// its fields, named by its text in a refusal.
+inline kept_record held(const std::string& record) {
+  kept_record r;
+  r.entity = "the report";
+  r.part = "the record \"" + record + "\"";
+  r.text = record;
+  r.present = true;
+  return r;
+}
+// Field n of a record as it stands: a record cut before it refuses the report naming the record and
+// the field, never read as an empty field.
+inline std::string field(const std::string& record, int n) {
+  return held(record).field(n, "field " + std::to_string(n));
+}
+// Field n of a record whose shorter form is intact (a field added to the record later, a list that
+// ends where it ends): empty where the record ends before it.
+inline std::string trailing_field(const std::string& record, int n) { return held(record).trailing_field(n); }
 // A record field as a comma field of the line.
-inline std::string cell(const std::string& record, int n) { return csv_field(get_record_field(record, n)); }
+inline std::string cell(const std::string& record, int n) { return csv_field(field(record, n)); }
 // A record field as a number read whole: one that is no number ("1,5", "9OO", "nan"), or a record
 // cut before it, refuses the report naming the record and the field, never counted by its leading
 // digits or as 0.
 inline double value(const std::string& record, int n) {
-  return number_or_refuse(get_record_field(record, n), "the report's record \"" + record + "\"",
-                          "field " + std::to_string(n));
+  return number_or_refuse(field(record, n), "the report's record \"" + record + "\"", "field " + std::to_string(n));
 }
 // The one record of the application on the entity (common/records/kept_records.h).
 using ::kept_text;

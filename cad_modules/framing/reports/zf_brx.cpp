@@ -36,8 +36,8 @@ void zf_brx::write_output(const std::string& system_key) {
   sds_regapp("zf_cnc_mark");
   read_drawing_name();
   const std::string details = build_job_details();
-  client = trimmed(get_record_field(details, 1));
-  job = trimmed(get_record_field(details, 2));
+  client = trimmed(report_helpers::field(details, 1));
+  job = trimmed(report_helpers::field(details, 2));
   read_service_holes(system_key);
   bool has_height = false;
   for (int n = 1; read_view(n, has_height) == RTNORM; ++n) {
@@ -191,7 +191,9 @@ void zf_brx::mark(kind k, const sds_name member) {
     sds_point mid;
     mid_point(c1, c3, mid);
     sds_polar(mid, sds_angle(c2, c1), h, at);
-    draw_mark("m", at, std::stod(format_real(readable_angle_between(c1, c3), 2, 3)), text, 0.65);
+    draw_mark("m", at,
+              number_or_refuse(format_real(readable_angle_between(c1, c3), 2, 3), "the bracing plan", "mark angle"),
+              text, 0.65);
   } else if (k == kind::head || k == kind::sill) {
     sds_point first;
     sds_polar(c1, sds_angle(c2, c1), h, first);

@@ -125,7 +125,8 @@ void zf_brx::add_service_holes(const sds_name member, std::vector<double>& out) 
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
   const double length = sds_distance(c1, c3);
   for (int k = 0;; ++k) {
-    const std::string field = get_record_field(service_holes, k);
+    // The heights list ends where it ends.
+    const std::string field = report_helpers::trailing_field(service_holes, k);
     if (field.size() < 3) break;
     const double v = number_or_refuse(field, "the service hole heights \"" + service_holes + "\"", "height");
     const sds_point& a = panel_points[v >= 0 ? 0 : 2];

@@ -163,7 +163,7 @@ void zf_brxrpt::write_file(const char* name, const char* header, const std::vect
 void zf_brxrpt::write_client() {
   std::string job = build_job_details();
   std::vector<std::string> lines;
-  for (int n : {0, 1, 5, 6, 2, 3}) lines.push_back(get_record_field(job, n));
+  for (int n : {0, 1, 5, 6, 2, 3}) lines.push_back(report_helpers::field(job, n));
   write_file("delivery_client.tmp", nullptr, lines);
 }
 
@@ -179,13 +179,13 @@ bool zf_brxrpt::wall_kind(const sds_name wall, std::string& side, std::string& f
   // A wall traced or imported here: its location and floor type are fields 7 and 8 of its code.
   std::string code = report_helpers::kept_text(wall, "panel code", "the wall member");
   if (code.empty() || has_xdata(wall, "vd_bearing_type")) return false;
-  std::string location = upper(get_record_field(code, 7));
-  floor = upper(get_record_field(code, 8));
+  std::string location = upper(report_helpers::field(code, 7));
+  floor = upper(report_helpers::field(code, 8));
   if (location == "E" || location == "I") {
     side = location == "E" ? "EXT" : "INT";
     return true;
   }
-  std::string label = get_record_field(code, 5) + get_record_field(code, 6);
+  std::string label = report_helpers::field(code, 5) + report_helpers::field(code, 6);
   sds_prompt(("\nWall panel " + label + ": its location \"" + location +
               "\" is neither external (E) nor internal (I); it is left out of delivery_wall.tmp...\n")
                  .c_str());
@@ -250,8 +250,8 @@ void zf_brxrpt::collect_beams() {
     std::string beam = report_helpers::kept_text(ent, "panel beam", "the wall member");
     if (beam.empty()) continue;
     double length = get_member_length(ent) - value(beam, 4) + value(beam, 12) + value(beam, 13);
-    std::string line = column(column("1", 9, get_record_field(beam, 0)), 19, whole(length));
-    beam_lines_.push_back(column(line, 29, get_record_field(beam, 14) + get_record_field(beam, 7)));
+    std::string line = column(column("1", 9, report_helpers::field(beam, 0)), 19, whole(length));
+    beam_lines_.push_back(column(line, 29, report_helpers::field(beam, 14) + report_helpers::field(beam, 7)));
   }
 }
 
@@ -287,8 +287,8 @@ void zf_brxrpt::collect_posts() {
     entity(i, ent);
     std::string post = report_helpers::kept_text(ent, "panel post", "the wall member");
     if (post.empty() || !(value(post, 9) > 0)) continue;
-    std::string line = column(column("1", 9, get_record_field(post, 4)), 29, get_record_field(post, 8));
-    post_lines_.push_back(column(line, 39, get_record_field(post, 9)));
+    std::string line = column(column("1", 9, report_helpers::field(post, 4)), 29, report_helpers::field(post, 8));
+    post_lines_.push_back(column(line, 39, report_helpers::field(post, 9)));
   }
 }
 
@@ -299,7 +299,7 @@ void zf_brxrpt::collect_floor_members(std::vector<std::string>& items, std::vect
     std::string member = report_helpers::kept_text(ent, "zf_member", "the floor member"),
                 label = report_helpers::kept_text(ent, "zf_label", "the floor member");
     if (member.empty() || label.empty()) continue;
-    std::string item = column(column(get_record_field(member, 1), 10, whole(get_member_length(ent))), 20, label);
+    std::string item = column(column(report_helpers::field(member, 1), 10, whole(get_member_length(ent))), 20, label);
     add_counted(item, items, counts);
   }
 }
@@ -339,7 +339,7 @@ void zf_brxrpt::collect_roof_blocks() {
     std::string block = report_helpers::kept_text(ent, "truss_roof_block", "the member");
     if (block.empty()) continue;
     roof_lines_.push_back(
-        column(column(get_record_field(block, 1), 9, get_record_field(block, 2)), 19, whole(overhang_)));
+        column(column(report_helpers::field(block, 1), 9, report_helpers::field(block, 2)), 19, whole(overhang_)));
   }
 }
 

@@ -75,7 +75,7 @@ bool zf_estimate::run() {
   sds_prompt("\nBRX Estimate Report Creation In Progress...\n");
   int status = select_entities();
   if (status == RTNORM) {
-    job_ = trimmed(get_record_field(build_job_details(), 2), " ");
+    job_ = trimmed(report_helpers::field(build_job_details(), 2), " ");
     std::string refusal = file_name_refusal(job_);
     if (!refusal.empty()) {
       // The job text is joined into the file names: it must not lead them out of the folder.
@@ -117,9 +117,9 @@ void zf_estimate::collect_walls() {
     sds_ssname(selection_, i, ent);
     std::string panel = report_helpers::kept_text(ent, "panel_data", "the wall member");
     if (type_of(ent) != "TEXT" || panel.empty()) continue;
-    walls_.begin(get_record_field(panel, 0), cell(panel, 0) + "," + cell(panel, 2) + "," + whole(value(panel, 3)) +
-                                                 "," + whole(value(panel, 4)) + "," +
-                                                 (get_record_field(panel, 5) == "1" ? "EXT" : "INT") + ",");
+    walls_.begin(report_helpers::field(panel, 0), cell(panel, 0) + "," + cell(panel, 2) + "," + whole(value(panel, 3)) +
+                                                      "," + whole(value(panel, 4)) + "," +
+                                                      (report_helpers::field(panel, 5) == "1" ? "EXT" : "INT") + ",");
   }
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
@@ -137,7 +137,9 @@ void zf_estimate::collect_floors() {
     sds_ssname(selection_, i, ent);
     std::string data = report_helpers::kept_text(ent, "zf_bdata", "the floor member");
     if (type_of(ent) != "TEXT" || data.empty()) continue;
-    floors_.begin(get_record_field(data, 4), cell(data, 4) + "," + cell(data, 3) + "," + cell(data, 20) + ",");
+    floors_.begin(report_helpers::field(data, 4), cell(data, 4) + "," + cell(data, 3) + "," +
+                                                      csv_field(report_helpers::trailing_field(data, 20)) +
+                                                      ",");  // absent from older floor records
   }
   for (long i = 0; i < count_; ++i) {
     sds_name ent;
@@ -146,7 +148,8 @@ void zf_estimate::collect_floors() {
     if (type_of(ent) != "TRACE" || data.empty()) continue;
     for (const char* app : {"zf_bchord", "zf_tchord", "zf_web"})
       if (member.empty()) member = report_helpers::kept_text(ent, app, "the member");
-    if (!member.empty()) floors_.add(get_record_field(data, 4), get_record_field(member, 23), get_member_length(ent));
+    if (!member.empty())
+      floors_.add(report_helpers::field(data, 4), report_helpers::field(member, 23), get_member_length(ent));
   }
   write_list(floors_.finished(true), "BRXFloors.txt");
 }
@@ -179,14 +182,15 @@ void zf_estimate::collect_purlins() {
     std::string beam = report_helpers::kept_text(ent, "panel beam", "the wall member");
     if (type == "TRACE" && !beam.empty()) {
       double length = get_member_length(ent) - value(beam, 4) + value(beam, 12) + value(beam, 13);
-      purlin_lines_.push_back(csv_field(get_record_field(beam, 14) + get_record_field(beam, 7)) + "," +
-                              csv_field(get_record_field(beam, 0) + (located ? "-V" : "-W")) + "," + whole(length));
+      purlin_lines_.push_back(csv_field(report_helpers::field(beam, 14) + report_helpers::field(beam, 7)) + "," +
+                              csv_field(report_helpers::field(beam, 0) + (located ? "-V" : "-W")) + "," +
+                              whole(length));
     }
     std::string member = report_helpers::kept_text(ent, "zf_member", "the floor member"),
                 label = report_helpers::kept_text(ent, "zf_label", "the floor member");
-    if (type == "TRACE" && !member.empty() && get_record_field(member, 2) != "Webbed Joist" && !label.empty())
+    if (type == "TRACE" && !member.empty() && report_helpers::field(member, 2) != "Webbed Joist" && !label.empty())
       purlin_lines_.push_back(csv_field(label) + "," +
-                              csv_field(get_record_field(member, 1) + (located ? "-D" : "-M")) + "," +
+                              csv_field(report_helpers::field(member, 1) + (located ? "-D" : "-M")) + "," +
                               whole(get_member_length(ent)));
     std::string profile_text = report_helpers::kept_text(ent, "zt_spec1", "the truss member"),
                 pitch = report_helpers::kept_text(ent, "zt_pi", "the truss member"),

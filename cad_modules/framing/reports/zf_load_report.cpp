@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
+#include "common/record_error.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
@@ -34,10 +35,14 @@ constexpr const char* kOpeningColumnHeadings[] = {"Dead Load",       "Live Load"
                                                   "Upward Reaction", "Downward Reaction"};
 
 std::string layer_zero_record(const char* app) {
-  std::string text;
   sds_name layer;
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, text, 1000, app);
-  return text;
+  if (sds_tblobjname("LAYER", "0", layer) != RTNORM) return {};
+  // One kept empty stands as none; one given twice is refused naming the layer, never read as its
+  // first copy.
+  const std::vector<std::string> texts = get_xdata_texts(layer, app);
+  if (texts.size() > 1)
+    throw record_error(std::string(kLayerZeroEntity) + ": the \"" + app + "\" record is given twice");
+  return texts.empty() ? std::string() : texts.front();
 }
 
 }  // namespace
@@ -108,12 +113,13 @@ void zf_load_report::collect_walls() {
     const bool loaded = report_helpers::read_record(ent, "panel load", "the wall member", load);
     last_load = loaded ? load : std::string();
     if (!loaded) continue;
-    const std::string number = get_record_field(code, 6);
-    wall_rows.push_back(pad_with_zeros(number, 6) + " " + get_record_field(code, 5) + number + " " +
-                        get_record_field(load, 4));
+    const std::string number = report_helpers::field(code, 6);
+    wall_rows.push_back(pad_with_zeros(number, 6) + " " + report_helpers::field(code, 5) + number + " " +
+                        report_helpers::field(load, 4));
   }
   sort_string_array(wall_rows);
-  std::string set = get_record_field(last_load, 0);
+  // No wall read: no loading set.
+  std::string set = last_load.empty() ? std::string() : report_helpers::field(last_load, 0);
   design_code = read_load_settings_field(set);
   design_code_line = "Design Code = " + design_code;
   version = layer_zero_record("zeltwall version");
@@ -134,8 +140,8 @@ bool zf_load_report::find_opening_wall(const sds_name opening, std::string& pref
     sds_point c1, c2, c3, c4, p = {start[0], start[1], start[2]};
     if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) continue;
     if (is_point_inside_quad(c1, c2, c4, c3, p)) {
-      prefix = get_record_field(code, 5);
-      number = get_record_field(code, 6);
+      prefix = report_helpers::field(code, 5);
+      number = report_helpers::field(code, 6);
       return true;
     }
   }
@@ -194,15 +200,16 @@ void zf_load_report::fill_plate_list(bool bottom) {
   for (int col = 1; col <= 9; ++col) set_cell(0, col, unit(kPlateColumns[col - 1].pressure));
   for (int r = 0; r < n; ++r) {
     const std::string& row = wall_rows[static_cast<std::size_t>(r)];
-    set_cell(r + 1, 0, get_record_field(row, 1));
+    set_cell(r + 1, 0, report_helpers::field(row, 1));
     for (int col = 1; col <= 9; ++col) {
       plate_column c = kPlateColumns[col - 1];
       double addend = 0;
-      if (bottom && col == 1) addend = number_or_refuse(get_record_field(row, 10), "the load report", "wall weight");
+      if (bottom && col == 1)
+        addend = number_or_refuse(report_helpers::field(row, 10), "the load report", "wall weight");
       if (bottom && col == 8) c.field = 17;
       if (bottom && col == 9) c.field = 16;
       set_cell(r + 1, col,
-               format_load_value(get_record_field(row, c.field), c.pressure ? kPressure : kLineLoad, addend));
+               format_load_value(report_helpers::field(row, c.field), c.pressure ? kPressure : kLineLoad, addend));
     }
   }
 }
@@ -219,11 +226,11 @@ void zf_load_report::fill_opening_list() {
   for (int col = 2; col <= 9; ++col) set_cell(0, col, unit(false));
   for (int r = 0; r < n; ++r) {
     const std::string& row = opening_rows[static_cast<std::size_t>(r)];
-    const std::string loads = get_record_field(row, 10);
-    set_cell(r + 1, 0, get_record_field(row, 1));
-    set_cell(r + 1, 1, get_record_field(row, 3));
+    const std::string loads = report_helpers::field(row, 10);
+    set_cell(r + 1, 0, report_helpers::field(row, 1));
+    set_cell(r + 1, 1, report_helpers::field(row, 3));
     for (int item = 0; item < 8; ++item)
-      set_cell(r + 1, item + 2, format_load_value(get_record_field(loads, item), kLineLoad));
+      set_cell(r + 1, item + 2, format_load_value(report_helpers::field(loads, item), kLineLoad));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "framing/reports/report_helpers.h"
 #include "gui/Dialogs.h"
 #include "zf_load_report.h"
 
@@ -101,7 +102,7 @@ void zf_load_report::draw_job_details() {
   const page_box& b = pages_.box;
   const int x1 = b.left + pages_.u(50), x2 = b.left + pages_.u(1150), x3 = pages_.page_width() / 2;
   const int x4 = x3 + 8 * pages_.u(100), y0 = b.top + pages_.u(25), step = pages_.u(100);
-  auto field = [this](int n) { return get_record_field(job_details, n); };
+  auto field = [this](int n) { return report_helpers::field(job_details, n); };
   auto line = [&](int r, const std::string& label, const std::string& value) {
     if (!label.empty()) pages_.text(x1, y0 + r * step, label);
     pages_.text(x2, y0 + r * step, value);
@@ -160,24 +161,25 @@ void zf_load_report::print_rows(const table_kind& kind, int first, int count) {
   const std::vector<std::string>& rows = kind.openings ? opening_rows : wall_rows;
   for (int r = first; r < first + count; ++r, y += pages_.u(90)) {
     const std::string& row = rows[static_cast<std::size_t>(r)];
-    pages_.text(x0, y, get_record_field(row, 1));
+    pages_.text(x0, y, report_helpers::field(row, 1));
     auto value = [&](const std::string& text, int step, bool pressure) {
       pages_.text(x0 + step * c, y, format_load_value(text, pressure ? kPressure : kLineLoad), right);
     };
     if (kind.printer == 2) {
-      pages_.text(x0 + c, y, get_record_field(row, 3));
-      const std::string loads = get_record_field(row, 10);
-      for (int i = 0; i < 8; ++i) value(get_record_field(loads, i), kOpeningPrintHeadings[i].step, false);
+      pages_.text(x0 + c, y, report_helpers::field(row, 3));
+      const std::string loads = report_helpers::field(row, 10);
+      for (int i = 0; i < 8; ++i) value(report_helpers::field(loads, i), kOpeningPrintHeadings[i].step, false);
     } else if (kind.printer == 3) {
-      for (int i = 0; i < 4; ++i) value(get_record_field(row, kReactionFields[i]), kReactionHeadings[i].step, false);
+      for (int i = 0; i < 4; ++i)
+        value(report_helpers::field(row, kReactionFields[i]), kReactionHeadings[i].step, false);
     } else {
       for (int i = 0; i < 8; ++i) {
-        std::string text = get_record_field(row, kPlateFields[i]);
+        std::string text = report_helpers::field(row, kPlateFields[i]);
         // The bottom plate carries the wall's own weight: the sum is written with three decimals
         // and then converted like every other value.
         if (kind.printer == 1 && i == 0)
           text = format_real(number_or_refuse(text, "the load report", "load") +
-                                 number_or_refuse(get_record_field(row, 10), "the load report", "wall weight"),
+                                 number_or_refuse(report_helpers::field(row, 10), "the load report", "wall weight"),
                              2, 3);
         value(text, kPlateHeadings[i].step, kPlateHeadings[i].pressure);
       }

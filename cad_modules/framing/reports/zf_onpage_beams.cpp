@@ -32,8 +32,8 @@ void zf_onpage_beams::collect_rows() {
     auto value = [&](int n) { return report_helpers::value(beam, n); };
     if (!(value(7) > 0)) continue;
     double length = get_member_length(ent) / factor_ - value(4) + value(12) + value(13);
-    rows_.push_back(get_record_field(beam, 14) + get_record_field(beam, 7) + " " + quoted(get_record_field(beam, 0)) +
-                    " " + format_real(length, 2, 0));
+    rows_.push_back(report_helpers::field(beam, 14) + report_helpers::field(beam, 7) + " " +
+                    quoted(report_helpers::field(beam, 0)) + " " + format_real(length, 2, 0));
   }
   sort_string_array(rows_);
 }

@@ -61,17 +61,17 @@ void zf_onpage_design::collect_values() {
     std::string load, code, opening, trace;
     if (report_helpers::read_record(ent, "panel load", "the wall member", load)) {
       report_helpers::read_record(ent, "panel trace", "the wall member", trace);
-      add_distinct(systems_, get_record_field(trace, 0));
-      std::string wind = get_record_field(load, 2);
+      add_distinct(systems_, report_helpers::field(trace, 0));
+      std::string wind = report_helpers::field(load, 2);
       add_distinct(winds_, metric ? wind : wind_text_to_imperial(wind, lunits_));
       const double snow = report_helpers::value(load, 3);
-      if (snow > 0) add_distinct(snows_, metric ? get_record_field(load, 3) : format_real(snow * 20.8854, 2, 3));
-      add_distinct(loads_, get_record_field(load, 0));
+      if (snow > 0) add_distinct(snows_, metric ? report_helpers::field(load, 3) : format_real(snow * 20.8854, 2, 3));
+      add_distinct(loads_, report_helpers::field(load, 0));
     }
     if (report_helpers::read_record(ent, "panel code", "the wall member", code))
-      add_distinct(floors_, floor_name(get_record_field(code, 8)));
+      add_distinct(floors_, floor_name(report_helpers::field(code, 8)));
     if (report_helpers::read_record(ent, "panel opening", "the wall member", opening)) {
-      std::string library = get_record_field(opening, 0);
+      std::string library = report_helpers::field(opening, 0);
       if (library.find("User") == std::string::npos && library != "Passage Settings" && library != "Robe Settings")
         add_distinct(libraries_, library);
     }

@@ -15,10 +15,10 @@ void zf_onpage_openings::run_poo() {
 }
 
 std::string zf_onpage_openings::describe(const std::string& record, double width_mm, int lunits) {
-  std::string name = get_record_field(record, 1);
-  if (get_record_field(record, 5) == "1") name = "%%u" + name;
-  if (get_record_field(record, 0) == "User") return quoted(name) + " " + quoted("  ");
-  std::string width = format_real(width_mm, 2, 0), height = get_record_field(record, 3);
+  std::string name = report_helpers::field(record, 1);
+  if (report_helpers::field(record, 5) == "1") name = "%%u" + name;
+  if (report_helpers::field(record, 0) == "User") return quoted(name) + " " + quoted("  ");
+  std::string width = format_real(width_mm, 2, 0), height = report_helpers::field(record, 3);
   if (lunits != 2) {
     width = format_real(width_mm / 25.4, 2, 1);
     height = format_real(report_helpers::value(record, 3) / 25.4, 2, 1);
@@ -36,9 +36,9 @@ void zf_onpage_openings::draw_table() {
   const double width = 34.1 * th_;
   draw_frame(width, rows_.size(), false, 0, 0, "%%uOpening Summary");
   for (const std::string& row : rows_) {
-    add_left(0, get_record_field(row, 1));
-    std::string count = "      " + get_record_field(row, 3);
-    add_right(width, get_record_field(row, 2) + count.substr(count.size() - 4));
+    add_left(0, report_helpers::field(row, 1));
+    std::string count = "      " + report_helpers::field(row, 3);
+    add_right(width, report_helpers::field(row, 2) + count.substr(count.size() - 4));
     next_row();
   }
   group_created();

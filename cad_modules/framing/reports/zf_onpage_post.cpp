@@ -34,15 +34,15 @@ void zf_onpage_post::collect_rows() {
     sds_ssname(items_, i, ent);
     const std::string post = report_helpers::kept_text(ent, "panel post", "the post");
     if (post.empty() || !(report_helpers::value(post, 9) > 0)) continue;
-    rows_.push_back(pad_with_zeros(get_record_field(post, 9), 5) + "  " + quoted(get_record_field(post, 4)) + " " +
-                    get_record_field(post, 8));
+    rows_.push_back(pad_with_zeros(report_helpers::field(post, 9), 5) + "  " + quoted(report_helpers::field(post, 4)) +
+                    " " + report_helpers::field(post, 8));
   }
   sort_string_array(rows_);
 }
 
 void zf_onpage_post::size_columns(const std::vector<std::string>& rows, int lunits, double& col2, double& col3) {
   std::size_t longest = lunits == 2 ? 22 : 17;
-  for (const std::string& row : rows) longest = std::max(longest, get_record_field(row, 1).size());
+  for (const std::string& row : rows) longest = std::max(longest, report_helpers::field(row, 1).size());
   col2 = static_cast<double>(longest);
   col3 = lunits == 2 ? 6.7 : 11.7;
 }
@@ -55,9 +55,9 @@ void zf_onpage_post::write_grid(const std::string& title, std::string (*label)(c
   margin_ = th_ / 1.8;
   draw_frame(c1 + c2 + c3, rows_.size(), true, c1, c2, title);
   for (const std::string& row : rows_) {
-    add_left(0, label(get_record_field(row, 0)));
-    add_left(c1, get_record_field(row, 1));
-    add_right(c1 + c2 + c3, format_length_text(get_record_field(row, 2), lunits_, luprec_));
+    add_left(0, label(report_helpers::field(row, 0)));
+    add_left(c1, report_helpers::field(row, 1));
+    add_right(c1 + c2 + c3, format_length_text(report_helpers::field(row, 2), lunits_, luprec_));
     next_row();
   }
 }

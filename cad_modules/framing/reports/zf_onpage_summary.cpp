@@ -31,11 +31,11 @@ void zf_onpage_summary::draw_table() {
   const double c1 = 22 * th_, c2 = 3.4 * th_, c3 = 8.7 * th_;
   draw_frame(34.1 * th_, rows_.size(), true, c1, c2, "%%uWall Summary");
   for (const std::string& row : rows_) {
-    add_left(0, get_record_field(row, 0));
+    add_left(0, report_helpers::field(row, 0));
     // The rows were written above, each count and length a number.
-    if (report_helpers::value(row, 1) > 0) add_right(c1 + c2, get_record_field(row, 1));
+    if (report_helpers::value(row, 1) > 0) add_right(c1 + c2, report_helpers::field(row, 1));
     if (report_helpers::value(row, 2) > 0)
-      add_right(c1 + c2 + c3, reformat_number(get_record_field(row, 2), lunits_, 0));
+      add_right(c1 + c2 + c3, reformat_number(report_helpers::field(row, 2), lunits_, 0));
     next_row();
   }
   group_created();
@@ -49,7 +49,7 @@ void zf_onpage_summary::collect_totals() {
     std::string load, beam;
     int category = -1;
     if (report_helpers::read_record(ent, "panel load", "the wall member", load)) {
-      std::string wall_class = get_record_field(load, 1);
+      std::string wall_class = report_helpers::field(load, 1);
       if (wall_class == "L") category = 0;
       if (wall_class == "N") category = 1;
       if (wall_class == "S") category = 2;

@@ -109,7 +109,7 @@ void job_details(report_pages& pages, const std::string& job, int font) {
             xv = pages.box.left + pages.u(1150);
   const auto row = [&](int lines, const char* label, int field) {
     if (label) pages.text(xl, y0 + lines * d, label);
-    pages.text(xv, y0 + lines * d, get_record_field(job, field));
+    pages.text(xv, y0 + lines * d, report_helpers::field(job, field));
   };
   row(0, "Company", 0);
   row(2, "Project", 1);
@@ -119,7 +119,7 @@ void job_details(report_pages& pages, const std::string& job, int font) {
   row(7, "Designer", 7);
   row(8, "Drawing No.", 3);
   pages.text(pages.page_width() / 2, y0 + 8 * d, "Report Date");
-  pages.text(pages.page_width() / 2 + 8 * d, y0 + 8 * d, get_record_field(job, 4));
+  pages.text(pages.page_width() / 2 + 8 * d, y0 + 8 * d, report_helpers::field(job, 4));
 }
 
 }  // namespace
@@ -191,10 +191,12 @@ void zf_usage::print_table_pages(report_pages& pages, int tab, int lines, int he
 std::vector<std::string> usage_report::csv_lines() const {
   std::vector<std::string> lines;
   for (const std::string& row : member_rows)
-    lines.push_back(csv_field(get_record_field(row, 2)) + "," + csv_field(get_record_field(row, 3)) + "," +
-                    csv_field(get_record_field(row, 10)) + ",1," + length_text(report_helpers::value(row, 1)) + ",");
+    lines.push_back(csv_field(report_helpers::field(row, 2)) + "," + csv_field(report_helpers::field(row, 3)) + "," +
+                    csv_field(report_helpers::field(row, 10)) + ",1," + length_text(report_helpers::value(row, 1)) +
+                    ",");
   for (const std::string& row : part_rows)
-    lines.push_back("Common,Part," + csv_field(get_record_field(row, 0)) + ",1," + get_record_field(row, 1) + ",");
+    lines.push_back("Common,Part," + csv_field(report_helpers::field(row, 0)) + ",1," + report_helpers::field(row, 1) +
+                    ",");
   return lines;
 }
 

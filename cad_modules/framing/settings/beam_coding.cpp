@@ -11,6 +11,7 @@
 #include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
 #include "frame_coding.h"
+#include "framing/settings/record_fields.h"
 #include "panel_records.h"
 
 namespace pr = panel_records;
@@ -33,7 +34,7 @@ void point_towards(const sds_point from, const sds_point towards, double distanc
 // The beam code's colour, read whole before any entity is coded, so that a damaged one codes none;
 // a code cut before its colour leaves the colour by block (0).
 int beam_colour(const std::string& record) {
-  const std::string colour = get_record_field(record, pr::beam::kColour);
+  const std::string colour = kept_field(record, pr::beam::kColour);
   return colour.empty()
              ? 0
              : static_cast<int>(number_or_refuse(colour, "the beam code \"" + record + "\"", "colour", {0, 256}));
@@ -42,12 +43,12 @@ int beam_colour(const std::string& record) {
 void code_one(const sds_name ent, const std::string& record, const std::string& existing, double width, int colour) {
   std::string beam = record;
   if (!existing.empty())
-    for (int field : kKeptBeamFields) set_record_field(beam, get_record_field(existing, field), field);
+    for (int field : kKeptBeamFields) set_record_field(beam, kept_field(existing, field), field);
   set_xdata_text(ent, pr::kBeam, beam);
   for (const char* app : kPanelRecords) clear_xdata(ent, app);
   change_entity_colour(ent, colour);
   adjust_beam_width(ent, width);
-  if (get_record_field(record, pr::beam::kProfile) == "Webbed") set_panel_material(ent, pr::kDefaultLongMaterial);
+  if (kept_field(record, pr::beam::kProfile) == "Webbed") set_panel_material(ent, pr::kDefaultLongMaterial);
   set_entity_string(ent, "Beam", 8);
 }
 

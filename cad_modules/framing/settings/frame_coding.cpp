@@ -9,6 +9,7 @@
 #include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/views/view_helpers.h"
+#include "framing/settings/record_fields.h"
 #include "panel_records.h"
 #include "wall_system_file.h"
 
@@ -23,7 +24,8 @@ constexpr int kKeptCodeFields[] = {5, 6, 7, 9, 10, 13, 14, 15};
 // The colour of the panel code, read whole before any panel is coded, so that a damaged one codes
 // none. A code record cut before its colour (one the coding refuses) leaves the colour by block (0).
 int panel_colour(const frame_records& records) {
-  const std::string colour = get_record_field(records.code, pr::code::kColour);
+  // A code that ends before its colour (one not complete, which coding does not take) has none.
+  const std::string colour = kept_trailing_field(records.code, pr::code::kColour);
   return colour.empty() ? 0
                         : static_cast<int>(
                               number_or_refuse(colour, "the panel code \"" + records.code + "\"", "colour", {0, 256}));
@@ -32,15 +34,15 @@ int panel_colour(const frame_records& records) {
 void finish_panel(const sds_name ent, const frame_records& records, int colour) {
   clear_xdata(ent, pr::kBeam);
   change_entity_colour(ent, colour);
-  set_entity_string(ent, wall_layer(get_record_field(records.load, pr::load::kSupportType)), 8);
+  set_entity_string(ent, wall_layer(kept_field(records.load, pr::load::kSupportType)), 8);
 }
 
 }  // namespace
 
 void read_build_settings(const std::string& system, std::string& service_holes, std::string& building_options) {
   std::string line = last_record(system, {"BUILD_SETTINGS"});
-  service_holes = get_record_field(line, 13);
-  building_options = get_record_field(line, 19);
+  service_holes = kept_field(line, 13);
+  building_options = kept_field(line, 19);
   if (service_holes.size() < 3) service_holes = "0";
   if (building_options.size() < 3) building_options = "0000";
 }
@@ -64,8 +66,8 @@ std::string build_panel_code(const std::string& previous, const std::string& bas
                              const std::string& service_holes) {
   std::string code = base_level + " " + height + " " + height + " " + height + " 0 ?? ?? I " + floor_type.substr(0, 1) +
                      " X X X X 1 X X " + colour + " EOL";
-  if (get_record_field(previous, pr::code::kEol) != "EOL") return code;
-  for (int field : kKeptCodeFields) set_record_field(code, get_record_field(previous, field), field);
+  if (kept_trailing_field(previous, pr::code::kEol) != "EOL") return code;
+  for (int field : kKeptCodeFields) set_record_field(code, kept_field(previous, field), field);
   set_record_field(code, service_holes, pr::code::kServiceHoles);
   return code;
 }
@@ -94,7 +96,7 @@ bool code_picked_panels(const sds_name selection, const frame_records& records) 
     std::string code = records.code;
     if (const std::string& own = own_codes[static_cast<std::size_t>(i)]; !own.empty())
       for (int field : {pr::code::kLabel, pr::code::kLabelNumber})
-        set_record_field(code, get_record_field(own, field), field);
+        set_record_field(code, kept_field(own, field), field);
     set_xdata_text(ent, pr::kTrace, records.trace);
     set_xdata_text(ent, pr::kCode, code);
     set_xdata_text(ent, pr::kLoad, records.load);

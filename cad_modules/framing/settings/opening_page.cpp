@@ -62,7 +62,8 @@ void opening_page::read_record(const record_test& valid) {
 
 void opening_page::show_record() {
   for (const length_field& l : lengths_) {
-    std::string field = get_record_field(record_, l.field);
+    // An older record ends before its offset.
+    std::string field = kept_trailing_field(record_, l.field);
     if (l.field == offset_field_ && field.empty()) field = offset_;
     values_[l.id] = format_length_text(field, lunits_, luprec_);
   }

@@ -1,12 +1,14 @@
 // Wall panel records: validity tests, defaults, the material split and the dialogs' lookups.
 #include "panel_records.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/data_records.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 
 namespace panel_records {
 
@@ -25,7 +27,8 @@ namespace pr = panel_records;
 
 namespace {
 
-bool eol_at(const std::string& text, int field) { return get_record_field(text, field) == "EOL"; }
+// A validity test: a record that ends before the field does not end there.
+bool eol_at(const std::string& text, int field) { return kept_trailing_field(text, field) == "EOL"; }
 
 // The alert of a record refused as a default: "'Panel Trace'" for "panel trace".
 std::string quoted_title(const std::string& name) {
@@ -135,11 +138,15 @@ bool store_default_record(const std::string& name, const std::string& text) {
 }
 
 std::string describe_panel(const sds_name panel) {
-  std::string code;
-  get_xdata_text(panel, code, 1000, panel_records::kCode);
-  std::string label = get_record_field(code, panel_records::code::kLabel);
+  // Naming only: the label of the panel's code where every copy gives the same one (a reader of the
+  // record refuses one given twice itself); a code that ends before its label names the handle.
+  const std::vector<std::string> texts = get_xdata_texts(panel, panel_records::kCode);
+  const bool one = !texts.empty() &&
+                   std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return t == texts.front(); });
+  const std::string code = one ? texts.front() : std::string();
+  std::string label = kept_trailing_field(code, panel_records::code::kLabel);
   if (label == "??") label.clear();
-  const std::string second = get_record_field(code, panel_records::code::kLabel + 1);
+  const std::string second = kept_trailing_field(code, panel_records::code::kLabel + 1);
   if (!label.empty() && second != "??") label += second;
   return describe_entity(panel, "the wall panel", label);
 }

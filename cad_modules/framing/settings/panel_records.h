@@ -11,6 +11,19 @@
 #include "common/records/kept_records.h"
 #include "host/sds.h"
 
+// A record a reader already holds whole (read from an entity, a line of a wall system file, a
+// record the program made) as the one rule reads its fields: `where` names the entity or the
+// file, `app` the record. An empty text (an entity without the record) holds no field: each is
+// refused as cut short.
+inline kept_record held_record(const std::string& text, const std::string& app, const std::string& where) {
+  kept_record r;
+  r.entity = where;
+  r.app = app;
+  r.text = text;
+  r.present = !text.empty();
+  return r;
+}
+
 namespace panel_records {
 
 inline constexpr const char* kTrace = "panel trace";

@@ -5,6 +5,7 @@
 #include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 #include "wall_system_file.h"
 
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> model_lines(const std::vector<std::string>& lines) { re
 
 std::vector<std::string> model_names(const std::vector<std::string>& models) {
   std::vector<std::string> names{"Default"};
-  for (const std::string& model : models) names.push_back(get_record_field(model, 1));
+  for (const std::string& model : models) names.push_back(kept_field(model, 1));
   return names;
 }
 
@@ -53,29 +54,29 @@ std::string model_name_of_code(const std::vector<std::string>& models, const std
   for (const std::string& model : models) listed = listed || model.find(code) != std::string::npos;
   if (code.empty() || code[0] != 'M' || !listed) return "Default";
   for (const std::string& model : models)
-    if (get_record_field(model, 0) == "MODEL-" + code) return get_record_field(model, 1);
+    if (kept_field(model, 0) == "MODEL-" + code) return kept_field(model, 1);
   return code;
 }
 
 std::string model_code_of_line(const std::string& model) {
-  std::string field = get_record_field(model, 0);
+  std::string field = kept_field(model, 0);
   return field.size() > 6 ? field.substr(6) : std::string();
 }
 
 std::string model_code_of_name(const std::vector<std::string>& models, const std::string& name) {
   std::string code = "X";
   for (const std::string& model : models)
-    if (get_record_field(model, 1) == name) code = model_code_of_line(model);
+    if (kept_field(model, 1) == name) code = model_code_of_line(model);
   return code;
 }
 
 std::string model_options(const std::vector<std::string>& models, const std::string& name) {
   for (const std::string& model : models) {
-    if (get_record_field(model, 1) != name) continue;
+    if (kept_field(model, 1) != name) continue;
     std::size_t som = model.find("SOM");
     if (som == std::string::npos || som + 4 > model.size()) continue;
     std::string options = model.substr(som + 4);
-    if (get_record_field(options, 15) == "EOL") return options;
+    if (kept_trailing_field(options, 15) == "EOL") return options;
   }
   return {};
 }
@@ -84,7 +85,7 @@ std::vector<std::string> design_code_list(const std::vector<std::string>& lines)
   std::vector<std::string> codes{"None"};
   std::string line = first_record(lines, kCodes);
   for (int n = 1; !line.empty(); ++n) {
-    std::string code = get_record_field(line, n);
+    std::string code = kept_trailing_field(line, n);  // the list ends where the line does
     if (code.size() <= 3) break;
     codes.push_back(code);
   }
@@ -128,7 +129,7 @@ std::vector<std::string> brace_type_list(const std::vector<std::string>& lines) 
   std::vector<std::string> types;
   for (const std::string& line : matching_records(lines, kBraces))
     for (const brace_name& b : kListedTypes)
-      if (get_record_field(line, 2) == b.kind) types.push_back(b.type);
+      if (kept_field(line, 2) == b.kind) types.push_back(b.type);
   sort_unique_strings(types);
   return types;
 }
@@ -144,9 +145,9 @@ bool fall_back_brace_type(const std::vector<std::string>& lines, std::string& ty
   std::vector<std::string> braces = matching_records(lines, kBraces);
   std::string kind = brace_kind_of_type(type);
   for (const std::string& line : braces)
-    if (get_record_field(line, 2) == kind) return false;
+    if (kept_field(line, 2) == kind) return false;
   if (braces.empty()) return false;
-  std::string first = get_record_field(braces.front(), 2);
+  std::string first = kept_field(braces.front(), 2);
   for (const brace_name& b : kFallbackTypes)
     if (first == b.kind) type = b.type;
   return true;

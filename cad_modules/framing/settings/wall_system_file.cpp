@@ -9,6 +9,7 @@
 #include "common/files/module_files.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 #include "panel_records.h"
 
@@ -56,7 +57,7 @@ const number_range kCount{0, kMostCount};
 // word their refusals.
 std::string field_refusal(const library_record& record, int n, const std::string& what) {
   return record.path + ", line " + std::to_string(record.line) + ": field " + std::to_string(n) + " of the " +
-         get_record_field(record.text, 0) + " record (\"" + get_record_field(record.text, n) + "\") " + what;
+         kept_trailing_field(record.text, 0) + " record (\"" + kept_trailing_field(record.text, n) + "\") " + what;
 }
 
 // A spacing field: a number, none (0 or less), or at least the least spacing; with `in_studs`
@@ -234,7 +235,7 @@ std::string wall_system_refusal(const std::string& system) {
   // plates it lists first) would make frames of two plates and nothing else.
   bool studs = false;
   for (const library_record& record : library_records(file, {"MATERIAL", true}))
-    studs = studs || get_record_field(record.text, 2) == "STUD";
+    studs = studs || kept_field(record.text, 2) == "STUD";
   if (!studs) return path + ": there is no MATERIAL record of the STUD kind; the file may have been cut short";
   return {};
 }
@@ -335,7 +336,7 @@ std::string coded_words_refusal(const std::string& system, const std::string& pa
   for (const auto& w : words) {
     const std::vector<std::string> known = available_values(file.lines, w.keyword);
     if (known.empty()) continue;  // the system lists none: nothing to hold the word against
-    const std::string word = get_record_field(panel_load, w.field);
+    const std::string word = kept_field(panel_load, w.field);
     if (std::find(known.begin(), known.end(), word) != known.end()) continue;
     std::string listed;
     for (const std::string& k : known) listed += (listed.empty() ? "" : " ") + k;
@@ -355,23 +356,28 @@ std::string wall_systems_refusal(const sds_name selection) {
     sds_name ent;
     std::string record, load;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
-    if (get_xdata_text(ent, record, 1000, "panel trace") && !get_record_field(record, 0).empty()) {
-      systems.insert(get_record_field(record, 0));
-      if (get_xdata_text(ent, load, 1000, "panel load") && !load.empty() &&
-          wall_system_refusal(get_record_field(record, 0)).empty()) {
+    // A wall's records by the one rule, refused naming the wall by its label.
+    const auto wall_text = [&](const char* app, std::string& out) {
+      const kept_record kept = read_kept_record(ent, app, describe_panel(ent), record_need::optional);
+      out = kept.text;
+      return kept.present;
+    };
+    if (wall_text("panel trace", record) && !kept_field(record, 0).empty()) {
+      systems.insert(kept_field(record, 0));
+      if (wall_text("panel load", load) && wall_system_refusal(kept_field(record, 0)).empty()) {
         std::string code, handle;
-        get_xdata_text(ent, code, 1000, panel_records::kCode);
-        std::string wall = get_record_field(code, panel_records::code::kLabel) +
-                           get_record_field(code, panel_records::code::kLabelNumber);
+        wall_text(panel_records::kCode, code);
+        std::string wall =
+            kept_field(code, panel_records::code::kLabel) + kept_field(code, panel_records::code::kLabelNumber);
         if (wall.empty() || wall.find('?') != std::string::npos || wall == "XX")
           wall = get_entity_string(ent, handle, 5) == RTNORM ? "handle " + handle : "?";
-        const std::string refusal = coded_words_refusal(get_record_field(record, 0), load, wall);
+        const std::string refusal = coded_words_refusal(kept_field(record, 0), load, wall);
         if (!refusal.empty()) return refusal;
       }
-    } else if (get_xdata_text(ent, record, 1000, "panel beam") && !get_record_field(record, 8).empty())
-      systems.insert(get_record_field(record, 8));
-    else if (get_xdata_text(ent, record, 1000, "panel ceiling") && !get_record_field(record, 0).empty())
-      systems.insert(get_record_field(record, 0));
+    } else if (kept_text(ent, "panel beam", "the beam", record) && !kept_field(record, 8).empty())
+      systems.insert(kept_field(record, 8));
+    else if (kept_text(ent, "panel ceiling", "the ceiling", record) && !kept_field(record, 0).empty())
+      systems.insert(kept_field(record, 0));
   }
   for (const std::string& system : systems) {
     const std::string refusal = wall_system_refusal(system);

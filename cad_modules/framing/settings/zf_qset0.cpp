@@ -9,6 +9,7 @@
 #include "common/settings/module_settings.h"
 #include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 #include "panel_records.h"
 #include "system_choices.h"
@@ -232,18 +233,18 @@ void zf_qset0::load_page() {
   if (quake.defaulted() && interactive()) colour_earthquake(kRed);
   settings_record brace = load_record(kBraceOptions, kDefaultBraceOptions, eol_at_field(3), {kBraceType, kBayLimit});
 
-  system_name = get_record_field(trace.text, tf::kSystem);
+  system_name = kept_field(trace.text, tf::kSystem);
   show_options(trace.text, true);
-  design_code = get_record_field(quake.text, ef::kDesignCode);
-  foundation = "Class " + get_record_field(quake.text, ef::kFoundationType);
-  importance = "Level " + get_record_field(quake.text, ef::kImportanceLevel);
-  structural_response = get_record_field(quake.text, ef::kStructuralResponse);
-  ground_acceleration = get_record_field(quake.text, ef::kGroundAcceleration);
-  spectral_response = get_record_field(quake.text, ef::kSpectralResponse);
-  period = get_record_field(quake.text, ef::kPeriod);
+  design_code = kept_field(quake.text, ef::kDesignCode);
+  foundation = "Class " + kept_field(quake.text, ef::kFoundationType);
+  importance = "Level " + kept_field(quake.text, ef::kImportanceLevel);
+  structural_response = kept_field(quake.text, ef::kStructuralResponse);
+  ground_acceleration = kept_field(quake.text, ef::kGroundAcceleration);
+  spectral_response = kept_field(quake.text, ef::kSpectralResponse);
+  period = kept_field(quake.text, ef::kPeriod);
   apply_design_code_rules();
-  brace_type = get_record_field(brace.text, 0);
-  bay_limit = std::to_string(stored_bay_limit(get_record_field(brace.text, 2)));
+  brace_type = kept_field(brace.text, 0);
+  bay_limit = std::to_string(stored_bay_limit(kept_field(brace.text, 2)));
 
   const std::string code = model;
   lines_ = wall_system_lines(system_name);
@@ -269,7 +270,7 @@ bool zf_qset0::save_page() {
   read_values();
   bool stored = true;
   const std::string trace = trace_record();
-  if (get_record_field(trace, tf::kEol) == "EOL") {
+  if (kept_trailing_field(trace, tf::kEol) == "EOL") {
     stored = save_settings_record(panel_records::kTrace, trace);
   } else {
     // A length left empty or holding a blank shifts the fields: the job keeps its old options.
@@ -288,7 +289,7 @@ bool zf_qset0::save_page() {
 // ---- the page's rules
 
 void zf_qset0::show_options(const std::string& trace, bool with_model) {
-  auto length = [&](int field) { return format_length_text(get_record_field(trace, field), lunits_, luprec_); };
+  auto length = [&](int field) { return format_length_text(kept_field(trace, field), lunits_, luprec_); };
   drafting_width = length(tf::kDraftingWidth);
   actual_width = length(tf::kActualWidth);
   maximum_length = length(tf::kMaximumLength);
@@ -296,10 +297,10 @@ void zf_qset0::show_options(const std::string& trace, bool with_model) {
   plaster_stud = length(tf::kPlasterStudIncrease);
   truss_tolerance = length(tf::kTrussTolerance);
   joist_tolerance = length(tf::kJoistTolerance);
-  lb_clusters = stored_flag(get_record_field(trace, tf::kClusterLoadBearing));
-  st_clusters = stored_flag(get_record_field(trace, tf::kClusterStructural));
-  nlb_clusters = stored_flag(get_record_field(trace, tf::kClusterNonLoadBearing));
-  if (with_model) model = get_record_field(trace, tf::kModel);
+  lb_clusters = stored_flag(kept_field(trace, tf::kClusterLoadBearing));
+  st_clusters = stored_flag(kept_field(trace, tf::kClusterStructural));
+  nlb_clusters = stored_flag(kept_field(trace, tf::kClusterNonLoadBearing));
+  if (with_model) model = kept_field(trace, tf::kModel);
 }
 
 void zf_qset0::fill_lists() {

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/text/unit_texts.h"
+#include "framing/settings/record_fields.h"
 #include "opening_services.h"
 
 using gui::TControl;
@@ -111,7 +112,7 @@ void zf_qset1::build() {
 void zf_qset1::load_page() {
   read_values();
   // A stored aluminium head of exactly "0" counts as no record.
-  read_record([](const std::string& r) { return get_record_field(r, 2) != "0"; });
+  read_record([](const std::string& r) { return kept_trailing_field(r, 2) != "0"; });
   show_record();
   fill_libraries();
   show_values();
@@ -119,7 +120,7 @@ void zf_qset1::load_page() {
 
 void zf_qset1::show_record() {
   mode_ = 1;
-  library = get_record_field(record_, 1);
+  library = kept_field(record_, 1);
   opening_page::show_record();
   redraw();
 }

@@ -5,6 +5,7 @@
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 #include "panel_records.h"
 
 using gui::TControl;
@@ -64,7 +65,7 @@ void zf_qset4::load_page() {
 
 void zf_qset4::show_record() {
   opening_page::show_record();
-  bond = get_record_field(record_, 6);
+  bond = kept_field(record_, 6);
 }
 
 // The flags live in the registry only; a machine without them starts with every check on.

@@ -9,6 +9,7 @@
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/settings/record_fields.h"
 #include "wall_system_file.h"
 
 using gui::TControlKind;
@@ -176,12 +177,12 @@ void zf_qset5::load_page() {
   }
   settings_record post = load_record(kPanelPost, kDefaultPost, eol_at_field(16),
                                      {kPostType, kPostSize, kPostProfile, kPostSpacing, kPostBase, kPostHeight});
-  for (int i = 0; i < 9; ++i) prefixes[i] = get_record_field(labelling, i);
+  for (int i = 0; i < 9; ++i) prefixes[i] = kept_field(labelling, i);
   // The flags are on when their field is the number 1, read whole.
   double flag = 0;
-  location_marker = read_number_text(get_record_field(labelling, 9), flag) == number_reading::number && flag == 1;
+  location_marker = read_number_text(kept_field(labelling, 9), flag) == number_reading::number && flag == 1;
   flag = 0;
-  disable_sorting = read_number_text(get_record_field(labelling, 10), flag) == number_reading::number && flag == 1;
+  disable_sorting = read_number_text(kept_field(labelling, 10), flag) == number_reading::number && flag == 1;
   show_post_record(post.text);
   read_post_library();
   show_values();
@@ -189,13 +190,13 @@ void zf_qset5::load_page() {
 
 void zf_qset5::show_post_record(const std::string& record) {
   auto length = [&](int field, std::string& value) {
-    const std::string text = get_record_field(record, field);
+    const std::string text = kept_field(record, field);
     // The seeded library posts carry "RL" and "HEIGHT" where a number belongs.
     if (is_number(text)) value = format_length_text(text, lunits_, luprec_);
   };
-  post_type = get_record_field(record, 4);
-  part_number_ = get_record_field(record, 5);
-  weight_ = get_record_field(record, 6);
+  post_type = kept_field(record, 4);
+  part_number_ = kept_field(record, 5);
+  weight_ = kept_field(record, 6);
   length(1, post_spacing);
   length(7, post_base);
   length(8, post_height);
@@ -203,7 +204,7 @@ void zf_qset5::show_post_record(const std::string& record) {
   length(2, depth_);
   post_size = width_ + (lunits_ == 2 ? " x " : "x") + depth_;
   for (const profile& p : kProfiles)
-    if (get_record_field(record, 3) == p.code) post_profile = p.name;
+    if (kept_field(record, 3) == p.code) post_profile = p.name;
 }
 
 void zf_qset5::read_post_library() {
@@ -211,7 +212,7 @@ void zf_qset5::read_post_library() {
   for (const std::string& line : wall_system_lines(system_name))
     if (line.compare(0, 5, "POST ") == 0) library_.push_back(line.substr(5));
   std::vector<std::string> names;
-  for (const std::string& post : library_) names.push_back(get_record_field(post, 4));
+  for (const std::string& post : library_) names.push_back(kept_field(post, 4));
   control(kPostType).SetItems(names);
 }
 
@@ -222,7 +223,7 @@ void zf_qset5::choose_post_type() {
   if (post_type != before) {
     mark_changed();
     for (const std::string& post : library_) {
-      if (get_record_field(post, 4) != post_type) continue;
+      if (kept_field(post, 4) != post_type) continue;
       show_post_record(post);
       set_colour(kPostSize, kRed);
       set_colour(kPostProfile, kRed);

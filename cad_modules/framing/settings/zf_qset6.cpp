@@ -1,6 +1,7 @@
 // The ceiling panel and stud array settings page.
 #include "zf_qset6.h"
 #include "common/text/text_helpers.h"
+#include "framing/settings/record_fields.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,7 +50,8 @@ bool holds_name(const std::vector<std::string>& names, const std::string& name) 
   return false;
 }
 
-bool boxed_studs_allowed(const std::string& build_settings) { return get_record_field(build_settings, 12) == "1"; }
+// A settings line that ends before the switch allows none.
+bool boxed_studs_allowed(const std::string& build_settings) { return kept_trailing_field(build_settings, 12) == "1"; }
 
 }  // namespace
 
@@ -202,30 +204,30 @@ void zf_qset6::load_page() {
 std::vector<std::string> zf_qset6::ceiling_models() const { return model_lines(wall_system_lines(ceiling_system)); }
 
 void zf_qset6::show_ceiling_record(const std::string& record) {
-  auto length = [&](int field) { return format_length_text(get_record_field(record, field), lunits_, luprec_); };
-  ceiling_system = get_record_field(record, 0);
-  const std::string code = get_record_field(record, 1);
+  auto length = [&](int field) { return format_length_text(kept_field(record, field), lunits_, luprec_); };
+  ceiling_system = kept_field(record, 0);
+  const std::string code = kept_field(record, 1);
   // The model whose code is exactly the stored one (M1 is not M12).
   model = "Default";
   if (code != "X")
     for (const std::string& line : ceiling_models())
-      if (get_record_field(line, 0) == "MODEL-" + code) {
-        model = get_record_field(line, 1);
+      if (kept_field(line, 0) == "MODEL-" + code) {
+        model = kept_field(line, 1);
         break;
       }
   maximum_length = length(2);
   maximum_depth = length(3);
   noggin_spacing = length(4);
   panel_rl = length(5);
-  layout_colour = get_record_field(record, 6);
+  layout_colour = kept_field(record, 6);
   stud_space = length(8);
-  ceiling_stud_type = name_of_code(kCeilingStudTypes, get_record_field(record, 9), 1);
-  layout_type = name_of_code(kLayoutTypes, get_record_field(record, 10), 1);
+  ceiling_stud_type = name_of_code(kCeilingStudTypes, kept_field(record, 9), 1);
+  layout_type = name_of_code(kLayoutTypes, kept_field(record, 10), 1);
   side_offset = length(11);
 }
 
 void zf_qset6::show_array_record(const std::string& record) {
-  material_type = get_record_field(record, 0);
+  material_type = kept_field(record, 0);
   // A length read whole is shown in the drawing's units; a field that is no number is shown as it
   // stands, for the user to mend, never as its leading digits.
   const auto length = [this](const std::string& field) {
@@ -233,10 +235,10 @@ void zf_qset6::show_array_record(const std::string& record) {
     return read_number_text(field, value) == number_reading::number ? metric_to_unit_text(value, lunits_, luprec_)
                                                                     : field;
   };
-  starting_position = length(get_record_field(record, 1));
-  stud_spacing = length(get_record_field(record, 2));
-  array_stud_type = get_record_field(record, 3);
-  const std::string code = get_record_field(record, 5);
+  starting_position = length(kept_field(record, 1));
+  stud_spacing = length(kept_field(record, 2));
+  array_stud_type = kept_field(record, 3);
+  const std::string code = kept_field(record, 5);
   insert_type.clear();
   for (std::size_t i = 0; i < kInsertTypes.size(); ++i)
     if (code == std::to_string(i)) insert_type = kInsertTypes[i];
@@ -254,8 +256,8 @@ void zf_qset6::read_system_lists() {
   build_settings_.clear();
   for (const std::string& line : wall_system_lines(system_name)) {
     if (line.compare(0, 14, "BUILD_SETTINGS") == 0) build_settings_ = line;
-    if (line.compare(0, 8, "MATERIAL") != 0 || get_record_field(line, 2) != "STUD") continue;
-    std::string name = get_record_field(line, 9);
+    if (line.compare(0, 8, "MATERIAL") != 0 || kept_field(line, 2) != "STUD") continue;
+    std::string name = kept_field(line, 9);
     if (!holds_name(from_file, name)) from_file.push_back(name);
   }
   materials.insert(materials.end(), from_file.begin(), from_file.end());
@@ -307,7 +309,7 @@ std::string zf_qset6::ceiling_record() const {
   std::string code = "X";
   if (model != "Default")
     for (const std::string& line : ceiling_models())
-      if (get_record_field(line, 1) == model) {
+      if (kept_field(line, 1) == model) {
         code = model_code_of_line(line);
         break;
       }

@@ -8,6 +8,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 #include "gui/Dialogs.h"
 #include "host/sds.h"
 
@@ -113,13 +114,13 @@ void zf_qset7::load_page() {
   for (const folder& f : kFolders) control(f.id).SetCaption(f.get());
   // Only the registry holds the drawing settings; a value short of its 13 fields is replaced here.
   std::string options;
-  if (!read_setting("Zelttruss", "sheet options", options) || get_record_field(options, 12).empty())
+  if (!read_setting("Zelttruss", "sheet options", options) || kept_trailing_field(options, 12).empty())
     options = kDefaultSheetOptions;
-  roof_line_type = get_record_field(options, 9);
-  control(kRoofColour).SetCaption(get_record_field(options, 8));
-  control(kSupportColour).SetCaption(get_record_field(options, 10));
-  aperture = get_record_field(options, 11);
-  pick_box = get_record_field(options, 12);
+  roof_line_type = kept_field(options, 9);
+  control(kRoofColour).SetCaption(kept_field(options, 8));
+  control(kSupportColour).SetCaption(kept_field(options, 10));
+  aperture = kept_field(options, 11);
+  pick_box = kept_field(options, 12);
   std::vector<std::string> types(std::begin(kLineTypes), std::end(kLineTypes));
   if (std::find(types.begin(), types.end(), roof_line_type) == types.end()) types.push_back(roof_line_type);
   control(kRoofLineType).SetItems(types);

@@ -259,7 +259,7 @@ TEST(BraceEarthquake, ANumberOfTheSettingsOrALoadGroupThatIsNoNumberIsRefused) {
       {"AS1170 C 1 6 0.12 0 0.1304", "0 0 20 2x 0 0 0 0 0.5 0 0",
        "the bracing's record \"0 0 20 2x 0 0 0 0 0.5 0 0\": field 3 \"2x\" is no number"},
       {"AS1170 C 1 6 0.12 0 0.1304", "0 0 20 2 0 0 0 0 0.5",
-       "the bracing's record \"0 0 20 2 0 0 0 0 0.5\": field 10 \"\" is no number"},
+       "the bracing: the record \"0 0 20 2 0 0 0 0 0.5\" is cut short: its field 10 (field 10) is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record + std::string(" | ") + c.group);

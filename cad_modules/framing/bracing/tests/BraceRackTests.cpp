@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/text/text_functions.h"
+#include "framing/bracing/brace_helpers.h"
 #include "framing/bracing/zf_brace_rack.h"
 #include "framing/engineering/wall_uplift.h"
 
@@ -306,4 +307,26 @@ TEST_F(BraceRack, ADamagedNumberOfTheBraceOrItsWallIsRefusedNamingIt) {
     sds_entdel(panel);
     sds_entdel(b);
   }
+}
+
+// A reference view's mark is found by a wildcard ("vd_ref_*") and read by the one rule: the text
+// of the one application that keeps it, none when no application does, and refused naming the
+// entity when it is given twice, never read as its first copy.
+TEST_F(BraceSession, AReferenceMarkIsReadOnlyWhenGivenOnce) {
+  sds_name ent;
+  wall(0, 0, 3000, 0, ent);
+  std::string text;
+  EXPECT_FALSE(brace_helpers::read_wildcard_record(ent, "vd_ref_*", "the reference view", text));
+  set_xdata_text(ent, "vd_ref_A", "A");
+  ASSERT_TRUE(brace_helpers::read_wildcard_record(ent, "vd_ref_*", "the reference view", text));
+  EXPECT_EQ(text, "A");
+  set_xdata_texts(ent, "vd_ref_A", {"B", "A"});
+  std::string said;
+  try {
+    brace_helpers::read_wildcard_record(ent, "vd_ref_*", "the reference view", text);
+  } catch (const record_error& e) {
+    said = e.what();
+  }
+  EXPECT_NE(said.find("the reference view (handle "), std::string::npos) << said;
+  EXPECT_NE(said.find("the \"vd_ref_A\" record is given twice"), std::string::npos) << said;
 }

@@ -39,6 +39,26 @@ TEST(OutputHelpers, ThinningKeepsTheFirstOfEveryCloseRun) {
   EXPECT_EQ(v, std::vector<double>{9});
 }
 
+// The writers read a member's records by the one rule: a record cut before a field it takes is
+// refused naming the record and the field, never written with the field as empty; a record the
+// member does not keep (empty) holds no field; a shorter material's later fields are none only
+// where the reader says so.
+TEST(OutputHelpers, ARecordCutBeforeAFieldIsRefused) {
+  EXPECT_EQ(field_of("STUD 1 89 \"75 41 11\" EOL", 3), "75 41 11");
+  EXPECT_EQ(field_of("", 7), "");
+  EXPECT_EQ(trailing_field_of("JSTUD 1 89 0 0 CNCS 0 C7510 EOL", 11), "");
+  std::string said;
+  try {
+    field_of("JSTUD 1 89 0 0 CNCS 0 C7510 EOL", 11);
+  } catch (const record_error& e) {
+    said = e.what();
+  }
+  EXPECT_EQ(
+      said,
+      "the machine output: the record \"JSTUD 1 89 0 0 CNCS 0 C7510 EOL\" is cut short: its field 11 (field 11) is "
+      "missing");
+}
+
 TEST(OutputHelpers, DividingASpanAndFillingGaps) {
   double low = 0, pitch = 0;
   int count = 0;

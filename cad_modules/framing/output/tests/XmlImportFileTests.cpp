@@ -625,7 +625,7 @@ TEST_F(XmlImportFile, AWidthOrCornerThatIsNoNumberIsRefusedNamingTheLine) {
       {"<SECTION> 41,89 </SECTION>", "<VERTEX>1OOO.000,0.000,2000.000 </VERTEX>",
        "walls.xml, line 3: the vertex's x \"1OOO.000\" is no number"},
       {"<SECTION> 41,89 </SECTION>", "<VERTEX>1000.000,0.000 </VERTEX>",
-       "walls.xml, line 3: the vertex's z \"\" is no number"},
+       "walls.xml, line 3: the \"wall\" record is cut short: its field 2 (the vertex's z) is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.vertex);

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/data_records.h"
@@ -366,4 +368,43 @@ TEST_F(HeadUpdate, PanelsWithoutAUsableWallSystemAreNamed) {
   EXPECT_EQ(update.skipped(), (std::vector<std::string>{"L1", "L2"}));
   EXPECT_EQ(status(), "1 1 1 1 0 1 1 EOL");
   EXPECT_NE(h().transcript.text().find("\nWindow Heads Not Updated for 2 Panels: "), std::string::npos);
+}
+
+// A system line the heads are built from cut before a field the update takes (the head settings'
+// fastener, which every head's record keeps and its joints are rated by; a lintel's name) is
+// refused naming the file's system and the record, never written with the field as empty: the
+// opening keeps no head of it.
+TEST_F(HeadUpdate, ASystemLineCutBeforeAFieldTheHeadTakesIsRefused) {
+  const struct {
+    const char* intact;
+    const char* cut;
+    const char* said;
+  } cases[] = {
+      {"HEAD_SETTINGS 20 0 0 X X X SC12 EOL", "HEAD_SETTINGS 20 0 0 X X X",
+       "the \"HEAD_SETTINGS\" record is cut short: its field 7 (fastener) is missing"},
+      {"LINTEL 35 200 3 0 XXX 3 \"Plate Lintel\" X 2.765 LP \"200 0 0 0 1 450 450\" Single", "LINTEL 35 200 3 0 XXX 3",
+       "the load update's record \"LINTEL 35 200 3 0 XXX 3\" is cut short: its field 10 is missing"},
+  };
+  for (const auto& c : cases) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    std::string wal;
+    {
+      std::ifstream in(MV_TEST_DATA_DIR "/Head.wal");
+      wal.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(wal.find(c.intact), std::string::npos);
+    wal.replace(wal.find(c.intact), std::string(c.intact).size(), c.cut);
+    std::ofstream(library_ + "Head.wal", std::ios::trunc) << wal;
+    add_panel("Lintel Head");
+    const std::string wide = add_opening(100, 800, opening_record("2100"));
+    std::string said;
+    try {
+      run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.cut << ": " << said;
+    EXPECT_EQ(head_of(wide).substr(0, 6), "X|X|X|") << c.cut;
+  }
 }

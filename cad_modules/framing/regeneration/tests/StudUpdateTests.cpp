@@ -390,3 +390,41 @@ TEST_F(StudUpdate, ADamagedNumberOfTheWallOrItsSystemIsRefusedNamingWhereItIs) {
     EXPECT_EQ(stud_fields(d), "X|450|X|450");
   }
 }
+
+// A line of the wall system cut before a field the design takes (the STUD_DATA line's stud data,
+// the stud's section) is refused naming the file or system and the field, never designed with
+// the field read as empty; no wall is designed from it.
+TEST_F(StudUpdate, ASystemLineCutBeforeAFieldTheDesignTakesIsRefused) {
+  const struct {
+    const char* intact;
+    const char* cut;
+    const char* said;
+  } cases[] = {
+      {"STUD_DATA SHEET N2 X 600 1 450 3 A B 0 0 0 0 0 0 0 \"1 2 3 4 5 6 7 8\" EOL", "STUD_DATA SHEET N2 X 600 1 450 3",
+       "Stud.wal, line 6: the \"STUD_DATA\" record is cut short: its field"},
+      {"MATERIAL XXXX STUD 1 2 3 4 5 6 C15 X X LC \"75 35 10 2 1.0 550 550\" EOL",
+       "MATERIAL XXXX STUD 1 2 3 4 5 6 C15 X X",
+       "the wall system Stud: the \"MATERIAL\" record is cut short: its field"},
+  };
+  for (const auto& c : cases) {
+    sds_ssfree(set_);
+    sds_ssadd(nullptr, nullptr, set_);
+    std::string wal;
+    {
+      std::ifstream in(MV_TEST_DATA_DIR "/Stud.wal");
+      wal.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_NE(wal.find(c.intact), std::string::npos);
+    wal.replace(wal.find(c.intact), std::string(c.intact).size(), c.cut);
+    std::ofstream(library_ + "Stud.wal", std::ios::trunc) << wal;
+    const std::string h = add_wall(wall{});
+    std::string said;
+    try {
+      run();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(stud_fields(h), "X|450|X|450") << c.cut;
+  }
+}

@@ -1,0 +1,29 @@
+// A field of a record a reader of the wall module already holds whole (an entity's record read by
+// the one rule, a setting, a line of a system or library file), by the one rule: a record cut
+// before the field is refused, never read as an empty field.
+#pragma once
+
+#include <string>
+
+#include "common/records/kept_records.h"
+
+// Field n as it stands; a record cut before it throws record_error ("the record \"<text>\" is cut
+// short: its field <n> (<what>) is missing"). `what` names the field. An empty text is no record
+// (an entity that keeps none, an optional setting not stored): each of its fields reads as empty.
+inline std::string kept_field(const std::string& record, int n, const std::string& what = {}) {
+  if (record.empty()) return {};  // no record (the entity keeps none): each of its fields is none
+  kept_record r;
+  r.entity = "the wall module";
+  r.part = "the record \"" + record + "\"";
+  r.text = record;
+  r.present = true;
+  return r.field(n, what.empty() ? "field " + std::to_string(n) : what);
+}
+
+// Field n of a record whose shorter form is intact (a field added to the record later, a list that
+// ends where it ends, a record tested for its "EOL"): empty where the record ends before it.
+inline std::string kept_trailing_field(const std::string& record, int n) {
+  kept_record r;
+  r.text = record;
+  return r.trailing_field(n);
+}
