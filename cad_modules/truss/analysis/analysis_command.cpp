@@ -128,8 +128,10 @@ int zt_analysis::collect_truss_entities() {
       }
       if (has_xdata(e, "zt_mt")) {
         const std::string record = member_type_of(e).text;
-        member_type_mark = get_record_field(record, 16);
-        set_entity_colour_code(e, get_record_field(record, member_type_mark == "2007" ? 5 : 4));
+        const kept_record member = kept_record_of(record, "zt_mt", describe_entity(e, "the truss member"));
+        // The oldest member records end before the layout tag.
+        member_type_mark = member.trailing_field(16);
+        set_entity_colour_code(e, member.field(member_type_mark == "2007" ? 5 : 4, "colour"));
       }
       // (Read here, before the label is marked, as the member tables read it.)
       if (has_xdata(e, "zt_type")) truss_analysis::xdata_record(e, "zt_type");
@@ -302,7 +304,7 @@ void zt_analysis::analyse(int mode) {
     release_selections();
     return;
   }
-  const std::string gate = get_record_field(truss_design_record, 17);
+  const std::string gate = kept_record_of(truss_design_record, "zt_design", "the truss label").field(17, "engineer");
   if (gate == "N" || gate == "P") {
     release_selections();
     return;

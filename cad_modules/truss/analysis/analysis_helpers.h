@@ -29,12 +29,18 @@ inline std::string xdata_record(const sds_name e, const char* app) {
   return read_kept_record(e, app, describe_entity(e, "the truss member"), record_need::optional).text;
 }
 
-// Field n of a line of the analysis's own files (its input "trussin.txt", its result lists), read
-// whole: a field the line leaves out reads as 0, as the writer leaves the trailing ones out, and one
-// that holds no number is refused (record_error) naming the line, never read as its leading digits.
+// Field n of a line of the analysis's own files (its input "trussin.txt", its result lists) as it
+// stands: empty where the line ends before it, as the writer leaves the trailing ones out.
+inline std::string field_text(const std::string& line, int n) {
+  if (record_field_count(line) == 0) return {};  // a line the writer left blank
+  return kept_record_of(line, "analysis line", "the analysis file").trailing_field(n);
+}
+
+// The same field read whole: a field the line leaves out reads as 0, and one that holds no number
+// is refused (record_error) naming the line, never read as its leading digits.
 inline double field_real(const std::string& line, int n) {
   if (n >= record_field_count(line)) return 0;
-  const std::string text = get_record_field(line, n);
+  const std::string text = field_text(line, n);
   double value = 0;
   const std::string why = number_refusal(text, value);
   if (!why.empty())

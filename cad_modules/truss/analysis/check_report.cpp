@@ -2,8 +2,11 @@
 // and the load combinations.
 #include "common/data_records.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "truss/analysis/analysis_helpers.h"
 #include "truss/analysis/zt_analise.h"
 
 namespace {
@@ -23,14 +26,16 @@ void zt_analise::report_job_header() {
   report_line("");
   report_line("Job Data:");
   const char* labels[] = {"Company Name", "Job Name    ", "Job Number  ", "Drawing File", "Print Date  "};
-  for (int i = 0; i < 5; ++i) report_line(labels[i] + at_width(get_record_field(job, i), 42));
+  const kept_record job_record = kept_record_of(job, "job details", "the job");
+  for (int i = 0; i < 5; ++i) report_line(labels[i] + at_width(job_record.field(i, trimmed(labels[i])), 42));
   report_line("");
 }
 
 void zt_analise::report_units_and_design_data() {
   std::string units;
   if (read_setting("Zelttruss", "Zt_eng_units", units) != 1) units = "mm^4 N N Nmm N N mm mm mm";
-  auto unit = [&](int n) { return get_record_field(units, n); };
+  const kept_record unit_record = kept_record_of(units, "Zt_eng_units", "the truss settings");
+  auto unit = [&](int n) { return unit_record.field(n, "unit " + std::to_string(n)); };
   report_line("Units of Measure:");
   const std::pair<const char*, std::string> unit_lines[] = {
       {"Second Moment of Inertia Ixx  ", unit(0)},   {"Tension Capacity              ", unit(1)},
@@ -70,7 +75,8 @@ void zt_analise::report_load_combinations() {
   } loads[] = {{"Top Chord Live Load", 35, 2},    {"Top Chord Dead Load", 35, 4},    {"Top Chord Wind Load", 35, 21},
                {"Top Chord Snow Load", 35, 5},    {"Bottom Chord Live Load", 32, 3}, {"Bottom Chord Dead Load", 32, 7},
                {"Bottom Chord Wind Load", 32, 22}};
-  for (const auto& l : loads) report_line(l.label + at_width(get_record_field(design_line, l.field), l.width));
+  for (const auto& l : loads)
+    report_line(l.label + at_width(truss_analysis::field_text(design_line, l.field), l.width));
   report_line("");
   report_line("Service Load Combinations:");
   for (int i = 1; i <= service_count && i <= static_cast<int>(combination_texts.size()); ++i)

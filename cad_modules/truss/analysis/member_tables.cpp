@@ -136,7 +136,11 @@ void zt_analysis::snap_to_chord_edge() {
 int zt_analysis::read_batten_spacing() {
   const std::string usage = text_after_dash(truss_load);
   const std::string record = zelttruss::read_batten_record(usage);
-  std::string system = get_record_field(job_truss_settings(), 1);
+  // A job without truss settings uses the generic system.
+  const std::string settings = job_truss_settings();
+  std::string system = trimmed(settings).empty()
+                           ? std::string()
+                           : kept_record_of(settings, "truss job settings", "the job").field(1, "system");
   if (system.empty() || system == "0") system = "Generic";
   zelttruss::job_battens battens;
   std::string error;

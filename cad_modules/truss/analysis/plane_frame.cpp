@@ -343,7 +343,7 @@ void planeframe::read_node_lines() {
     n.number = static_cast<int>(i + 1);
     n.x = field_int(line, 0);
     n.y = field_int(line, 1);
-    n.code = get_record_field(line, 2);
+    n.code = truss_analysis::field_text(line, 2);
     n.load_x = field_real(line, 3) * 1000;
     n.load_y = field_real(line, 4) * 1000;
     n.moment = field_real(line, 5);

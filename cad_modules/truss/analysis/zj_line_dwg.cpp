@@ -144,7 +144,7 @@ void zj_line_dwg::parse_input_lines() {
     const std::string& l = line_list[static_cast<std::size_t>(at)];
     node_x.push_back(field_real(l, 1));
     node_y.push_back(field_real(l, 2));
-    node_codes.push_back(get_record_field(l, 3));
+    node_codes.push_back(truss_analysis::field_text(l, 3));
   }
   for (long k = 0; k < members; ++k) {
     const long at = combinations + 3 + nodes + k;
@@ -155,8 +155,8 @@ void zj_line_dwg::parse_input_lines() {
   }
   status_line = size >= 3 ? line_list[size - 3] : std::string();
   const std::string failed = size >= 2 ? line_list[size - 2] : std::string();
-  for (int i = 0;; ++i) {
-    const std::string f = get_record_field(failed, i);
+  for (int i = 0, count = record_field_count(failed); i < count; ++i) {
+    const std::string f = truss_analysis::field_text(failed, i);
     if (f.empty()) break;
     failed_members.push_back(f);
   }
@@ -240,11 +240,12 @@ std::string zj_line_dwg::title_text() const {
   const char* head = mode == "Node"         ? "Node Diagram for "
                      : mode == "Deflection" ? "Deflection Diagram for "
                                             : "Member Diagram for ";
-  return head + get_record_field(title_line, 0) + " from " + drawing;
+  return head + truss_analysis::field_text(title_line, 0) + " from " + drawing;
 }
 
 std::string zj_line_dwg::status_text(int field) const {
-  return (field == 1 ? "Serviceability Status = " : "Structural Status = ") + get_record_field(status_line, field);
+  return (field == 1 ? "Serviceability Status = " : "Structural Status = ") +
+         truss_analysis::field_text(status_line, field);
 }
 
 void zj_line_dwg::member_pen(double p, TColor& colour, int& width) {
@@ -276,7 +277,7 @@ void zj_line_dwg::paint(gui::TDeviceContext& dc, int width, int height) {
   dc.SetTextColor(gui::clBlack);
   dc.TextOut(30, 30, title_text());
   for (int field : {1, 2}) {
-    dc.SetTextColor(get_record_field(status_line, field) == "Passed" ? gui::clBlack : rgb(255, 0, 0));
+    dc.SetTextColor(truss_analysis::field_text(status_line, field) == "Passed" ? gui::clBlack : rgb(255, 0, 0));
     dc.TextOut(30, 30 + 18 * field, status_text(field));
   }
   // The legend.

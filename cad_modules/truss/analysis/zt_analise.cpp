@@ -35,7 +35,7 @@ int int_field(const std::string& line, int n) { return truss_analysis::field_int
 
 // The value of a group field for a member of k sections: its (k - 1)-th blank-separated value.
 std::string group_text(const std::string& line, int n, int k) {
-  return k < 1 ? std::string() : get_record_field(get_record_field(line, n), k - 1);
+  return k < 1 ? std::string() : truss_analysis::field_text(truss_analysis::field_text(line, n), k - 1);
 }
 double group_real(const std::string& line, int n, int k) {
   const std::string group = group_text(line, n, k);
@@ -92,13 +92,13 @@ int zt_analise::read_analysis_input() {
   auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : (++at, std::string()); };
 
   const std::string title = next();
-  truss_id = get_record_field(title, 0);
-  truss_load = get_record_field(title, 1);
+  truss_id = truss_analysis::field_text(title, 0);
+  truss_load = truss_analysis::field_text(title, 1);
   design_line = next();
-  design_standard = get_record_field(design_line, 0);
+  design_standard = truss_analysis::field_text(design_line, 0);
   wind_speed = real_field(design_line, 1);
-  external_pressure = get_record_field(design_line, 8);
-  internal_pressure = get_record_field(design_line, 9);
+  external_pressure = truss_analysis::field_text(design_line, 8);
+  internal_pressure = truss_analysis::field_text(design_line, 9);
   hc_restraint = real_field(design_line, 10);
   tc_restraint = real_field(design_line, 11);
   bc_restraint = real_field(design_line, 12);
@@ -136,19 +136,19 @@ int zt_analise::read_analysis_input() {
     n.number = int_field(line, 0);
     n.x = int_field(line, 1);
     n.y = int_field(line, 2);
-    n.code = get_record_field(line, 3);
-    n.uplift_handle = get_record_field(line, 4);
-    n.joint_handle = get_record_field(line, 5);
+    n.code = truss_analysis::field_text(line, 3);
+    n.uplift_handle = truss_analysis::field_text(line, 4);
+    n.joint_handle = truss_analysis::field_text(line, 5);
     n.value = real_field(line, 6);
   }
   for (int i = 1; i <= member_count; ++i) {
     const std::string line = next();
     engine_member& m = members[i];
     m.k = std::min(int_field(line, 3), int_field(line, 31));
-    m.group = get_record_field(line, 0);
+    m.group = truss_analysis::field_text(line, 0);
     m.node_a = int_field(line, 1);
     m.node_b = int_field(line, 2);
-    m.section_name = get_record_field(line, 9);
+    m.section_name = truss_analysis::field_text(line, 9);
     m.sections_text = group_text(line, 10, m.k);
     m.gross_area = group_real(line, 11, m.k);
     m.effective_area = group_real(line, 12, m.k);
@@ -166,7 +166,7 @@ int zt_analise::read_analysis_input() {
     m.rx = group_real(line, 26, m.k);
     m.warping = group_real(line, 27, m.k);
     m.ry = group_real(line, 30, m.k);
-    m.handle = get_record_field(line, 35);
+    m.handle = truss_analysis::field_text(line, 35);
     m.end_code = end_code_of(m.node_a, m.node_b);
     if (std::abs(m.node_a) < 1 || std::abs(m.node_a) > node_count || std::abs(m.node_b) < 1 ||
         std::abs(m.node_b) > node_count) {

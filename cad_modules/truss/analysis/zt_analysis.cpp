@@ -81,7 +81,11 @@ void zt_analysis::compute_heel_height(double toe_height, double job_toe_field) {
   if (truss_type == "PARRALEL") heel_height = 75;
 }
 
-std::string zt_analysis::loading_field(int n) const { return get_record_field(loading_set, n); }
+// A field the set stops before is none (older sets end before the later fields).
+std::string zt_analysis::loading_field(int n) const {
+  if (trimmed(loading_set).empty()) return {};
+  return kept_record_of(loading_set, "zt_load", "the truss's loading set").trailing_field(n);
+}
 // Field n of the loading set (checked whole where it was found): absent, or the end word of a
 // set that stops before it, reads as 0.
 double zt_analysis::loading_real(int n) const {

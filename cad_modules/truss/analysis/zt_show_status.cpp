@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/kept_records.h"
+#include "common/text/text_helpers.h"
 
 namespace {
 
@@ -38,7 +39,11 @@ void zt_show_status::toggle_labels() {
     std::string shown;
     if (!text.empty() && text.back() == '%') {
       set_xdata_text(label, "zf_status", text);
-      shown = kPrefix + get_record_field(status, 0);
+      shown =
+          kPrefix +
+          (trimmed(status).empty()
+               ? std::string()
+               : kept_record_of(status, "zf_status", describe_entity(label, "the status label")).field(0, "status"));
     } else if (shown = read_kept_record(label, "zf_status", describe_entity(label, "the status label"),
                                         record_need::optional)
                            .text;

@@ -15,6 +15,7 @@
 #include "common/text/unit_texts.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/model/truss_geometry.h"
+#include "truss/support/support_routines.h"
 
 using truss_sheet::attach;
 using truss_sheet::make_circle;
@@ -89,7 +90,9 @@ bool fixing_count_shown(std::string record, bool& below) {
   // A joint whose count (field 9) is its least (field 5) shows none.
   const double count = kept_record_of(record, "joint fixing", "the joint").number(9, "count", kNotNegative);
   double least = 0;
-  if (number_refusal(get_record_field(record, 5), least).empty() && least == count) return false;
+  if (number_refusal(kept_record_of(record, "joint fixing", "the joint").field(5, "least count"), least).empty() &&
+      least == count)
+    return false;
   below = !record.empty() && std::toupper(static_cast<unsigned char>(record.back())) == 'B';
   return true;
 }
@@ -100,9 +103,10 @@ int member_colour_number(const std::string& code) {
     const int numbers[] = {256, 60, 140, 201, 85, 31};
     if (c >= 'A' && c <= 'F') return numbers[c - 'A'];
   }
-  char* end = nullptr;
-  const long n = std::strtol(code.c_str(), &end, 10);
-  return end == code.c_str() ? 0 : static_cast<int>(n);
+  // A record that gives no colour ("x", "-", or none) draws in the layer's; any other is a whole
+  // number (a colour index, or a number the host reads as one).
+  if (code.empty() || code == "x" || code == "X" || code == "-") return 0;
+  return static_cast<int>(number_or_refuse(code, "the member's material record", "the colour (field 5)", {-1e6, 1e6}));
 }
 
 void truss_cad::set_truss_extents(const truss_globals& t) {
@@ -196,12 +200,13 @@ void truss_cad::draw_member_kind(const truss_globals& t, const member_table& mem
     std::copy(q1, q1 + 3, q2_far);
     if (m.flag1 == 1) plumb_end(p1, q1, q1_far);
     if (m.flag2 == 1) plumb_end(p2, q2, q2_far);
-    const int colour = member_colour_number(get_record_field(record, 5));
+    const kept_record member = sheet_member_record(t, record, app, i);
+    const int colour = member_colour_number(member.field(5, "colour"));
     sds_name outline;
     if (!make_polyline({p1, q1, q2, p2}, "Truss_member", colour, true, outline)) continue;
     attach(outline, {{app, record}});
     draw_member_text(t, p1, p2, members, i, -1, record);
-    if (upper(get_record_field(record, 17)) != "D") continue;
+    if (upper(member.field(17, "doubled")) != "D") continue;
     // The second piece, its corners moved the inset along the member towards the other end.
     const double back = a + std::numbers::pi;
     sds_point s1, s2, r1, r2;
@@ -218,17 +223,17 @@ void truss_cad::draw_member_kind(const truss_globals& t, const member_table& mem
   }
 }
 
-std::string truss_cad::draw_member_text(const truss_globals&, const sds_point a, const sds_point b,
+std::string truss_cad::draw_member_text(const truss_globals& t, const sds_point a, const sds_point b,
                                         const member_table& members, int i, int side, const std::string& record) {
   sds_name outline;
   std::string handle;
   if (sds_entlast(outline) == RTNORM) get_entity_string(outline, handle, 5);
   if (!handle.empty()) sds_regapp(handle.c_str());
   if (members.line_length(i) < 200) return handle;
-  const std::string full = get_record_field(record, 18);
+  const std::string full = kept_record_of(record, "member", "truss " + t.truss_label).field(18, "label");
   const std::size_t dash = full.find('-');
   std::string shown = dash == std::string::npos ? full : full.substr(dash + 1);
-  if (side == 1 && !shown.empty()) shown = shown.substr(0, 1) + format_real(text_to_real(shown.substr(1)) + 1, 2, 0);
+  if (side == 1 && !shown.empty()) shown = next_piece_label(shown);
   const double angle = sds_angle(a, b);
   sds_point at, centre;
   mid(a, b, centre);

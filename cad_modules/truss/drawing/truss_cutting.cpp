@@ -11,6 +11,7 @@
 #include "common/text/unit_texts.h"
 #include "truss/drawing/truss_cad.h"
 #include "truss/model/truss_geometry.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string second_piece_label(const std::string& label) {
   const std::string before = dash == std::string::npos ? "" : label.substr(0, dash),
                     after = dash == std::string::npos ? label : label.substr(dash + 1);
   if (after.empty()) return before + "-";
-  return before + "-" + after.substr(0, 1) + format_real(text_to_real(after.substr(1)) + 1, 2, 0);
+  return before + "-" + next_piece_label(after);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ member_cut cut_of(const truss_globals& t, const member_table& members, int i, in
   member_cut cut;
   const std::string& r = members.get_member(i).name1;
   cut.length = cut.piece_length = evaluate_member(members, i);
-  cut.doubled = upper(get_record_field(r, 17)) == "D";
+  cut.doubled = upper(kept_record_of(r, "member", "truss " + t.truss_label + ", member " + std::to_string(i + 1))
+                          .field(17, "doubled")) == "D";
   if (!cut.doubled || kind != 4) return cut;
   cut.piece_length -= 2 * sheet_web_inset(t);
   return cut;
@@ -100,13 +102,15 @@ void truss_cutting::tally_members(truss_globals& t, const member_table& members,
     const std::string& r = members.get_member(i).name1;
     const member_cut cut = cut_of(t, members, i, kind);
     const double mass = member_mass(t, members, i, kind);  // refused before a row of it is tallied
-    tally_string_total_real(t.member_rows, row(get_record_field(r, 18), get_record_field(r, 2), cut.length),
+    const kept_record member = member_record(t, members, i, kind);
+    tally_string_total_real(t.member_rows, row(member.field(18, "label"), member.field(2, "material"), cut.length),
                             member_totals, t.quantity);
     t.truss_weight += mass;
     if (!cut.doubled) continue;
-    tally_string_total_real(t.member_rows,
-                            row(second_piece_label(get_record_field(r, 18)), get_record_field(r, 8), cut.piece_length),
-                            member_totals, t.quantity);
+    tally_string_total_real(
+        t.member_rows,
+        row(second_piece_label(member.field(18, "label")), member.field(8, "second material"), cut.piece_length),
+        member_totals, t.quantity);
   }
 }
 
@@ -114,11 +118,11 @@ void truss_cutting::tally_parts(truss_globals& t) {
   const double q = std::trunc(t.quantity);
   for (int i = 0; i < t.joint_nodes.node_count(); ++i) {
     const std::string& f = t.joint_nodes.get_label(i);
-    if (q > 0) tally_string_total_real(t.part_rows, get_record_field(f, 10), part_totals, q);
     const kept_record joint =
         kept_record_of(f, "joint fixing", "truss " + t.truss_label + ", joint " + std::to_string(i + 1));
+    if (q > 0) tally_string_total_real(t.part_rows, joint.field(10, "part"), part_totals, q);
     const double further = (std::trunc(joint.number(9, "part count", kNotNegative)) - 1) * q;
-    if (further > 0) tally_string_total_real(t.part_rows, get_record_field(f, 13), part_totals, further);
+    if (further > 0) tally_string_total_real(t.part_rows, joint.field(13, "further part"), part_totals, further);
   }
 }
 
@@ -143,14 +147,15 @@ void truss_cutting::show_cutting_list(truss_globals& t, gui::TControl& list) {
   list.ClearItems();
   build_cutting_list(t);
   for (const std::string& row : t.member_rows) {
-    const std::string id = get_record_field(row, 0);
+    const kept_record r = kept_record_of(row, "cutting list row", "the cutting list");
+    const std::string id = r.field(0, "ID");
     const std::size_t dash = id.find('-');
     const std::string where = "the cutting list row of " + id;
-    const double q = number_or_refuse(get_record_field(row, 4), where, "its quantity"),
-                 length = number_or_refuse(get_record_field(row, 3), where, "its length");
+    const double q = number_or_refuse(r.field(4, "quantity"), where, "its quantity"),
+                 length = number_or_refuse(r.field(3, "length"), where, "its length");
     list.AddListItem(
         t.truss_label + "-" + (dash == std::string::npos ? id : id.substr(dash + 1)),
-        {get_record_field(row, 1), get_record_field(row, 2), format_real(q, 2, 0),
+        {r.field(1, "usage"), r.field(2, "material"), format_real(q, 2, 0),
          metric_to_unit_text(length, t.lunits, t.luprec), metric_to_unit_text(length * q, t.lunits, t.luprec)});
   }
   const bool metric = t.drawing_unit_factor == 1;
@@ -163,9 +168,9 @@ void truss_cutting::show_cutting_list(truss_globals& t, gui::TControl& list) {
   list.AddListItem("");
   list.AddListItem("");
   for (const std::string& row : t.part_rows) {
-    const std::string total = get_record_field(row, 1);
-    const double count =
-        number_or_refuse(total, "the cutting list's part row " + get_record_field(row, 0), "its count");
-    list.AddListItem(get_record_field(row, 0), {"", "", total, "", format_real(std::trunc(count), 2, 0)});
+    const kept_record r = kept_record_of(row, "cutting list part row", "the cutting list");
+    const std::string total = r.field(1, "count");
+    const double count = number_or_refuse(total, "the cutting list's part row " + r.field(0, "part"), "its count");
+    list.AddListItem(r.field(0, "part"), {"", "", total, "", format_real(std::trunc(count), 2, 0)});
   }
 }

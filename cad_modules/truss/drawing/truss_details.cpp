@@ -86,7 +86,7 @@ bool truss_details::read_border(const sds_name border) {
 void truss_details::read_fixing_definitions() {
   fixing_definitions.clear();
   std::string path, error;
-  if (!truss_system_path(get_record_field(takeoff, 1), path, error)) {
+  if (!truss_system_path(kept_record_of(takeoff, "takeoff data", sheet_name).field(1, "system"), path, error)) {
     sds_prompt(("\n" + error + "...\n").c_str());
     return;
   }
@@ -182,7 +182,7 @@ bool truss_details::make_member_polyline_from_points(const sds_point (&c)[4], co
 }
 
 void truss_details::hatch_boxed_member() {
-  if (get_record_field(geometry, 14).rfind('1', 0) != 0) return;
+  if (kept_record_of(geometry, "geometry data", sheet_name).field(14, "boxed members").rfind('1', 0) != 0) return;
   sds_name member, hatch;
   std::string handle;
   if (sds_entlast(member) != RTNORM || get_entity_string(member, handle, 5) != RTNORM) return;
@@ -195,11 +195,15 @@ void truss_details::hatch_boxed_member() {
 
 void truss_details::select_fixing(int count_field, int a, int b, const std::string& name) {
   fixing.clear();
-  const std::string name1 = "FIXING_" + get_record_field(shape, a), name2 = "FIXING_" + get_record_field(shape, b);
+  const kept_record shape_record = kept_record_of(shape, "shape data", sheet_name);
+  const std::string name1 = "FIXING_" + shape_record.field(a, "fixing"),
+                    name2 = "FIXING_" + shape_record.field(b, "fixing");
   std::string first, second;
   bool found_first = false, found_second = false;
   for (const std::string& line : fixing_definitions) {
-    const std::string key = get_record_field(line, 0), text = line.substr(7);
+    if (record_field_count(line) == 0) continue;
+    const std::string key = kept_record_of(line, "fixing", "the truss system's fixings").field(0, "key"),
+                      text = line.substr(std::min<std::size_t>(7, line.size()));
     if (key == name1 && !found_first) first = text, found_first = true;
     if (key == name2 && !found_second) second = text, found_second = true;
   }
@@ -207,27 +211,28 @@ void truss_details::select_fixing(int count_field, int a, int b, const std::stri
   // The numbers that size and place the fixings (and so the machine's holes) read whole: one that
   // is no number is refused naming the sheet or the system's fixing, never drawn by its leading
   // digits or as none.
-  const kept_record shape_record = kept_record_of(shape, "shape data", sheet_name);
   const std::string count = format_real(shape_record.number(count_field, "fixing count", kNotNegative), 2, 0);
   const std::string end = format_real(shape_record.number(23, "fixing end distance", kNotNegative), 2, 0);
   const std::string spacing = format_real(shape_record.number(24, "fixing spacing", kNotNegative), 2, 0);
-  kept_record_of(first, name1, "the truss system's fixings").number(6, "radius", kNotNegative);
+  const kept_record one = kept_record_of(first, name1, "the truss system's fixings");
+  const kept_record two = kept_record_of(second, name2, "the truss system's fixings");
+  one.number(6, "radius", kNotNegative);
   const std::string fields[] = {name,
-                                get_record_field(shape, a),
-                                get_record_field(shape, b),
-                                get_record_field(first, 7),
-                                get_record_field(second, 7),
-                                get_record_field(shape, 16),
-                                get_record_field(shape, count_field),
-                                get_record_field(first, 6),
+                                shape_record.field(a, "fixing"),
+                                shape_record.field(b, "fixing"),
+                                one.field(7, "screw count"),
+                                two.field(7, "screw count"),
+                                shape_record.field(16, "fixing code"),
+                                shape_record.field(count_field, "fixing count"),
+                                one.field(6, "joint count"),
                                 "0",
                                 count,
-                                "\"" + get_record_field(first, 1) + "\"",
-                                get_record_field(first, 2),
-                                get_record_field(first, 3),
-                                "\"" + get_record_field(second, 1) + "\"",
-                                get_record_field(second, 2),
-                                get_record_field(second, 3),
+                                "\"" + one.field(1, "screw") + "\"",
+                                one.field(2, "diameter"),
+                                one.field(3, "length"),
+                                "\"" + two.field(1, "screw") + "\"",
+                                two.field(2, "diameter"),
+                                two.field(3, "length"),
                                 "0",
                                 "0",
                                 "0",

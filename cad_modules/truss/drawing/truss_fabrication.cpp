@@ -15,6 +15,7 @@
 #include "truss/drawing/truss_cad.h"
 #include "truss/model/truss_text_output.h"
 #include "truss/support/material_records.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -115,14 +116,15 @@ void truss_fabrication::draw_member_outlines(const truss_globals&, gui::TDeviceC
   for (int i = 0; i < members.count(); ++i) {
     const member_table::member m = members.get_member(i);
     const std::string& r = m.name1;
-    dc.SelectPen(colour_of(get_record_field(r, 5)), gui::TPenStyle::psSolid, 1);
+    const kept_record member = kept_record_of(r, "member", "the truss's member " + std::to_string(i + 1));
+    dc.SelectPen(colour_of(member.field(5, "colour")), gui::TPenStyle::psSolid, 1);
     const double w = material_number(r, 1, "depth"), a = line_angle(m.start, m.end);
     truss_point p = m.start, q = m.end, p2 = polar_point(p, a + kPi / 2, w), q2 = polar_point(q, a + kPi / 2, w);
     if (m.flag1 == 1) p2 = plumb(p, p2, q2);
     if (m.flag2 == 1) q2 = plumb(q, q2, p2);
     const gui::TPoint outline[] = {whole(p), whole(q), whole(q2), whole(p2), whole(p)};
     dc.Polyline(outline);
-    if (upper(get_record_field(r, 17)) != "D") continue;
+    if (upper(member.field(17, "doubled")) != "D") continue;
     // The fill of a doubled member, shortened by the inset at both ends.
     dc.SelectBrush(kDarkGrey);
     const truss_point fp = polar_point(p, a, inset), fq = polar_point(q, a + kPi, inset),
@@ -137,7 +139,8 @@ void truss_fabrication::draw_member_labels(gui::TDeviceContext& dc, const member
     if (members.line_length(i) < 199) continue;
     const member_table::member m = members.get_member(i);
     const double a = line_angle(m.start, m.end), theta = normalise_direction_degrees(a);
-    const std::string label = text_past_dash(get_record_field(m.name1, 18));
+    const kept_record member = kept_record_of(m.name1, "member", "the truss's member " + std::to_string(i + 1));
+    const std::string label = text_past_dash(member.field(18, "label"));
     measure_text(dc, label);
     const double cx = text_extent.cx, cy = text_extent.cy;
     select_pixel_font(dc, 12, static_cast<int>(-10 * theta));
@@ -151,12 +154,11 @@ void truss_fabrication::draw_member_labels(gui::TDeviceContext& dc, const member
     };
     const truss_point first = place(mid_point_2d(m.start, m.end), a - kPi / 2);
     dc.TextOut(static_cast<int>(first.x), static_cast<int>(first.y), label);
-    if (upper(get_record_field(m.name1, 17)) != "D" || label.empty()) continue;
+    if (upper(member.field(17, "doubled")) != "D" || label.empty()) continue;
     const double w = material_number(m.name1, 1, "depth");
     const truss_point edge = mid_point_2d(polar_point(m.start, a + kPi / 2, w), polar_point(m.end, a + kPi / 2, w));
     const truss_point second = place(edge, a + kPi / 2);
-    dc.TextOut(static_cast<int>(second.x), static_cast<int>(second.y),
-               label.substr(0, 1) + format_real(text_to_real(label.substr(1)) + 1, 2, 0));
+    dc.TextOut(static_cast<int>(second.x), static_cast<int>(second.y), next_piece_label(label));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "common/text/unit_texts.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/drawing/truss_cad.h"
+#include "truss/support/support_routines.h"
 
 using truss_sheet::attach;
 using truss_sheet::kNoColour;
@@ -148,8 +149,8 @@ void truss_cad::draw_title_block(const truss_globals& t) {
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
   drawing = drawing.size() >= 4 ? drawing.substr(0, drawing.size() - 4) : std::string();
-  const std::string company = get_record_field(t.job_details, 0), client = get_record_field(t.job_details, 1),
-                    job = get_record_field(t.job_details, 2);
+  const std::string company = job_detail(t.job_details, 0), client = job_detail(t.job_details, 1),
+                    job = job_detail(t.job_details, 2);
   const double x0 = t.sheet_x0, w = t.sheet_x1 - t.sheet_x0, s = text_size;
   const struct {
     std::string text;
@@ -346,8 +347,9 @@ void truss_cad::draw_parts_list(const truss_globals& t) {
   double y = top - 2.5 * s;
   for (const std::string& row : t.part_rows) {
     const sds_point name = {left + 0.5 * s, y, 0}, total = {right - 0.5 * s, y, 0};
-    add_list_text(name, get_record_field(row, 0), 0, 2);
-    add_list_text(total, get_record_field(row, 1), 2, 2);
+    const kept_record part = kept_record_of(row, "parts list row", "the truss sheet");
+    add_list_text(name, part.field(0, "part"), 0, 2);
+    add_list_text(total, part.field(1, "count"), 2, 2);
     y -= 1.5 * s;
   }
 }

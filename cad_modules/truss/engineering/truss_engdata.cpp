@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "truss/engineering/shown_number.h"
 
 namespace {
 
@@ -29,11 +31,11 @@ int truss_engdata::rows_that_fit(const gui::TControl& list) { return std::max(0,
 
 void truss_engdata::show_table(const truss_globals& t, int f, const std::string& caption, gui::TControl& list,
                                int index) {
-  if (get_record_field(string_list_get(t.engineer_records, f), 0).rfind('N', 0) == 0) return;
+  if (engineer_code(string_list_get(t.engineer_records, f)).rfind('N', 0) == 0) return;
   // The caption names its case ("Load Case 3 ..."); one that names none shows the first.
   double named = 0;
   load_case =
-      number_refusal(get_record_field(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
+      number_refusal(truss_views::shown_word(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
   if (load_case >= t.load_case_count) load_case = std::max(0, t.load_case_count - 1);
   table shown;
   switch (index) {
@@ -107,9 +109,11 @@ std::string truss_engdata::member_material(const truss_globals& t, int i) {
   const std::vector<double>& base = member(t, i, 0);
   const segment_table& g = *groups[std::clamp(static_cast<int>(base[24]), 0, 4)];
   const std::string& record = g.get_name(static_cast<int>(base[27]));
-  std::string name = get_record_field(record, 0);
+  const kept_record member =
+      kept_record_of(record, "member", "truss " + t.truss_label + ", member " + std::to_string(i));
+  std::string name = member.field(0, "material");
   if (name.rfind("MATERIAL_", 0) == 0) name = name.substr(9);
-  return get_record_field(record, 17) == "D" ? name + " + " + name : name;
+  return member.field(17, "doubled") == "D" ? name + " + " + name : name;
 }
 
 truss_engdata::table truss_engdata::material_inputs(const truss_globals& t) const {
@@ -122,7 +126,8 @@ truss_engdata::table truss_engdata::material_inputs(const truss_globals& t) cons
     const std::string& d = string_list_get(t.element_dimensions, i);
     // A dimension that is no number is shown as it stands with a question mark, never as a number.
     const auto shown = [&d](int n, const std::function<std::string(double)>& format) {
-      const std::string text = get_record_field(d, n);
+      // A section's dimensions stop after the words its shape has (no lip for a plain channel).
+      const std::string text = truss_views::shown_word(d, n);
       double value = 0;
       if (text.empty()) return format(0);
       return number_refusal(text, value).empty() ? format(value) : text + "?";

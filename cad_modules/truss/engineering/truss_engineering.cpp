@@ -9,6 +9,7 @@
 #include "ZeltCodes.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
@@ -64,14 +65,15 @@ std::vector<std::string> fields_of(const std::string& record) {
 // (field 13, "90 40 10 1.5 1.0 550 550"), read whole; a record cut before them or a word that is
 // no number is refused naming the material, the field and the word.
 double section_word(const std::string& material, int word, const char* name) {
-  const std::string where = "the material record " + get_record_field(material, 0);
+  const kept_record record = kept_record_of(material, "material", "the truss's materials");
+  const std::string where = "the material record " + record.field(0, "key");
   if (record_field_count(material) <= 13)
     throw record_error(where + " is cut short: its field 13 (the section's dimensions) is missing");
-  const std::string dimensions = get_record_field(material, 13);
+  const std::string dimensions = record.field(13, "the section's dimensions");
   if (word >= record_field_count(dimensions))
     throw record_error(where + " has a field 13 (the section's dimensions, \"" + dimensions + "\") cut before its " +
                        name + " (word " + std::to_string(word) + ")");
-  return number_or_refuse(get_record_field(dimensions, word), where,
+  return number_or_refuse(kept_record_of(dimensions, "section dimensions", where).field(word, name), where,
                           std::string("the ") + name + " (word " + std::to_string(word) + " of field 13)",
                           kNotNegative);
 }
@@ -220,7 +222,8 @@ std::string truss_engineering::governing_check(const truss_globals& t) {
 
 std::string truss_engineering::engineer_record_of(const std::string& status) {
   if (starts_with(status, "Calculation Error")) return "E";
-  const std::string percentage = get_record_field(status, 1);
+  // The status is the program's own text ("Passed 95%"); one without a percentage has none.
+  const std::string percentage = kept_record_of(status, "status", "the truss").trailing_field(1);
   const std::string number =
       percentage.empty() || percentage.back() != '%' ? percentage : percentage.substr(0, percentage.size() - 1);
   const char code = starts_with(status, "Failed") ? 'F' : starts_with(status, "Suspect") ? 'W' : 'P';
@@ -286,7 +289,7 @@ void truss_engineering::split_at_point_loads(truss_globals& t) {
     double* values[] = {&p.dead, &p.live, &p.wind, &p.snow};
     bool readable = record_field_count(load.name1) == 4;
     for (int f = 0; f < 4 && readable; ++f) {
-      readable = number_refusal(get_record_field(load.name1, f), *values[f]).empty();
+      readable = number_refusal(kept_record_of(load.name1, "zt_pload", place).field(f, "load"), *values[f]).empty();
       *values[f] *= 1000;
     }
     if (!readable) {
@@ -915,7 +918,7 @@ double truss_engineering::chord_width(const truss_globals& t, int element, int g
 
 void truss_engineering::set_status(truss_globals& t, int index) {
   std::string& engineer = t.engineer_records.at(static_cast<std::size_t>(index));
-  const std::string code = get_record_field(engineer, 0);
+  const std::string code = engineer_code(engineer);
   t.deflection_ratio = t.joint_ratio = 0;
   t.failed_joint_node = 0;
   solved = false;
@@ -927,7 +930,8 @@ void truss_engineering::set_status(truss_globals& t, int index) {
     sds_printf(
         "\nThe loading set %s names the design code \"%s\", which the section calculator does not hold: "
         "the truss is not designed...\n",
-        get_record_field(t.load_record, 1).c_str(), t.load_name.c_str());
+        kept_record_of(t.load_record, "load data", "truss " + t.truss_label).field(1, "loading set").c_str(),
+        t.load_name.c_str());
     t.status_text = "Failed";
     engineer = engineer_record_of(t.status_text);
     return;
@@ -953,7 +957,8 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   pframe.load_record = string_list_get(t.load_records, index);
   // A truss analysed on its own, taken off from no plan, has no label to ask the plan about.
   building_label = index >= 0 && index < static_cast<int>(t.takeoff_records.size())
-                       ? get_record_field(string_list_get(t.takeoff_records, index), 2)
+                       ? kept_record_of(string_list_get(t.takeoff_records, index), "takeoff data", "the truss take-off")
+                             .field(2, "label")
                        : std::string();
   base_case_count = combinations_for(t.load_name).has_wind_down(t.load_name) ? 6 : 5;
   if (t.snow_load > 0) ++base_case_count;

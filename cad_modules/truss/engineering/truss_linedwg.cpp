@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -69,11 +70,11 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
   // The caption names its case ("Load Case 3 ..."); one that names none shows the first.
   double named = 0;
   load_case =
-      number_refusal(get_record_field(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
+      number_refusal(truss_views::shown_word(caption, 2), named).empty() ? std::max(0, static_cast<int>(named) - 1) : 0;
   const gui::TRect box = dc.GetClipBox();
   left = std::min(box.Left, box.Right), right = std::max(box.Left, box.Right);
   bottom = std::min(box.Top, box.Bottom), top = std::max(box.Top, box.Bottom);
-  const std::string code = get_record_field(string_list_get(t.engineer_records, f), 0);
+  const std::string code = engineer_code(string_list_get(t.engineer_records, f));
   const bool analysed =
       code.rfind('N', 0) != 0 && code.rfind('S', 0) != 0 && code.rfind('T', 0) != 0 && t.load_case_count > 0;
   if (load_case >= t.load_case_count) load_case = std::max(0, t.load_case_count - 1);
@@ -140,7 +141,7 @@ void truss_linedwg::draw_diagram(const truss_globals& t, gui::TDeviceContext& dc
 
 // Red: a support failure, or a member above 100 % in the case shown (in the summary: in any).
 void truss_linedwg::draw_members(const frame& d, bool any_case) const {
-  const bool supports_failed = get_record_field(string_list_get(d.t.engineer_records, d.f), 0).rfind('S', 0) == 0;
+  const bool supports_failed = engineer_code(string_list_get(d.t.engineer_records, d.f)).rfind('S', 0) == 0;
   for (int i = 1; i <= d.t.element_count; ++i) {
     const bool failed = supports_failed || (d.analysed && (any_case ? d.max_ratio(i) : d.ratio(i, d.c)) > 100);
     d.dc.SelectPen(failed ? kRed : gui::clWhite, gui::TPenStyle::psSolid, 1);
@@ -161,8 +162,8 @@ void truss_linedwg::draw_supports(const frame& d) const {
 void truss_linedwg::draw_header(const frame& d) const {
   const int h60 = d.h(60);
   d.h(125);
-  draw_text_at(d.dc, "Design Code = " + get_record_field(string_list_get(d.t.load_records, d.f), 0), d.right - h60,
-               d.top - h60 / 2.0, "TR");
+  draw_text_at(d.dc, "Design Code = " + truss_views::shown_word(string_list_get(d.t.load_records, d.f), 0),
+               d.right - h60, d.top - h60 / 2.0, "TR");
   if (diagram < 1) return;
   draw_text_at(d.dc, "Maximum for this Load Case = " + d.percent(std::min(d.case_maximum(d.c), 500.0)), d.right - h60,
                d.bottom + h60, "BR");
@@ -284,10 +285,10 @@ double truss_linedwg::draw_job_block(const frame& d, double& bottom) const {
       {"Roof Type:", t.roof_type},
       {"Design Wind Speed:", wind},
       {"Truss Spacing:", length_to_text(d.mode(), t.spacing, 0) + unit},
-      {"Top Chord Restraints:", shown_number(get_record_field(string_list_get(t.batten_records, d.f), 7),
+      {"Top Chord Restraints:", shown_number(truss_views::shown_word(string_list_get(t.batten_records, d.f), 7),
                                              [&](double v) { return length_to_text(d.mode(), v, 0); }) +
                                     unit},
-      {"Bottom Chord Restraints:", shown_number(get_record_field(string_list_get(t.load_records, d.f), 7),
+      {"Bottom Chord Restraints:", shown_number(truss_views::shown_word(string_list_get(t.load_records, d.f), 7),
                                                 [&](double v) { return length_to_text(d.mode(), v, 0); }) +
                                        unit}};
   // The values end where "Bottom Chord Restraint: " and the system name would, or further right
@@ -310,7 +311,8 @@ double truss_linedwg::draw_loads_block(const frame& d, double& bottom) const {
   const std::string& loads = string_list_get(d.t.load_records, d.f);
   const std::string unit = d.metric ? "kpa" : "psf";
   const auto load = [&](int word) {
-    return shown_number(get_record_field(loads, word), [&](double v) { return pressure_to_text(d.mode(), v); }) + unit;
+    return shown_number(truss_views::shown_word(loads, word), [&](double v) { return pressure_to_text(d.mode(), v); }) +
+           unit;
   };
   const std::string rows[][2] = {{"Top Chord Live Load:", load(2)},
                                  {"Top Chord Dead Load:", load(4)},

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/records/design_code_names.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "truss/engineering/truss_columns.h"
@@ -163,13 +164,9 @@ void truss_pframe::solve_load_cases(truss_globals& t) {
   // The load record's deflection rule (field 16), read whole: a record without one has the first rule.
   compliance.deflection_mode = 0;
   if (record_field_count(load_record) > 16) {
-    const std::string mode = get_record_field(load_record, 16);
-    double value = 0;
-    const std::string why = number_refusal(mode, value, {0, 100});
-    if (!why.empty())
-      throw record_error("the load record " + get_record_field(load_record, 0) +
-                         " has a field 16 (deflection rule, \"" + mode + "\") that" + why);
-    compliance.deflection_mode = static_cast<int>(value);
+    kept_record load = kept_record_of(load_record, "load", "the system's loads");
+    load.app = load.field(0, "load name");
+    compliance.deflection_mode = static_cast<int>(load.trailing_number(16, "deflection rule", 0, {0, 100}));
   }
   compliance.design_code = calculator_code_;
   for (int c = 0; c < t.load_case_count; ++c) {

@@ -104,7 +104,7 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   // solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
   if (!t.status_text.empty())
-    keep_reactions_on_plan_lines(get_record_field(r.details.takeoff, 2),
+    keep_reactions_on_plan_lines(kept_record_of(r.details.takeoff, "takeoff data", "the drawn truss").field(2, "label"),
                                  whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
                                  true, &r.engineering.standing_loads);
   if (!whole) {
@@ -115,7 +115,7 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   // A truss that does not pass is a design that cannot be made as it stands: the run says so.
   if (!t.status_text.empty() && !engineering_status_clears(t.status_text)) {
     sds_printf("\nTruss %s does not pass its engineering; a machine file takes it only when you say so...\n",
-               get_record_field(r.details.takeoff, 2).c_str());
+               kept_record_of(r.details.takeoff, "takeoff data", "the drawn truss").field(2, "label").c_str());
     fail_command();
   }
   sds_redraw(nullptr, 1);
@@ -156,7 +156,7 @@ void truss_recheck::recheck(truss_globals& t) {
   const int index = static_cast<int>(t.takeoff_records.size()) - 1;
   t.mark_span_too_short(index);
   // The trusses standing on it are loads of its analysis, by the reactions they keep.
-  const std::string label = get_record_field(details.takeoff, 2);
+  const std::string label = kept_record_of(details.takeoff, "takeoff data", "the drawn truss").field(2, "label");
   loads_on_truss standing;
   engineering.standing_loads_of = [&label, &standing](const std::vector<double>& supports) {
     standing = loads_standing_on(label, supports);
@@ -188,7 +188,8 @@ void truss_recheck::recheck(truss_globals& t) {
   zt_onpage_list::run_tus();
   if (whole) write_engineering_status(t);
   release_selection();
-  sds_printf("\nTruss %s rechecked: Engineering Status = %s\n", get_record_field(details.takeoff, 2).c_str(),
+  sds_printf("\nTruss %s rechecked: Engineering Status = %s\n",
+             kept_record_of(details.takeoff, "takeoff data", "the drawn truss").field(2, "label").c_str(),
              whole ? t.status_text.c_str() : "Unknown");
 }
 
@@ -266,10 +267,11 @@ void truss_recheck::read_members(const char* app, int kind, member_table& member
     if (!corners_of(ent, c)) continue;
     // Each outline weighs its record's mass per metre over its stock length, a boxing piece its
     // own (field 11).
-    const bool boxing = get_record_field(record, 17) == "B";
+    const kept_record member =
+        kept_record_of(record, app, std::string("the drawn truss's ") + app + " member " + std::to_string(i + 1));
+    const bool boxing = member.field(17, "boxing") == "B";
     const truss_point corners[4] = {in_truss(c[0]), in_truss(c[1]), in_truss(c[2]), in_truss(c[3])};
-    mass += kept_record_of(record, app, std::string("the drawn truss's ") + app + " member " + std::to_string(i + 1))
-                .number(boxing ? 11 : 6, boxing ? "boxing piece's mass per metre" : "mass per metre", kNotNegative) *
+    mass += member.number(boxing ? 11 : 6, boxing ? "boxing piece's mass per metre" : "mass per metre", kNotNegative) *
             stock_length(corners) / 1000;
     // A boxing member is drawn with its box, not analysed on its own.
     if (boxing) continue;

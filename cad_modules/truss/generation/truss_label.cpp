@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
-std::string truss_label::option(int n) const { return get_record_field(options, n); }
+std::string truss_label::option(int n) const {
+  return kept_record_of(options, "on_page_options", "the labelling options").field(n, "option " + std::to_string(n));
+}
 
 void truss_label::read_options() {
   if (options.size() < 10) {
@@ -30,18 +34,17 @@ void truss_label::label_members(truss_globals& t) {
 
 void truss_label::label_table(member_table& members, const std::string& letter) {
   if (option(6) == "0" || option(5) == "1") counter = 1;
-  std::vector<std::string> entries;
-  for (int i = 0; i < members.count(); ++i)
-    entries.push_back(sort_key(members.line_length(i), members.min_x(i)) + " " + std::to_string(i));
+  std::vector<std::pair<std::string, int>> entries;
+  for (int i = 0; i < members.count(); ++i) entries.emplace_back(sort_key(members.line_length(i), members.min_x(i)), i);
   std::sort(entries.begin(), entries.end());
-  for (const std::string& entry : entries) {
-    const int m = std::stoi(get_record_field(entry, 1));
+  for (const auto& entry : entries) {
+    const int m = entry.second;
     const std::string text = members.get_member(m).name1 + " " + format_real_zero_padded(counter, 6, 0) + "-" + letter +
                              std::to_string(counter);
     members.set_name1(m, text);
     ++counter;
     // A doubled member takes two numbers.
-    if (get_record_field(text, 17) == "D") ++counter;
+    if (kept_record_of(text, "member", "the truss member " + text).field(17, "doubled") == "D") ++counter;
   }
 }
 
@@ -56,7 +59,8 @@ void truss_label::share_equal_length_labels(member_table& members) const {
     for (int j = i + 1; j < members.count(); ++j)
       if (std::fabs(members.line_length(j) - members.line_length(i)) < 1.0) {
         std::string shared = members.get_member(j).name1;
-        set_record_field(shared, get_record_field(members.get_member(i).name1, 18), 18);
+        const std::string& name = members.get_member(i).name1;
+        set_record_field(shared, kept_record_of(name, "member", "the truss member " + name).field(18, "label"), 18);
         members.name2.at(static_cast<std::size_t>(j)) = shared;
       }
 }

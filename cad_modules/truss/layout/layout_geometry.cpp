@@ -52,7 +52,10 @@ bool one_of(const std::string& code, std::initializer_list<const char*> codes) {
 
 // ---- settings
 
-std::string zt_layout_state::job_field(int n) const { return get_record_field(job_settings, n); }
+std::string zt_layout_state::job_field(int n) const {
+  return kept_record_of(job_settings, zelttruss::kTrussSetApp, "the job's settings")
+      .field(n, "field " + std::to_string(n));
+}
 
 // The job's settings and the system's layout record read whole: a field that is no number is
 // refused naming the record and the field (a spacing "9OO" once laid trusses 9 mm apart). The
@@ -68,7 +71,12 @@ char zt_layout_state::spacing_flag(std::size_t i) const {
   return i < flags.size() ? flags[i] : '\0';
 }
 
-std::string zt_layout_state::system_field(int n) const { return get_record_field(system_layout_record, n); }
+// A system's layout may stop short (its later fields were added to the record after the older
+// systems were written): a field it does not hold is none.
+std::string zt_layout_state::system_field(int n) const {
+  if (trimmed(system_layout_record).empty()) return {};  // the system gives no layout
+  return kept_record_of(system_layout_record, "zt_prop", "the system's truss layout").trailing_field(n);
+}
 
 double zt_layout_state::system_number(int n) const {
   if (trimmed(system_layout_record).empty()) return 0;  // the system gives no layout
@@ -85,7 +93,10 @@ double zt_layout_state::system_item_number(int field, int item) const {
 }
 
 std::string zt_layout_state::system_item(int field, int item) const {
-  return get_record_field(system_field(field), item);
+  const std::string group = system_field(field);
+  if (trimmed(group).empty()) return {};
+  return kept_record_of(group, "zt_prop", "the system's truss layout field " + std::to_string(field))
+      .trailing_field(item);
 }
 
 void zt_layout_state::set_toe_text(double pitch, int method) {

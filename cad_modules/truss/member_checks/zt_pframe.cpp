@@ -11,7 +11,10 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/design_code_names.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/member_checks/combined_check.h"
 #include "truss/member_checks/zt_pjoint.h"
 #include "truss/support/case_reactions.h"
@@ -29,7 +32,18 @@ struct owned_text {
   std::string str() const { return text.text ? text.text : ""; }
 };
 
-double word_of(const std::string& record, int n) { return text_to_real(get_record_field(record, n)); }
+// Word n of the section calculator's answer, read whole (an answer cut short or a word that is no
+// number is refused naming it); an answer the calculator refused holds none, and the member it was
+// for fails on its section.
+double answer_word(const std::string& answer, int n, const std::string& what, bool refused = false) {
+  if (refused) return 0;
+  return kept_record_of(answer, what, "the section calculator's answer").number(n, "word");
+}
+
+// A member's record, named as the member checks name it.
+kept_record member_check_record(const std::string& record, int m) {
+  return kept_record_of(record, "member", "the member checks' member " + std::to_string(m));
+}
 
 std::string letter(const std::string& code, std::size_t i) { return code.size() > i ? code.substr(i, 1) : ""; }
 
@@ -55,8 +69,9 @@ void zt_pframe::section_capacities() {
     const std::string& record = member_records.at(static_cast<std::size_t>(m));
     // The shape as the member lies, its height in the truss plane: the second moment and the
     // capacities are those about the axis it bends about in that plane.
-    const std::string shape = in_plane_shape(get_record_field(record, get_record_field(record, 0) == "2" ? 11 : 5));
-    const std::string dimensions = get_record_field(record, 14);
+    const kept_record member = member_check_record(record, m);
+    const std::string shape = in_plane_shape(member.field(member.field(0, "layout") == "2" ? 11 : 5, "shape"));
+    const std::string dimensions = member.field(14, "section dimensions");
     std::vector<double>& row = member_row(0, m);
     const double lx = row[23];
     double ly = row[7];
@@ -77,11 +92,12 @@ void zt_pframe::section_capacities() {
     const std::string& tag = tags.at(static_cast<std::size_t>(m));
     property_texts.push_back(properties + " " + tag);
     capacity_texts.push_back(capacities);
-    row[3] = word_of(properties, in_plane_inertia_word(shape));
-    row[4] = word_of(properties, 1);
-    row[5] = -word_of(properties, 1) * 0.00007698;
+    row[3] = answer_word(properties, in_plane_inertia_word(shape), "section properties", refused);
+    row[4] = answer_word(properties, 1, "section properties", refused);
+    row[5] = -row[4] * 0.00007698;
     if (mode == 1)
-      for (int k = 1; k <= 13; ++k) capacity_rows.at(static_cast<std::size_t>(m)).at(k) = word_of(capacities, k);
+      for (int k = 1; k <= 13; ++k)
+        capacity_rows.at(static_cast<std::size_t>(m)).at(k) = answer_word(capacities, k, "capacities", refused);
   }
 }
 
@@ -356,7 +372,10 @@ void zt_pframe::check_member(int c, int m) {
   std::string text = ratios.str();
   double deflection = 0;
   if (c < service_count && row0[23] > 300 && tag != "HC" && tag != "WC") {
-    const bool relaxed = get_record_field(loading_set_record, 16) == "1";
+    // A truss checked without a loading set has the usual limits.
+    const bool relaxed =
+        !trimmed(loading_set_record).empty() &&
+        kept_record_of(loading_set_record, "loading set", "the member checks").field(16, "deflection limits") == "1";
     double limit = tag == "BC" ? 15 : 20, span_ratio = c == 1 ? 150 : 300;
     if (relaxed) limit = 40, span_ratio = c == 1 ? 100 : 200;
     const member_frame& f = frames_[m];
@@ -371,7 +390,10 @@ void zt_pframe::check_member(int c, int m) {
   largest_ratio = std::max({largest_ratio, r, deflection});
   if (mode == 1) {
     std::vector<double>& out = compliance_rows.at(static_cast<std::size_t>(c * member_count + m));
-    for (int k = 0; k <= 9; ++k) out.at(k + 1) = word_of(text, k);
+    // An answer the calculator could not give leaves the ratios 0, the member failed below.
+    for (int k = 0; k <= 9; ++k)
+      out.at(k + 1) =
+          answer_word(text, k, "compliance ratios", unusable || !finite || invalid_[static_cast<std::size_t>(m)]);
     out.at(11) = r;
   }
   if (!finite)
@@ -396,11 +418,12 @@ void zt_pframe::gather_node_results() {
     row[15] = low, row[16] = high, row[17] = joint;
   }
   for (int m = 1; m <= member_count; ++m) {
-    const std::string dimensions = get_record_field(member_records[m], 14);
+    const kept_record dimensions = member_check_record(member_records[m], m).group(14, "section dimensions");
     // The joints bear on each member's sheet at the strength the code designs it with (thin G550 at
     // 0.75 fu), the least of the members at the node.
-    const double t = word_of(dimensions, 4),
-                 fu = calculator_sheet_strength(design_code, t, word_of(dimensions, 5), word_of(dimensions, 6));
+    const double t = dimensions.number(4, "thickness"),
+                 fu = calculator_sheet_strength(design_code, t, dimensions.number(5, "yield strength"),
+                                                dimensions.number(6, "tensile strength"));
     for (int node : {frames_[m].start, frames_[m].end}) {
       std::vector<double>& row = node_row(0, node);
       row[18] = row[18] == 0 ? t : std::min(row[18], t);
@@ -488,7 +511,7 @@ void zt_pframe::run(int run_mode) {
   // A code the section calculator does not hold designs no member: it would run them as another.
   if (!calculator_design_code(design_code, calculator_code_)) {
     status = "Failed";
-    sds_prompt(("\nThe loading set " + get_record_field(loading_set_record, 1) + " names the design code \"" +
+    sds_prompt(("\nThe loading set " + truss_views::shown_word(loading_set_record, 1) + " names the design code \"" +
                 design_code + "\", which the section calculator does not hold: the truss is not designed...\n")
                    .c_str());
     write_status();

@@ -62,7 +62,7 @@ double zt_pjoint::joint_capacity(const std::string& design_code, const std::stri
   t_ = thickness;
   fu_ = tensile_strength;
   load_ = load;
-  fastener_ = get_record_field(design_record, 18);
+  fastener_ = kept_record_of(design_record, "zt_design", "the truss label").field(18, "fastener");
   standard_count_ = design_fixings_count(design_record);
   if (starts_with(design_code, "BS"))
     choose_bs_fastener();

@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/model/truss_globals.h"
 
@@ -236,7 +237,9 @@ int truss_globals::add_web_between_chords(truss_point p1, truss_point p2, int ma
   const truss_point bottom = polar_point(bottom_end, q, half);
   const truss_point top = polar_point(top_end, q, half);
   const bool doubled =
-      shape_real(11) < distance_2d(bottom, top) && get_record_field(web_material, 10).substr(0, 1) != "X";
+      shape_real(11) < distance_2d(bottom, top) &&
+      kept_record_of(web_material, "web material", "truss " + truss_label).field(10, "second material").substr(0, 1) !=
+          "X";
   const std::string name = member_name(web_material, doubled);
   web_members.add_member(bottom, top, name, "", 0, 0);
   if (doubled) {
@@ -264,7 +267,9 @@ int truss_globals::add_web_between_points(truss_point p1, truss_point p2, int ma
   const truss_point bottom = polar_point(polar_point(b, line_angle(t, b), e), q, half);
   const truss_point top = polar_point(polar_point(t, line_angle(b, t), e), q, half);
   const bool doubled =
-      shape_real(11) < distance_2d(bottom, top) && get_record_field(web_material, 10).substr(0, 1) != "X";
+      shape_real(11) < distance_2d(bottom, top) &&
+      kept_record_of(web_material, "web material", "truss " + truss_label).field(10, "second material").substr(0, 1) !=
+          "X";
   const std::string name = member_name(web_material, doubled);
   web_members.add_member(bottom, top, name, "", 0, 0);
   truss_point s1, s2;
@@ -302,7 +307,7 @@ int truss_globals::find_fixing(const std::string& word, int i, int j, std::strin
   // shape field naming it) still counts it once. A list without both answers how many it held,
   // and the callers add nothing.
   for (std::size_t k = 0; k < fixings.size() && !(found_first && found_second); ++k) {
-    const std::string key = get_record_field(fixings[k], 0);
+    const std::string key = kept_record_of(fixings[k], "fixing", "truss " + truss_label).field(0, "key");
     const std::string text = fixings[k].substr(std::min<std::size_t>(7, fixings[k].size()));
     if (key == name1 && !found_first) first = text, found_first = true;
     if (key == name2 && !found_second) second = text, found_second = true;
@@ -310,22 +315,24 @@ int truss_globals::find_fixing(const std::string& word, int i, int j, std::strin
   const int count = (found_first ? 1 : 0) + (found_second ? 1 : 0);
   if (count < 2) return count;
   const double v = use_one == 1 ? 1.0 : shape_real(j);
+  const kept_record one = kept_record_of(first, name1, "truss " + truss_label);
+  const kept_record two = kept_record_of(second, name2, "truss " + truss_label);
   const std::string fields[] = {word,
                                 shape_field(i),
                                 shape_field(21),
-                                get_record_field(first, 7),
-                                get_record_field(second, 7),
+                                one.field(7, "screw count"),
+                                two.field(7, "screw count"),
                                 shape_field(16),
                                 shape_field(j),
-                                get_record_field(first, 6),
+                                one.field(6, "joint count"),
                                 "0",
                                 format_real(v, 2, 0),
-                                "\"" + get_record_field(first, 1) + "\"",
-                                get_record_field(first, 2),
-                                get_record_field(first, 3),
-                                "\"" + get_record_field(second, 1) + "\"",
-                                get_record_field(second, 2),
-                                get_record_field(second, 3)};
+                                "\"" + one.field(1, "screw") + "\"",
+                                one.field(2, "diameter"),
+                                one.field(3, "length"),
+                                "\"" + two.field(1, "screw") + "\"",
+                                two.field(2, "diameter"),
+                                two.field(3, "length")};
   for (const std::string& f : fields) out += f + " ";
   return count;
 }

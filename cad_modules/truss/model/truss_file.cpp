@@ -3,6 +3,7 @@
 #include "common/data_records.h"
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
@@ -28,6 +29,18 @@ std::string job_record(const std::string& app) {
 // The set name of a loading set "<wind>-<roof>[@<snow>]": the roof type, as the settings store it.
 std::string set_name_of(const std::string& text) { return text_after_dash(text); }
 
+// The keyword (field 0) of a cached line of the system file; a blank line has none.
+std::string system_line_key(const std::string& line) {
+  return trimmed(line).empty() ? std::string()
+                               : kept_record_of(line, "system file line", "the system file").field(0, "keyword");
+}
+
+// A library record as a kept record, so that a refusal names the file, the line and the keyword.
+kept_record system_record(const library_record& record) {
+  return kept_record_of(record.text, system_line_key(record.text),
+                        record.path + ", line " + std::to_string(record.line));
+}
+
 }  // namespace
 
 bool truss_system_path(const std::string& system, std::string& path, std::string& error) {
@@ -43,20 +56,25 @@ int truss_file::load_truss_data(truss_globals& t) {
   refusal.clear();
   t.material_library.clear();
   t.fixing_library.clear();
-  if (t.build_mode < 3) {
-    t.shape_records.clear();
-    for (const std::string& takeoff : t.takeoff_records) {
-      read_system_file(t, get_record_field(takeoff, 1));
-      read_shapes(t, get_record_field(takeoff, 4));
-      read_job_battens(t, get_record_field(takeoff, 3));
-      read_job_loads(t, get_record_field(takeoff, 3));
-      set_name = get_record_field(takeoff, 3);
+  if (t.build_mode < 3) t.shape_records.clear();
+  for (const std::string& text : t.takeoff_records) {
+    // A take-off record cut before the system, loading set or shape is refused like a system file
+    // that cannot be used: the trusses are not loaded and the refusal says why.
+    kept_record takeoff;
+    try {
+      takeoff = kept_record_of(text, "takeoff data", "the truss take-off");
+      takeoff.require_fields(t.build_mode < 3 ? 5 : 4);
+    } catch (const record_error& e) {
+      if (refusal.empty()) refusal = e.what();
+      continue;
     }
-  } else {
-    for (const std::string& takeoff : t.takeoff_records) {
-      read_system_file(t, get_record_field(takeoff, 1));
-      set_name = get_record_field(takeoff, 3);
+    read_system_file(t, takeoff.field(1, "system"));
+    if (t.build_mode < 3) {
+      read_shapes(t, takeoff.field(4, "shape"));
+      read_job_battens(t, takeoff.field(3, "loading set"));
+      read_job_loads(t, takeoff.field(3, "loading set"));
     }
+    set_name = takeoff.field(3, "loading set");
   }
   t.job_details = build_job_details();
   const std::size_t n = t.takeoff_records.size();
@@ -141,19 +159,20 @@ bool truss_file::check_material(const library_record& record) {
         error + (count < 16 ? " (fields " + std::to_string(count) + " to 16 are missing)" : " (field 16 is missing)");
     return false;
   }
-  const std::string layout = get_record_field(record.text, 16);
+  const kept_record material = system_record(record);
+  const std::string layout = material.field(16, "layout");
   if (layout != "2006" && layout != "2007") return true;
-  const std::string dimensions = get_record_field(record.text, 13);
-  const library_record words{record.path, record.line, get_record_field(record.text, 0) + " " + dimensions};
+  const std::string dimensions = material.field(13, "section dimensions");
+  const library_record words{record.path, record.line, material.app + " " + dimensions};
   static const char* const kNames[] = {"height",         "width",           "lip", "inside radius", "thickness",
                                        "yield strength", "tensile strength"};
   for (int k = 0; k < 7; ++k) {
     const bool positive = k != 2 && k != 3;
     double value = 0;
     if (record_number(words, k + 1, value, error, {positive ? 1e-6 : 0, 1e5})) continue;
-    const std::string word = get_record_field(dimensions, k);
-    refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k] + " of the " +
-              get_record_field(record.text, 0) + " record's section dimensions (field 13, \"" + dimensions + "\") is " +
+    const std::string word = kept_record_of(words.text, material.app, "").trailing_field(k + 1);
+    refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k] + " of the " + material.app +
+              " record's section dimensions (field 13, \"" + dimensions + "\") is " +
               (word.empty() ? std::string("missing")
                             : "\"" + word + "\", " + (positive ? "not a number above 0" : "not a number of 0 or more"));
     return false;
@@ -162,7 +181,8 @@ bool truss_file::check_material(const library_record& record) {
 }
 
 bool truss_file::check_numbers(const library_record& record) {
-  const std::string key = get_record_field(record.text, 0);
+  const kept_record line = system_record(record);
+  const std::string key = line.app;
   const int count = record_field_count(record.text);
   std::vector<int> fields;
   if (key == "AVAILABLE_LOAD") {
@@ -171,7 +191,7 @@ bool truss_file::check_numbers(const library_record& record) {
   } else if (begins(key, "MATERIAL_") && count >= 17) {
     // The depth, the masses per metre, the longest length and (2007) the drafting colour, by layout
     // (a record short of its layout tag is told by its own check).
-    const std::string layout = get_record_field(record.text, 16);
+    const std::string layout = line.field(16, "layout");
     fields = layout == "2007"   ? std::vector<int>{1, 5, 6, 7, 11}
              : layout == "2006" ? std::vector<int>{1, 6, 7}
                                 : std::vector<int>{1};
@@ -193,7 +213,7 @@ bool truss_file::check_numbers(const library_record& record) {
     fields = {4, 5, 6, 7, 10};  // the capacity, the two sizes before the kind and the strength
   } else if (key == "BATTEN_DEFAULT") {
     // The lengths and spacings after the two batten names; the ceiling battens' usage is two words.
-    const int shift = get_record_field(record.text, 1) == "CEILING" && get_record_field(record.text, 2) == "BATTEN";
+    const int shift = line.trailing_field(1) == "CEILING" && line.trailing_field(2) == "BATTEN";
     for (int n = 4; n <= 9; ++n) fields.push_back(n + shift);
     fields.push_back(11 + shift);
     fields.push_back(12 + shift);
@@ -218,8 +238,10 @@ bool truss_file::check_numbers(const library_record& record) {
 // ("222O6" read as 222 would check another batten) is refused here, naming the file, the line, the
 // record and the word.
 bool truss_file::check_batten_section(const library_record& record) {
-  const std::string section = get_record_field(record.text, 8);
-  if (record_field_count(record.text) <= 8 || section.empty()) return true;  // told by its readers
+  const kept_record batten = system_record(record);
+  // A record cut before its section is told by its readers.
+  const std::string section = batten.trailing_field(8);
+  if (section.empty()) return true;
   const library_record words{record.path, record.line, "AVAILABLE_BATTEN " + section};
   const int count = record_field_count(words.text);
   static const char* const kNames[] = {"height", "width", "centroid distance", "thickness", "strength", "Ixx", "area"};
@@ -228,8 +250,8 @@ bool truss_file::check_batten_section(const library_record& record) {
     std::string error;
     if (record_number(words, k, value, error)) continue;
     refusal = record.path + ", line " + std::to_string(record.line) + ": the " + kNames[k - 2] + " of the batten \"" +
-              get_record_field(record.text, 1) + "\" section (field 8, \"" + section + "\") is \"" +
-              get_record_field(words.text, k) + "\", not a number";
+              batten.field(1, "batten name") + "\" section (field 8, \"" + section + "\") is \"" +
+              kept_record_of(words.text, "AVAILABLE_BATTEN", "").field(k, kNames[k - 2]) + "\", not a number";
     return false;
   }
   return true;
@@ -284,8 +306,11 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
     std::string line = cached;
     if (begins(line, "SHAPE_GABLE_FRAME")) set_record_field(line, "N", 17);
     t.shape_records.push_back(line);
-    t.engineer_records.push_back(get_record_field(line, 17));
-    read_geometry(t, get_record_field(line, 3));
+    library_record built = library_record_at(file_, i);
+    built.text = line;
+    const kept_record shape_record = system_record(built);
+    t.engineer_records.push_back(shape_record.field(17, "engineer"));
+    read_geometry(t, shape_record.field(3, "geometry"));
     return;
   }
   // A truss whose shape the system does not hold cannot be built: the file and the record are told.
@@ -294,7 +319,7 @@ void truss_file::read_shapes(truss_globals& t, const std::string& shape) {
 
 bool truss_file::has_record(const std::string& key) const {
   for (const std::string& line : line_cache)
-    if (get_record_field(line, 0) == key) return true;
+    if (system_line_key(line) == key) return true;
   return false;
 }
 
@@ -302,10 +327,11 @@ bool truss_file::has_record(const std::string& key) const {
 // file: a member without its material has no section, a joint without its fixing no screw holes.
 bool truss_file::check_named_records(const library_record& shape) {
   for (int field = 4; field <= 22; field = field == 7 ? 18 : field + 1) {
-    const std::string key = (field <= 7 ? "MATERIAL_" : "FIXING_") + get_record_field(shape.text, field);
+    const kept_record record = system_record(shape);
+    const std::string key = (field <= 7 ? "MATERIAL_" : "FIXING_") + record.field(field, "record name");
     if (has_record(key)) continue;
-    refusal = shape.path + ", line " + std::to_string(shape.line) + ": the " + get_record_field(shape.text, 0) +
-              " record names " + key + " (field " + std::to_string(field) + "), and there is no " + key + " record";
+    refusal = shape.path + ", line " + std::to_string(shape.line) + ": the " + record.app + " record names " + key +
+              " (field " + std::to_string(field) + "), and there is no " + key + " record";
     return false;
   }
   return true;
@@ -314,7 +340,7 @@ bool truss_file::check_named_records(const library_record& shape) {
 void truss_file::read_geometry(truss_globals& t, const std::string& geometry) {
   const std::string key = "GEOMETRY_" + geometry;
   for (std::size_t i = 0; i < line_cache.size(); ++i)
-    if (get_record_field(line_cache[i], 0) == key) {
+    if (system_line_key(line_cache[i]) == key) {
       std::string error;
       if (!has_fields(library_record_at(file_, i), 17, error)) {
         refusal = error;

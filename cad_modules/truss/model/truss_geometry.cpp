@@ -6,7 +6,9 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 
 namespace {
 
@@ -137,8 +139,18 @@ const std::string& string_list_get(const std::vector<std::string>& list, int i) 
   return list[static_cast<std::size_t>(i)];
 }
 
+std::string engineer_code(const std::string& engineer) {
+  return trimmed(engineer).empty() ? std::string() : kept_record_of(engineer, "engineer", "the truss").field(0, "code");
+}
+
+std::string engineer_percentage(const std::string& engineer) {
+  return trimmed(engineer).empty() ? std::string()
+                                   : kept_record_of(engineer, "engineer", "the truss").trailing_field(1);
+}
+
 std::string required_field(const std::string& record, int n, const char* what) {
-  std::string field = get_record_field(record, n);
+  if (trimmed(record).empty()) throw record_error(std::string(what) + " record without field " + std::to_string(n));
+  std::string field = kept_record_of(record, what, std::string("the ") + what + " record").field(n, "field");
   if (field.empty()) throw record_error(std::string(what) + " record without field " + std::to_string(n));
   return field;
 }

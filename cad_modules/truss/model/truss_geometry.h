@@ -52,3 +52,7 @@ std::string support_type_name(double code);
 const std::string& string_list_get(const std::vector<std::string>& list, int i);
 // Field n of a record that must hold it: a record_error when it has n or fewer fields.
 std::string required_field(const std::string& record, int n, const char* what);
+// The code (field 0) and the percentage (field 1, kept only when the truss has one) of a truss's
+// engineer record; a truss not yet engineered keeps an empty record, which has neither.
+std::string engineer_code(const std::string& engineer);
+std::string engineer_percentage(const std::string& engineer);

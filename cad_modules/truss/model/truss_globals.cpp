@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_helpers.h"
@@ -77,8 +78,8 @@ void truss_globals::load_truss_spec(int n) {
   split_quoted_fields(shape_record, shape_fields);
   split_quoted_fields(geometry_record, geometry_fields);
   read_takeoff_record(takeoff_record);
-  load_name = get_record_field(load_record, 0);
-  parse_loading_set(get_record_field(takeoff_record, 3));
+  load_name = kept_record_of(load_record, "load data", "truss " + truss_label).field(0, "load name");
+  parse_loading_set(kept_record_of(takeoff_record, "takeoff data", "truss " + truss_label).field(3, "loading set"));
   read_shape_fields();
   expand_part_trusses();
   require_fields(geometry_fields, 17, "geometry");
@@ -196,7 +197,7 @@ void truss_globals::select_materials() {
   const std::string rail = "MATERIAL_" + shape_fields[7];
   apply_material_selection(bottom, top, web);
   for (const std::string& record : material_library) {
-    const std::string key = get_record_field(record, 0);
+    const std::string key = kept_record_of(record, "material", "the system's materials").field(0, "key");
     if (key == bottom) bottom_chord_material = record;
     if (key == top) top_chord_material = record;
     if (key == web) web_material = record;
@@ -208,7 +209,8 @@ void truss_globals::apply_material_selection(std::string& bottom, std::string& t
   if (material_selection.size() < 11) return;
   std::string* names[] = {&bottom, &top, &web};
   for (int k = 0; k < 3; ++k) {
-    const std::string field = get_record_field(material_selection, k);
+    const std::string field =
+        kept_record_of(material_selection, "material selection", "truss " + truss_label).trailing_field(k);
     // A selection of fewer than three fields chooses nothing for the ones it lacks.
     if (field.empty()) continue;
     const std::string word = upper(field);
@@ -223,7 +225,7 @@ void truss_globals::collect_fixings() {
                                "FIXING_" + shape_fields[21]};
   for (const std::string& record : fixing_library) {
     if (record.compare(0, 7, "FIXING_") != 0) continue;
-    const std::string key = get_record_field(record, 0);
+    const std::string key = kept_record_of(record, "fixing", "the system's fixings").field(0, "key");
     for (const std::string& name : names)
       if (key == name) fixings.push_back(record);
   }
@@ -280,8 +282,8 @@ bool truss_globals::mark_span_too_short(int n) {
 void truss_globals::set_truss_status(int n) {
   string_list_get(engineer_records, n);  // refuses an index outside the list
   std::string& engineer = engineer_records[static_cast<std::size_t>(n)];
-  std::string code = get_record_field(engineer, 0);
-  std::string percentage = get_record_field(engineer, 1);
+  std::string code = engineer_code(engineer);
+  std::string percentage = engineer_percentage(engineer);
   // A span too short to build is told by the build itself, each time anew.
   if (code == "T") code = engineer = "", percentage.clear();
   // The single member, the member with a post and the frame get no bearings: there is nothing

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool vertical_meets_segment(double x, double height, truss_point a, truss_point 
 // refused as the eave's own reading refuses it.
 double end_drop_of(const std::string& drop_off) {
   if (record_field_count(drop_off) == 0) return 0;
-  const std::string word = get_record_field(drop_off, 0);
+  const std::string word = kept_record_of(drop_off, "eave drop-off", "the eave").field(0, "drop");
   double value = 0;
   const std::string why = number_refusal(word, value);
   if (!why.empty())

@@ -190,7 +190,9 @@ int truss_takeoff::take_off(truss_globals& t) {
       // The built-in truss is of the job's own system, so that the file it reads is the one the
       // job names.
       record = kDefaultRecord;
-      set_record_field(record, get_record_field(zelttruss::read_job_truss_settings(), 1), 1);
+      set_record_field(
+          record,
+          kept_record_of(zelttruss::read_job_truss_settings(), "truss job settings", "the job").field(1, "system"), 1);
       took_built_in = true;
     }
     t.build_mode = 2;

@@ -45,7 +45,8 @@ void cnc_bmoore::write_pass(pass p) {
     // A rail carries "web" too; the rail pass writes it.
     if ((p == pass::webs || p == pass::shaped_webs) && has_xdata(e, "rail")) continue;
     if (!member_text(e, "zt_mt", material) || !has_xdata(e, "zt_cnc_mark")) continue;
-    const std::string f5 = get_record_field(material, 5), f2 = get_record_field(material, 2);
+    const std::string f5 = member_field(e, "zt_mt", material, 5, "material"),
+                      f2 = member_field(e, "zt_mt", material, 2, "name");
     const bool lettered = (!f5.empty() && letters.find(f5[0]) != std::string::npos) ||
                           (!f2.empty() && letters.find(f2[0]) != std::string::npos);
     if (!lettered || (short_section_code(f5, false).empty() && short_section_code(f2, false).empty())) continue;

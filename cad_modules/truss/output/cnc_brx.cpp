@@ -4,10 +4,12 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/support/material_records.h"
+#include "truss/support/support_routines.h"
 
 using namespace truss_output;
 
@@ -42,7 +44,7 @@ std::string cnc_brx::box_screw_positions(const sds_name member) const {
 void cnc_brx::run() {
   sds_prompt("\nBRX CNC Ver 14-01-2009...\n");
   const std::string details = build_job_details();
-  job = job_text(get_record_field(details, 1), get_record_field(details, 2));
+  job = job_text(job_detail(details, 1), job_detail(details, 2));
   for_each_sheet([this] {
     select_sheet_set(circles, "CIRCLE", "");
     if (select_sheet_members("TRACE", "zt_cnc_mark") != RTNORM) return;
@@ -62,7 +64,7 @@ void cnc_brx::write_pass(int pass) {
     if (!member_at(i, e)) continue;
     if (any_chord ? !has_xdata(e, "bottom_chord") && !has_xdata(e, "top_chord") : !has_xdata(e, kRoles[pass])) continue;
     if (!member_text(e, "zt_mt", mt) || !has_xdata(e, "zt_cnc_mark")) continue;
-    const std::string f3 = get_record_field(mt, 3);
+    const std::string f3 = member_field(e, "zt_mt", mt, 3, "code");
     const bool common = f3 == "1029" || f3 == "0853" || f3 == "0804";
     const bool shaped = material_shape_test(mt);
     if (any_chord) {
@@ -107,8 +109,8 @@ bool cnc_brx::member_record(const sds_name member, const std::vector<std::string
                          last_characters("   " + mark, 2) + " " + counter;
   int n = 0;
   for (std::size_t k = 0; k < lists.size(); ++k)
-    for (int f = 0;; ++f) {
-      const std::string field = get_record_field(lists[k], f);
+    for (int f = 0, count = record_field_count(lists[k]); f < count; ++f) {
+      const std::string field = kept_record_of(lists[k], "tool positions", "member " + mark).field(f, "position");
       if (field.empty()) break;
       if (field.size() <= 3) continue;
       const double at = number_or_refuse(field, "the tool positions of member " + mark, "a position");

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "truss/editing/truss_status_marks.h"
@@ -61,7 +62,8 @@ void cnc_btorn::run() {
   lines.clear();
   for (std::size_t k : order) {
     const std::string r = records[k] + " " + format_real(static_cast<double>(pieces[k]), 2, 0);
-    lines.push_back(get_record_field(r, 3) + "  " + get_record_field(r, 4) + " " + r + " " + r);
+    const kept_record line = kept_record_of(r, "zt_mt", "the part record");
+    lines.push_back(line.field(3, "code") + "  " + line.field(4, "shape") + " " + r + " " + r);
   }
   finish(output_path(drawing_base_name(), ".txt"), "\nCNC in Now Complete...\n");
 }

@@ -88,13 +88,23 @@ double rounded_up(double v) {
 
 }  // namespace
 
+// The number of one of the program's own labels or marks ("T12", "B012"): the text from the first
+// place where a whole number other than 0 begins (blanks and a sign before its digits), found by
+// a whole-number rule on the digits the program wrote; the whole text when there is none.
 bool cnc_dolv::number_text(const std::string& text, std::string& out) {
   std::string rest = text;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (std::strtol(text.c_str() + i, nullptr, 10) != 0) {
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t j = i;
+    while (j < text.size() && blank(text[j])) ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    bool nonzero = false;
+    for (; j < text.size() && text[j] >= '0' && text[j] <= '9'; ++j) nonzero = nonzero || text[j] != '0';
+    if (nonzero) {
       rest = text.substr(i);
       break;
     }
+  }
   return fixed_width(rest, 2, out);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 std::string field3(const sds_name ent) {
   std::string mt;
-  return member_text(ent, "zt_mt", mt) ? get_record_field(mt, 3) : std::string();
+  return member_text(ent, "zt_mt", mt) ? member_field(ent, "zt_mt", mt, 3, "code") : std::string();
 }
 
 using truss_output::one_decimal;
@@ -89,7 +89,7 @@ void cnc_fintrow::write_pass(int pass) {
     sds_name e;
     std::string mt, text;
     if (!member_at(i, e) || !member_text(e, "zt_mt", mt)) continue;
-    const std::string f3 = get_record_field(mt, 3);
+    const std::string f3 = member_field(e, "zt_mt", mt, 3, "code");
     const bool shaped = material_shape_test(mt);
     const bool sp = f3.compare(0, 2, "SP") == 0;
     const bool rail = has_xdata(e, "rail");

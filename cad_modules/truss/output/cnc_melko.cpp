@@ -10,12 +10,14 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
 #include "truss/plan/zt_take_offs.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -26,9 +28,17 @@ double melko_number(const std::string& text, const std::string& record, const st
                           what);
 }
 
+// Field n of a take-off record (or of a group in one) as it stands, refused naming the record when
+// it is cut before it.
+std::string melko_field(const std::string& record, int n) {
+  return kept_record_of(record, "take-off",
+                        "the take-off record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""))
+      .field(n, "field " + std::to_string(n));
+}
+
 // The pitch of a take-off record: the first word of field 3 ("25000 25000", thousandths of a degree).
 double melko_pitch(const std::string& record) {
-  return melko_number(get_record_field(get_record_field(record, 3), 0), record, "the pitch (field 3)");
+  return melko_number(melko_field(melko_field(record, 3), 0), record, "the pitch (field 3)");
 }
 
 bool listed(const std::vector<std::string>& items, const std::string& text) {
@@ -136,9 +146,9 @@ std::string cnc_melko::loading_text(const std::string& loading) {
 
 void cnc_melko::add_job_data() {
   const std::string job = build_job_details(), first = takeoff_lines.front();
-  auto field = [](const std::string& record, int n) { return get_record_field(record, n); };
+  auto field = [](const std::string& record, int n) { return melko_field(record, n); };
   // The job details pad their texts with a blank, which would end up inside the values.
-  auto detail = [&](int n) { return trimmed(field(job, n)); };
+  auto detail = [&](int n) { return trimmed(job_detail(job, n)); };
   output_lines.insert(output_lines.end(), {"JOBDATA:",
                                            " JOBID=" + detail(2),
                                            " POSTNAME1=" + detail(0),
@@ -167,21 +177,21 @@ void cnc_melko::add_job_data() {
 }
 
 std::string cnc_melko::add_height(const std::string& r) const {
-  const std::string height = get_record_field(r, 6), type = get_record_field(r, 4);
+  const std::string height = melko_field(r, 6), type = melko_field(r, 4);
   if (height == "0") return {};
   const std::size_t sad = type.find("SAD");
   const double h = melko_number(height, r, "the height (field 6)");
   if (sad != std::string::npos && sad > 0) return " HEIGHT=" + decimals(h, 2);
   const double slope = std::tan(degrees_to_radians(melko_pitch(r) / 1000));
-  return " STN=" + decimals(h / slope / melko_number(get_record_field(r, 2), r, "the spacing (field 2)"), 2);
+  return " STN=" + decimals(h / slope / melko_number(melko_field(r, 2), r, "the spacing (field 2)"), 2);
 }
 
 std::string cnc_melko::add_x_positions(const std::string& r) const {
   if (r.find("SADDLE") != std::string::npos) return {};
-  const std::string positions = get_record_field(r, 16);
+  const std::string positions = melko_field(r, 16);
   std::string parts;
-  for (int i = 0;; ++i) {
-    const std::string x = get_record_field(positions, i);
+  for (int i = 0, count = record_field_count(positions); i < count; ++i) {
+    const std::string x = melko_field(positions, i);
     if (x.empty()) break;
     parts += " X" + format_integer(i + 1, 2, 0) + "=" + x;
   }
@@ -189,7 +199,7 @@ std::string cnc_melko::add_x_positions(const std::string& r) const {
 }
 
 std::string cnc_melko::common_parts(const std::string& r) const {
-  auto f = [&](int n) { return get_record_field(r, n); };
+  auto f = [&](int n) { return melko_field(r, n); };
   const std::string type = f(4);
   std::string line = " TYPE=" + type_name(type) + " ID=" + f(7) +
                      (type.find("HALF") != std::string::npos ? " LHPITCH=" : " PITCH=") +
@@ -206,15 +216,16 @@ std::string cnc_melko::common_parts(const std::string& r) const {
 void cnc_melko::add_block(const char* title, const std::vector<std::string>& types, bool girders) {
   output_lines.push_back(title);
   for (const std::string& r : takeoff_lines) {
-    if (upper(get_record_field(r, 0)) != "MELKO-TRUSS" || !listed(types, get_record_field(r, 4))) continue;
+    if (record_field_count(r) == 0) continue;  // a blank line of the take-off file
+    if (upper(melko_field(r, 0)) != "MELKO-TRUSS" || !listed(types, melko_field(r, 4))) continue;
     std::string line = common_parts(r);
     if (girders) {
-      line += " BRIDGESPAN=" + get_record_field(r, 23);
-      if (get_record_field(r, 4).find("RADIAL") != std::string::npos) line += " OCTHUB=1";
+      line += " BRIDGESPAN=" + melko_field(r, 23);
+      if (melko_field(r, 4).find("RADIAL") != std::string::npos) line += " OCTHUB=1";
     } else {
       line += add_x_positions(r);
     }
-    output_lines.push_back(line + " QTY=" + get_record_field(r, 27));
+    output_lines.push_back(line + " QTY=" + melko_field(r, 27));
   }
   output_lines.insert(output_lines.end(), {"END", ""});
 }

@@ -1,6 +1,7 @@
 // The Vandrel job and project files.
 #include "cnc_vandrel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "host/sds.h"
 #include "truss/plan/zt_take_offs.h"
 #include "truss/settings/truss_settings.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
@@ -38,18 +40,26 @@ double take_off_number(const std::string& text, const std::string& record, const
                           what);
 }
 
+// Field n of a take-off record (or of a group in one) as it stands, refused naming the record when
+// it is cut before it.
+std::string take_off_field(const std::string& record, int n) {
+  return kept_record_of(record, "take-off",
+                        "the take-off record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""))
+      .field(n, "field " + std::to_string(n));
+}
+
 // The pitch of a take-off record: the first word of field 3 ("25000 25000", thousandths of a degree).
 double record_pitch(const std::string& record) {
-  const std::string pitches = get_record_field(record, 3);
+  const std::string pitches = take_off_field(record, 3);
   if (record_field_count(pitches) == 0) return 0;
-  return take_off_number(get_record_field(pitches, 0), record, "the pitch (field 3)");
+  return take_off_number(take_off_field(pitches, 0), record, "the pitch (field 3)");
 }
 
 // Field n of a take-off record, read whole; a field the record leaves out (the later fields older
 // records lack) reads as 0.
 double field_real(const std::string& record, int n) {
   if (n >= record_field_count(record)) return 0;
-  return take_off_number(get_record_field(record, n), record, "field " + std::to_string(n));
+  return take_off_number(take_off_field(record, n), record, "field " + std::to_string(n));
 }
 
 bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -57,8 +67,8 @@ bool holds(const std::string& text, const char* part) { return text.find(part) !
 // The items of a list field, up to the first empty one.
 std::vector<std::string> list_items(const std::string& list) {
   std::vector<std::string> items;
-  for (int i = 0;; ++i) {
-    std::string item = get_record_field(list, i);
+  for (int i = 0, count = record_field_count(list); i < count; ++i) {
+    std::string item = take_off_field(list, i);
     if (item.empty()) break;
     items.push_back(item);
   }
@@ -134,7 +144,7 @@ void cnc_vandrel::open_job_file() {
   std::error_code ignored;
   for (const char* suffix : {"t.x1j", "t.x1p"})
     std::filesystem::remove(output_path(file_name_part(drawing_base), suffix), ignored);
-  job_stem = file_name_part(trimmed(get_record_field(job_details, 1)));
+  job_stem = file_name_part(trimmed(job_detail(job_details, 1)));
   if (job_stem.empty()) job_stem = file_name_part(drawing_base);
   job_stem += "t";
   job_path = output_path(job_stem, ".x1j");
@@ -145,8 +155,8 @@ void cnc_vandrel::find_state() {
   // name ("WAVERLEY") do not.
   state = "SA";
   for (const char* code : {"NT", "WA", "NSW", "VIC", "QLD", "NZ"})
-    for (int i = 0; i < 8; ++i)
-      if (trimmed(get_record_field(job_details, i)) == code) state = code;
+    for (int i = 0, count = std::min(8, record_field_count(job_details)); i < count; ++i)
+      if (trimmed(job_detail(job_details, i)) == code) state = code;
 }
 
 void cnc_vandrel::sum_plan_area() {
@@ -163,10 +173,11 @@ void cnc_vandrel::sum_plan_area() {
 }
 
 void cnc_vandrel::read_site_values() {
-  const std::string loading = get_record_field(truss_settings, 6);
+  const std::string loading =
+      kept_record_of(truss_settings, zelttruss::kTrussSetApp, "the job\'s settings").field(6, "field 6");
   cyclonic =
       (!loading.empty() && loading[0] == 'C') || (loading.size() > 3 && loading[3] == 'C') ? "#TRUE#" : "#FALSE#";
-  settings_field_2 = get_record_field(truss_settings, 2);
+  settings_field_2 = kept_record_of(truss_settings, zelttruss::kTrussSetApp, "the job\'s settings").field(2, "field 2");
   roof_kind = text_after_dash(loading);
   wind_speed = fixed(wind_speed_of_class(loading) / std::sqrt(1.5), 1);
 }
@@ -188,7 +199,7 @@ std::string cnc_vandrel::batten_spacings() const {
 
 void cnc_vandrel::write_job_header() {
   read_site_values();
-  auto job = [&](int n) { return quoted(trimmed(get_record_field(job_details, n))); };
+  auto job = [&](int n) { return quoted(trimmed(job_detail(job_details, n))); };
   std::string j = joined(
       {quoted("J"),
        job(1),
@@ -199,7 +210,7 @@ void cnc_vandrel::write_job_header() {
        quoted("Address1"),
        quoted("Address2"),
        quoted("Address3"),
-       "#" + bare(trimmed(get_record_field(job_details, 4))) + "#",
+       "#" + bare(trimmed(job_detail(job_details, 4))) + "#",
        quoted("10X16Screw"),
        quoted("14X20Screw"),
        quoted(roof_kind),
@@ -278,16 +289,16 @@ void cnc_vandrel::parameter(const std::string& name, const std::string& value, b
 }
 
 int cnc_vandrel::write_truss_record(const std::string& record) {
-  const std::string type = get_record_field(record, 4), half = get_record_field(record, 14);
+  const std::string type = take_off_field(record, 4), half = take_off_field(record, 14);
   std::string name;
   for (std::size_t i = 0; i + 1 < type_table.size() && name.empty(); i += 2)
     if (same_text(type_table[i], type)) name = type_table[i + 1];
   if (name.empty()) return -5002;
-  if (get_record_field(record, 19) != "0 0 0") name = "Truncated with Saddle";
+  if (take_off_field(record, 19) != "0 0 0") name = "Truncated with Saddle";
   if (state == "NT" && half.compare(0, 7, "halfhip") == 0) name = "HipTruss";
   if (state == "NT" && half.compare(0, 8, "halfjack") == 0) name = "JackTruss";
   lines.push_back(
-      joined({quoted("T"), quoted(name), quoted(get_record_field(record, 7)), bare(get_record_field(record, 27))}));
+      joined({quoted("T"), quoted(name), quoted(take_off_field(record, 7)), bare(take_off_field(record, 27))}));
   return 5100;
 }
 
@@ -305,13 +316,13 @@ void cnc_vandrel::write_trusses() {
 }
 
 void cnc_vandrel::write_parameters(std::string r) {
-  const std::string type = get_record_field(r, 4), half = get_record_field(r, 14);
+  const std::string type = take_off_field(r, 4), half = take_off_field(r, 14);
   const bool saddle = holds(type, "SADDLE"), nt_half = state == "NT" && upper(half.substr(0, 4)) == "HALF";
   pitch = fixed(record_pitch(r) / 1000, 3);
   const double p = degrees_to_radians(take_off_number(pitch, r, "the pitch")), t = std::tan(p);
   const double t_fresh = std::tan(degrees_to_radians(record_pitch(r) / 1000));
   parameter("Pitch", pitch);
-  const std::vector<std::string> positions = list_items(get_record_field(r, 16));
+  const std::vector<std::string> positions = list_items(take_off_field(r, 16));
   const double span = field_real(r, 5);
   if (!saddle)
     for (const std::string& item : positions)
@@ -333,7 +344,7 @@ void cnc_vandrel::write_parameters(std::string r) {
   double s = span + ceiling_extension_;
   if (holds(type, "HALF") && half.size() < 4) {
     s *= 2;
-    set_record_field(r, get_record_field(r, 5), 9);
+    set_record_field(r, take_off_field(r, 5), 9);
   }
   if (saddle) {
     s += 2 * field_real(r, 10);
@@ -353,11 +364,11 @@ void cnc_vandrel::write_parameters(std::string r) {
   }
   parameter("Left Eaves", fixed(field_real(r, 10) - left_ceiling_, 0));
   parameter(nt_half ? "Top Chord Overhang" : "Right Eaves", fixed(field_real(r, 11) - right_ceiling_, 0));
-  parameter("Left Cut", bare(get_record_field(r, 8)));
-  parameter("Right Cut", bare(get_record_field(r, 9)));
-  parameter("Bridge Left", get_record_field(r, 12) == "1" ? "#TRUE#" : "#FALSE#");
-  parameter("Bridge Right", get_record_field(r, 13) == "1" ? "#TRUE#" : "#FALSE#");
-  parameter("Toe Height", bare(get_record_field(get_record_field(r, 26), 0)));
+  parameter("Left Cut", bare(take_off_field(r, 8)));
+  parameter("Right Cut", bare(take_off_field(r, 9)));
+  parameter("Bridge Left", take_off_field(r, 12) == "1" ? "#TRUE#" : "#FALSE#");
+  parameter("Bridge Right", take_off_field(r, 13) == "1" ? "#TRUE#" : "#FALSE#");
+  parameter("Toe Height", bare(take_off_field(take_off_field(r, 26), 0)));
   parameter("Material", "1");
   parameter("Max Web Gap", "2000");
   parameter("Middle Ceiling", "0");
@@ -365,19 +376,19 @@ void cnc_vandrel::write_parameters(std::string r) {
   if (nt_half)
     parameter(field_real(r, 11) > 0 ? "Mitre Top Chord" : "Mitre Bottom Chord",
               bare(half.size() >= 2 ? half.substr(half.size() - 2) : half));
-  const std::string triple = get_record_field(r, 19);
+  const std::string triple = take_off_field(r, 19);
   if (triple != "0 0 0") {
     const double a = field_real(triple, 0), b = field_real(triple, 1), c = field_real(triple, 2);
     // The toe height, the first word of field 26.
-    const std::string toe_group = get_record_field(r, 26);
+    const std::string toe_group = take_off_field(r, 26);
     const double toe = record_field_count(toe_group) == 0
                            ? 0
-                           : take_off_number(get_record_field(toe_group, 0), r, "the toe height (field 26)");
+                           : take_off_number(take_off_field(toe_group, 0), r, "the toe height (field 26)");
     const double d = field_real(r, 6) + 75 / std::cos(p) - toe;
     parameter("Minor Span", fixed(b + 2 * d / t, 0));
     const double m = std::max(0.0, a - d / t - 11);
     parameter("Minor Offset", fixed(m, 0));
-    if (get_record_field(triple, 2) != "0")
+    if (take_off_field(triple, 2) != "0")
       parameter("Minor Distance from Wall", fixed(m + field_real(r, 6) / t + c / t, 0));
   }
   if (holds(type, "GIRDER")) write_girder_brackets(r);
@@ -385,16 +396,16 @@ void cnc_vandrel::write_parameters(std::string r) {
 }
 
 void cnc_vandrel::write_girder_brackets(const std::string& record) {
-  const std::string mark = get_record_field(record, 7);
+  const std::string mark = take_off_field(record, 7);
   std::vector<std::string> written;
   for (const char* file : {"zelttruss_near_loc.tmp", "zelttruss_far_loc.tmp"}) {
     std::ifstream in(temp_file_path(file), std::ios::binary);
     for (std::string line; std::getline(in, line);) {
       std::erase_if(line, [](char c) { return c == '(' || c == ')' || c == '\r'; });
-      if (get_record_field(line, 0) != mark) continue;
+      if (record_field_count(line) == 0 || take_off_field(line, 0) != mark) continue;
       // Every truss bearing on the girder is listed on its one line, so each of them is read.
-      for (int i = 1;; ++i) {
-        const std::string bearing = get_record_field(line, i);
+      for (int i = 1, count = record_field_count(line); i < count; ++i) {
+        const std::string bearing = take_off_field(line, i);
         if (bearing.empty()) break;
         const std::size_t dash = bearing.find('-');
         const std::string code = dash == std::string::npos ? std::string() : bearing.substr(0, dash);
@@ -412,19 +423,19 @@ void cnc_vandrel::write_girder_brackets(const std::string& record) {
 
 void cnc_vandrel::write_rafters() {
   for (const std::string& r : takeoff_records()) {
-    const std::string type = get_record_field(r, 4);
+    const std::string type = take_off_field(r, 4);
     for (const char* kind : {"JACK", "HIP", "VER"}) {
       if (!holds(type, kind)) continue;
       pitch = fixed(record_pitch(r) / 1000, 3);
       const double c = std::cos(degrees_to_radians(take_off_number(pitch, r, "the pitch"))), left = field_real(r, 10);
       const double length = field_real(r, 5) + left + field_real(r, 11);
-      const std::string section = get_record_field(r, 24);
+      const std::string section = take_off_field(r, 24);
       const bool standard = section == "X";
-      lines.push_back(joined({quoted("RFT"), quoted(standard ? "CSE07510AZ" : section),
-                              quoted(standard ? "C-SECTION 75" : "RAFTER"), quoted(get_record_field(r, 7)),
-                              fixed(length / c, 0), bare(get_record_field(r, 2)), bare(get_record_field(r, 2)),
-                              bare(get_record_field(r, 27)), "#TRUE#"}));
-      for (const std::string& item : list_items(get_record_field(r, 16)))
+      lines.push_back(
+          joined({quoted("RFT"), quoted(standard ? "CSE07510AZ" : section),
+                  quoted(standard ? "C-SECTION 75" : "RAFTER"), quoted(take_off_field(r, 7)), fixed(length / c, 0),
+                  bare(take_off_field(r, 2)), bare(take_off_field(r, 2)), bare(take_off_field(r, 27)), "#TRUE#"}));
+      for (const std::string& item : list_items(take_off_field(r, 16)))
         if (double d = take_off_number(item, r, "a support position (field 16)") + left; d >= 0 && d <= length + 1)
           lines.push_back(joined({quoted("RFTS"), fixed(d / c, 0)}));
       lines.push_back(quoted("ERFT"));
@@ -451,9 +462,8 @@ void cnc_vandrel::write_panel_members() {
     const kept_record post = read_kept_record(e, "panel post", describe_entity(e, "the post"));
     post.number(8, "overall height");
     if (post.number(9, "field 9") <= 0) continue;
-    const std::string& p = post.text;
-    lines.push_back(joined({quoted("EJ"), quoted(get_record_field(p, 5) + " "), quoted(get_record_field(p, 4) + " "),
-                            quoted("mm"), "1", bare(get_record_field(p, 8)), "#FALSE#", "#FALSE#"}));
+    lines.push_back(joined({quoted("EJ"), quoted(post.field(5, "name") + " "), quoted(post.field(4, "section") + " "),
+                            quoted("mm"), "1", bare(post.field(8, "overall height")), "#FALSE#", "#FALSE#"}));
   }
 }
 

@@ -71,6 +71,12 @@ bool member_text(const sds_name ent, const char* app, std::string& out, const ch
   return !out.empty();
 }
 
+std::string member_field(const sds_name ent, const char* app, const std::string& record, int n,
+                         const std::string& what) {
+  if (record.empty()) return {};  // member_text found none (or the one empty text a sheet keeps for none)
+  return kept_record_of(record, app, describe_entity(ent, "the truss member")).field(n, what);
+}
+
 bool is_plain_web(const sds_name ent) { return has_xdata(ent, "web") && !has_xdata(ent, "rail"); }
 
 bool is_cnc_member(const sds_name ent) {
@@ -131,7 +137,7 @@ const std::string& builder_kind_applications() {
 }
 
 std::string builder_member_mark(const std::string& record) {
-  const std::string full = get_record_field(record, 18);
+  const std::string full = kept_record_of(record, "member", "the builder's member").field(18, "label");
   const std::size_t dash = full.rfind('-');
   return dash == std::string::npos ? full : full.substr(dash + 1);
 }

@@ -47,6 +47,11 @@ bool in_section_family(const std::string& section_code);
 // writer would take whichever copy it met first, is refused (record_error) naming the member (or
 // what `what` says the entity is: "the hole").
 bool member_text(const sds_name ent, const char* app, std::string& out, const char* what = "the truss member");
+// Field n of a member's record as member_text read it (`app` its application), refused naming the
+// member, the record and the field when the record is cut before it; empty when the member keeps
+// none.
+std::string member_field(const sds_name ent, const char* app, const std::string& record, int n,
+                         const std::string& what);
 // A web that is not a rail (a rail carries "web" too).
 bool is_plain_web(const sds_name ent);
 // A member whose section code ("zt_mc") is exactly "CNC".

@@ -9,6 +9,7 @@
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/model/truss_material.h"
 
 namespace truss_output {
 
@@ -109,8 +110,8 @@ bool format_tool_lines(const std::string& list, int code, int& count, std::strin
   std::string lines, code_field, position;
   fixed_width(format_integer(code, 2, 0), 4, code_field);
   int added = 0;
-  for (int i = 0;; ++i) {
-    const std::string field = get_record_field(list, i);
+  for (int i = 0, fields = record_field_count(list); i < fields; ++i) {
+    const std::string field = kept_record_of(list, "tool positions", "the member").field(i, "position");
     if (field.empty()) break;
     // A stroke pulled back before the start side is made at the start.
     const double at = number_or_refuse(field, "the member's tool positions", "position " + std::to_string(i + 1));
@@ -147,7 +148,7 @@ bool machine_quantity_writer::build_member_record(const sds_name member, const s
   const std::string mark = read_kept_record(member, "zt_cnc_mark", entity, record_need::optional).text;
   const std::string material = read_kept_record(member, "zt_mt", entity, record_need::optional).text;
   const std::string code = truss_output::short_section_code(
-      get_record_field(material, get_record_field(material, 16) == "2007" ? 2 : 5), wide);
+      truss_material::display_name(material, truss_material::name_rule::layout_2007), wide);
   if (code.empty()) return false;  // no short code to write
   int n = 0;
   for (std::size_t k = 0; k < lists.size() && k < 5; ++k)

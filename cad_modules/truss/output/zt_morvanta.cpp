@@ -43,14 +43,18 @@ const std::pair<const char*, const char*> kMarks[] = {
 // web and the flange. The member is named by its material and mark.
 bool add_member_section(rolled_section& section, const std::string& record, const std::string& material,
                         const std::string& mark) {
-  const std::string dims = get_record_field(record, 13);
-  // A record without them has no section, which the section says; one that is no number is refused.
+  // A member without a record, or a description without them, has no section, which the section
+  // says; a web or flange that is no number is refused.
+  if (record.empty()) return section.add(0, 0, material, mark);
+  const kept_record r = kept_record_of(record, "material", "member " + mark);
+  // A record that ends before its description has none.
+  const std::string dims = r.trailing_field(13);
   if (record_field_count(dims) < 2) return section.add(0, 0, material, mark);
-  const std::string where = "the material record " + get_record_field(record, 0) + " of member " + mark;
-  return section.add(
-      number_or_refuse(get_record_field(dims, 0), where, "the web (word 0 of field 13)", kNotNegative),
-      number_or_refuse(get_record_field(dims, 1), where, "the flange (word 1 of field 13)", kNotNegative), material,
-      mark);
+  const kept_record words = r.group(13, "section description");
+  const std::string where = "the material record " + r.field(0, "key") + " of member " + mark;
+  return section.add(number_or_refuse(words.field(0, "web"), where, "the web (word 0 of field 13)", kNotNegative),
+                     number_or_refuse(words.field(1, "flange"), where, "the flange (word 1 of field 13)", kNotNegative),
+                     material, mark);
 }
 
 }  // namespace
@@ -313,7 +317,7 @@ void zt_morvanta::write_builder_sheet() {
     if (!outlines.at(i, e)) continue;
     for (const builder_kind& k : kBuilderKinds) {
       std::string record;
-      if (!member_text(e, k.app, record) || !in_section_family(get_record_field(record, 2))) continue;
+      if (!member_text(e, k.app, record) || !in_section_family(member_field(e, k.app, record, 2, "material"))) continue;
       const std::string mark = builder_member_mark(record);
       if (!mark.empty()) pieces.push_back({{e[0], e[1]}, k.kind, mark});
       break;
@@ -325,7 +329,10 @@ void zt_morvanta::write_builder_sheet() {
     std::string record;
     for (const builder_kind& k : kBuilderKinds)
       if (member_text(p.outline, k.app, record)) break;
-    add_member_section(section, record, get_record_field(record, 2), p.mark);
+    add_member_section(
+        section, record,
+        record.empty() ? std::string() : kept_record_of(record, "material", "member " + p.mark).field(2, "material"),
+        p.mark);
   }
   if (!take_section(section)) return;
   const auto pass_of = [](member_kind kind) {

@@ -16,6 +16,7 @@
 #include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
+#include "truss/support/support_routines.h"
 
 using namespace truss_output;
 
@@ -68,7 +69,7 @@ void zt_pelmorn::run() {
   // Members too short to cut count as none: a cutting list of no piece is no list.
   members_found = static_cast<long>(pieces.size());
   if (refused_empty_run(path)) return;
-  lines = {"Trusses,,,", "Client:   " + get_record_field(build_job_details(), 1) + ",,,", "Address:,,,",
+  lines = {"Trusses,,,", "Client:   " + job_detail(build_job_details(), 1) + ",,,", "Address:,,,",
            "Length,Label,Notches,Bearing"};
   for (const auto& [section, stock] : kSections) {
     const bool any = std::any_of(pieces.begin(), pieces.end(),

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/output/position_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "member_orientation.h"
@@ -21,7 +22,8 @@ const std::vector<const char*> kTeskOperationNames = {"DIMPLE",    "LIP_CUT", "N
                                                       "END_TRUSS", "WEB",     "SIDE_TRUSS_L", "SIDE_TRUSS_R"};
 
 bool of_section_s(const std::string& material_record) {
-  const std::string shape = get_record_field(material_record, 4);
+  if (material_record.empty()) return false;  // a member that keeps no material
+  const std::string shape = kept_record_of(material_record, "zt_mt", "the truss member").field(4, "shape");
   return shape == "LC" || shape == "LB" || shape == "BX";
 }
 
@@ -58,7 +60,7 @@ void zt_tesk::write_pass(member_kind kind) {
       orient_right_to_left(e, false);
     else
       orient_left_to_right(e, !(kind == member_kind::hor_chord && !type_s));
-    const std::string profile = get_record_field(material, 0);
+    const std::string profile = member_field(e, "zt_ma", material, 0, "profile");
     if (std::none_of(profiles.begin(), profiles.end(), [&](const std::string& p) { return same_text(p, profile); }))
       profiles.push_back(profile);
     take_geometry(e, type_s ? 69.5 : 20.5);

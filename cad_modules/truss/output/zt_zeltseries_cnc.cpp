@@ -18,6 +18,7 @@
 #include "truss/model/truss_file.h"
 #include "truss/output/detailed_sheets.h"
 #include "truss/settings/truss_settings.h"
+#include "truss/support/support_routines.h"
 
 using namespace truss_output;
 
@@ -63,7 +64,7 @@ void zt_zeltseries_cnc::run(std::string system_name) {
   sds_prompt("\nGeneric CNC in Progress...\n");
   read_cnc_options(system_name);
   const std::string details = build_job_details();
-  lines = {"VERSION 16.0.0", "DETAILS," + get_record_field(details, 1) + "," + get_record_field(details, 2)};
+  lines = {"VERSION 16.0.0", "DETAILS," + job_detail(details, 1) + "," + job_detail(details, 2)};
   for_each_sheet([this] {
     select_sheet_set(screws, "CIRCLE", "zt_box_screw");
     if (select_sheet_members("TRACE", "zt_cnc_mark") != RTNORM) {
@@ -138,7 +139,7 @@ bool zt_zeltseries_cnc::take_member(const sds_name ent, member_kind kind) {
 void zt_zeltseries_cnc::take_member_geometry() {
   std::string record;
   member_text(member, "zt_mt", record);
-  const std::string shape = get_record_field(record, 4);
+  const std::string shape = member_field(member, "zt_mt", record, 4, "shape");
   type_s = shape == "LC" || shape == "LB" || shape == "BX";
   const double g = type_s ? s_gauge : 20.0;
   get_entity_corners(member, c1, c2, c3, c4);
@@ -161,13 +162,13 @@ void zt_zeltseries_cnc::write_pass(member_kind kind) {
     std::string record;
     member_text(member, "zt_mt", record);
     if (chord) {
-      const std::string depth = get_record_field(record, 1);
+      const std::string depth = member_field(member, "zt_mt", record, 1, "depth");
       if (depth == "75") s_gauge = 57.5;
       if (depth == "90") s_gauge = 70.0;
     }
     kind_name = kNames[static_cast<int>(kind)];
     if (kind == member_kind::hor_chord) {
-      const std::string shape = get_record_field(record, 4);
+      const std::string shape = member_field(member, "zt_mt", record, 4, "shape");
       if (shape != "LC" && shape != "LB" && shape != "BX") {
         // W horizontal chords take the sides opposite to the pre-pass.
         orient_left_to_right(member, false);
@@ -235,7 +236,7 @@ bool zt_zeltseries_cnc::write_builder_sheet() {
       std::string record;
       if (!outlines.at(i, e) || !member_text(e, kind.app, record)) continue;
       member[0] = e[0], member[1] = e[1];
-      material = get_record_field(record, 2);
+      material = member_field(e, kind.app, record, 2, "material");
       mark = builder_member_mark(record);
       kind_name = kind.name;
       get_entity_corners(member, c1, c2, c3, c4);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 
 namespace {
@@ -34,8 +35,11 @@ std::string takeoff_record::text() const {
 }
 
 bool takeoff_record::parse(const std::string& text, takeoff_record& r) {
-  if (get_record_field(text, kFields - 1).empty()) return false;
-  auto f = [&text](int n) { return trimmed(get_record_field(text, n)); };
+  // A record cut before its last field is no take-off record.
+  if (record_field_count(text) < kFields) return false;
+  const kept_record record = kept_record_of(text, "take-off", "the take-off record");
+  if (record.field(kFields - 1, "toe height").empty()) return false;
+  auto f = [&record](int n) { return trimmed(record.field(n, "field " + std::to_string(n))); };
   r = takeoff_record{};
   const std::string head = f(0);
   r.sort_letter = head.substr(0, 1);

@@ -78,7 +78,11 @@ bool read_wall(const sds_name trace, traced_wall& w) {
   w.width = 2 * across / length;
   const std::string code =
       read_kept_record(trace, "panel code", describe_entity(trace, "the wall trace"), record_need::optional).text;
-  w.label = get_record_field(code, 5) + get_record_field(code, 6);
+  // A wall trace coded without a panel code has no label.
+  if (!code.empty()) {
+    const kept_record panel = kept_record_of(code, "panel code", describe_entity(trace, "the wall trace"));
+    w.label = panel.field(5, "wall label") + panel.field(6, "wall number");
+  }
   return true;
 }
 

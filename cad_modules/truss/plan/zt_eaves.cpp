@@ -182,7 +182,8 @@ void zt_eaves::make_eave_line(const sds_point end, const sds_point eave_end, con
   sds_relrb(line);
   if (made != RTNORM) return;
   set_xdata_on_last_entity("zt_truss", "1");
-  set_xdata_on_last_entity("zt_sy", get_record_field(settings_, 1));
+  set_xdata_on_last_entity("zt_sy",
+                           kept_record_of(settings_, zelttruss::kTrussSetApp, "the job's settings").field(1, "system"));
   set_xdata_on_last_entity("zt_eave", "1");
   set_xdata_on_last_entity("zt_ty", "eave");
   sds_name eave;

@@ -22,10 +22,13 @@ void zt_integrity::run() {
   owned_selection set;
   if (set.select("X", "", "zt_prop,zt_brace") == RTNORM) {
     std::vector<std::string> lines;
-    if (zelttruss::read_system_lines(get_record_field(zelttruss::read_job_truss_settings(), 1), lines))
+    if (zelttruss::read_system_lines(
+            kept_record_of(zelttruss::read_job_truss_settings(), zelttruss::kTrussSetApp, "the job's settings")
+                .field(1, "system"),
+            lines))
       for (const std::string& line : lines)
         if (line.rfind("IC_WARN", 0) == 0) {
-          switches = get_record_field(line, 1);
+          switches = kept_record_of(line, "IC_WARN", "the truss system").field(1, "switches");
           break;
         }
     sds_name e;

@@ -119,13 +119,16 @@ void zt_outriggers::make_outrigger(const sds_point from, const sds_point to, dou
   sds_relrb(line);
   if (made != RTNORM) return;
   set_xdata_on_last_entity("zt_truss", "1");
-  set_xdata_on_last_entity("zt_sy", get_record_field(settings_, 1));
+  set_xdata_on_last_entity("zt_sy",
+                           kept_record_of(settings_, zelttruss::kTrussSetApp, "the job's settings").field(1, "system"));
   set_xdata_on_last_entity("zt_ty", "OUTRIGGER");
   set_xdata_on_last_entity("zt_pi", format_real(field_number(settings_, 7) / 1000, 2, 3));
   set_xdata_on_last_entity("zt_or", format_real(direction, 2, 6));
-  set_xdata_on_last_entity("zt_rl", get_record_field(settings_, 15));
+  set_xdata_on_last_entity(
+      "zt_rl", kept_record_of(settings_, zelttruss::kTrussSetApp, "the job's settings").field(15, "roof line"));
   set_xdata_on_last_entity("zt_sp", format_real(field_number(settings_, 2), 2, 0));
-  set_xdata_on_last_entity("zt_wl", get_record_field(settings_, 6));
+  set_xdata_on_last_entity(
+      "zt_wl", kept_record_of(settings_, zelttruss::kTrussSetApp, "the job's settings").field(6, "loading set"));
   set_xdata_on_last_entity("zt_prop", property_);
   set_xdata_point_on_last_entity("tstart", from);
   set_xdata_point_on_last_entity("tend", to);

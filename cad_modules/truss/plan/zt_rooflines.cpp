@@ -143,7 +143,7 @@ void zt_rooflines::load_settings() {
   main_pitch = format_real(
       zelttruss::job_setting_number(settings, zelttruss::kTrussSetApp, 7, "roof pitch", {0, 90000}) / 1000, 2, 3);
   end_pitch = main_pitch;
-  dual_pitch = get_record_field(settings, 18);
+  dual_pitch = kept_record_of(settings, zelttruss::kTrussSetApp, "the job's settings").field(18, "dual pitch");
   get_drawing_units(factor, lunits, luprec);
   read_setting(kSettingsSection, "Dropped_Saddle", lower_saddle);
   read_setting(kSettingsSection, "Zt_dutch", dutch_distance);
@@ -161,7 +161,8 @@ void zt_rooflines::load_settings() {
 }
 
 void zt_rooflines::load_roof_linetype() {
-  const std::string linetype = get_record_field(sheet_options, 9);
+  const std::string linetype =
+      kept_record_of(sheet_options, "sheet options", "the truss settings").field(9, "roof line type");
   sds_resbuf* held = sds_tblsearch("LTYPE", linetype.c_str(), 0);
   if (held) {
     sds_relrb(held);
@@ -194,7 +195,8 @@ void zt_rooflines::orient_hip_roof() {
 void zt_rooflines::make_roof_line(const sds_point start, const sds_point end, const std::string& kind) {
   sds_point a = {start[0], start[1], start[2]}, b = {end[0], end[1], end[2]};
   if (!(std::hypot(b[0] - a[0], b[1] - a[1]) > 1e-9)) return;
-  const std::string linetype = get_record_field(sheet_options, 9);
+  const std::string linetype =
+      kept_record_of(sheet_options, "sheet options", "the truss settings").field(9, "roof line type");
   const int colour = static_cast<int>(
       kept_record_of(sheet_options, "sheet options", "the truss settings").number(8, "roof line colour", {0, 256}));
   sds_resbuf* line = sds_buildlist(RTDXF0, "LINE", 8, "roof_line", 6, linetype.c_str(), 62, colour, 10, a, 11, b, 0);

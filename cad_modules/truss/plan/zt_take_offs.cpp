@@ -22,6 +22,7 @@
 #include "truss/model/truss_takeoff.h"
 #include "truss/plan/zt_integrity.h"
 #include "truss/settings/job_records.h"
+#include "truss/support/support_routines.h"
 
 using machine_output::lines_cross;
 using machine_output::segments_cross;
@@ -208,7 +209,9 @@ void zt_take_offs::build_sets() {
     const sds_name e = {a[0], a[1]};
     if (has_xdata(e, "zt_eave")) eaves_.push_back(a);
     if (has_xdata(e, "support_line") ||
-        (has_xdata(e, "zt_packer") && get_record_field(xtext(e, "zt_packer"), 5) == "Yes"))
+        (has_xdata(e, "zt_packer") &&
+         kept_record_of(xtext(e, "zt_packer"), "zt_packer", describe_entity(e, "the packer")).field(5, "support") ==
+             "Yes"))
       supports_.push_back(a);
     if (has_xdata(e, "zt_girder")) girders_.push_back(a);
     if ((has_xdata(e, "zt_saddle") && holds(xtext(e, "zt_ty"), "TRUNC")) ||
@@ -234,15 +237,14 @@ bool zt_take_offs::write_files(const std::string& points) {
   const std::string job = build_job_details();
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
-  texts[1] = get_record_field(job, 0) + "\n" + get_record_field(job, 1) + "\n" + get_record_field(job, 2) + "\n" +
-             drawing + "\n";
+  texts[1] = job_detail(job, 0) + "\n" + job_detail(job, 1) + "\n" + job_detail(job, 2) + "\n" + drawing + "\n";
   for (const std::string& entry : far_supports) texts[2] += "(" + entry + ")\n";
   for (const std::string& entry : near_supports) texts[3] += "(" + entry + ")\n";
   std::vector<std::string> sorted = records;
   std::sort(sorted.begin(), sorted.end());
   for (std::size_t i = 0; i < sorted.size();) {
     const std::string& record = sorted[i];
-    if (get_record_field(record, 5) == "VSUPPORT") {
+    if (kept_field(record, 5, "the take-off record") == "VSUPPORT") {
       ++i;
       continue;
     }
@@ -308,7 +310,7 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   // 3. The sort letter: the word after the type's first place in the letter table.
   const std::string table = truss_takeoff::letter_table();
   const std::size_t at = r.type.empty() ? std::string::npos : table.find(r.type);
-  if (at != std::string::npos) r.sort_letter = get_record_field(table.substr(at), 1);
+  if (at != std::string::npos) r.sort_letter = kept_field(table.substr(at), 1, "the truss types' letter table");
   // 4. The loading set's record, once per run; a damaged one is refused naming it, never passed on.
   if (has_xdata(ent, "zt_wl")) {
     const std::string record = own_loading_set("zt_load_" + text_after_dash(r.loading));
@@ -423,7 +425,8 @@ void zt_take_offs::drop_off_at(const sds_point end, double direction, std::strin
     if (sds_distance(end, s) >= 2 * u_ && sds_distance(end, t) >= 2 * u_) continue;
     drop = whole(sds_distance(s, t) / u_ + 0.49);
     const std::string eave = xtext(e, "zt_dropoff");
-    if (!get_record_field(eave, 3).empty()) record = eave;
+    // A drop-off record that ends before its field 3 gives no drop-off.
+    if (record_field_count(eave) > 3 && !kept_field(eave, 3, "the eave's drop-off record").empty()) record = eave;
     if (drop != "0") return;
   }
 }

@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/plan/takeoff_record.h"
 #include "truss/plan/zt_take_offs.h"
@@ -110,7 +111,9 @@ void zt_truss_label::run() {
 }
 
 void zt_truss_label::label_type(const type_row& row) {
-  const bool no_common = get_record_field(prefixes_, 31) == "1", continuous = get_record_field(prefixes_, 30) == "1";
+  const kept_record prefixes = kept_record_of(prefixes_, "truss label prefixes", "the truss labelling settings");
+  const bool no_common = prefixes.field(31, "no common labels") == "1",
+             continuous = prefixes.field(30, "continuous numbers") == "1";
   const std::string keyword = row.keyword;
   std::vector<std::size_t> of_type;
   for (std::size_t i = 0; i < types_.size(); ++i)
@@ -130,7 +133,9 @@ void zt_truss_label::label_type(const type_row& row) {
 }
 
 void zt_truss_label::place_label(const std::string& handle, int prefix_field, int number) {
-  std::string label = label_text(get_record_field(prefixes_, prefix_field - 1), number);
+  std::string label = label_text(kept_record_of(prefixes_, "truss label prefixes", "the truss labelling settings")
+                                     .field(prefix_field - 1, "prefix"),
+                                 number);
   sds_name ent;
   if (label.empty() || sds_handent(handle.c_str(), ent) != RTNORM) return;
   sds_point p1, p2, at;

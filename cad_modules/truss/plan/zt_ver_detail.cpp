@@ -10,6 +10,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_status.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/plan/zt_outriggers.h"
@@ -73,14 +74,20 @@ bool zt_ver_detail::read_settings() {
   spacing = s0;
   toe = zelttruss::toe_height_text(pitch, 1, "");
   std::vector<std::string> lines;
-  const std::string system = get_record_field(settings, 1), type = get_record_field(settings, 2);
+  const std::string
+      system = kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(1, "system"),
+      type = kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(2, "verandah type");
   const bool read = zelttruss::read_system_lines(system, lines);
-  const std::string own = "SYS_VER_" + get_record_field(settings, 3);
+  const std::string own =
+      "SYS_VER_" +
+      kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(3, "loading set");
   geometry.clear(), specification.clear();
   for (const std::string& line : lines) {
-    const std::string head = get_record_field(line, 0);
+    if (record_field_count(line) == 0) continue;  // a blank line of the system file
+    const kept_record system_line = kept_record_of(line, "system file line", "the truss system " + system);
+    const std::string head = system_line.field(0, "keyword");
     if (geometry.empty() && (head == own || head == "SYS_VER_DEFAULT")) geometry = line;
-    if (specification.empty() && head == "VER_SYSTEM" && get_record_field(line, 1) == type) specification = line;
+    if (specification.empty() && head == "VER_SYSTEM" && system_line.field(1, "type") == type) specification = line;
   }
   if (!geometry.empty() && !specification.empty()) return true;
   sds_alert(kNotFound);
@@ -130,7 +137,9 @@ double zt_ver_detail::geometry_mm(int field) const {
 }
 
 double zt_ver_detail::overhang(int field) const {
-  return get_record_field(settings, 6) == "1" ? geometry_mm(field) : 0;
+  return kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(6, "overhangs") == "1"
+             ? geometry_mm(field)
+             : 0;
 }
 
 void zt_ver_detail::make_rafter(kind k) {
@@ -139,22 +148,26 @@ void zt_ver_detail::make_rafter(kind k) {
   sds_relrb(line);
   if (made != RTNORM) return;
   set_xdata_on_last_entity("zt_truss", "1");
-  set_xdata_on_last_entity("zt_sy", get_record_field(settings, 1));
+  set_xdata_on_last_entity(
+      "zt_sy", kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(1, "system"));
   set_xdata_on_last_entity("zt_ty", "VER");
   set_xdata_on_last_entity("zt_ver", "1");
   set_xdata_on_last_entity("zt_or", format_real(orientation, 2, 3));
   set_xdata_on_last_entity("zt_pi", format_real(pitch, 2, 3));
-  set_xdata_on_last_entity("zt_rl", get_record_field(settings, 8));
+  set_xdata_on_last_entity(
+      "zt_rl", kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(8, "roof line"));
   set_xdata_on_last_entity("zt_toe", toe);
   set_xdata_on_last_entity("zt_sp", format_real(spacing / u, 2, 0));
-  set_xdata_on_last_entity("zt_wl", get_record_field(settings, 3));
+  set_xdata_on_last_entity(
+      "zt_wl", kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(3, "loading set"));
   sds_name last;
   if (sds_entlast(last) != RTNORM) return;
   set_xdata_point(last, "tstart", r1);
   set_xdata_point(last, "tend", r2);
   const int field = k == kind::hip ? 2 : k == kind::valley ? 4 : k == kind::gable_end ? 6 : 8;
-  set_xdata_text(last, "ZT_SPEC1", get_record_field(specification, field));
-  set_xdata_text(last, "ZT_SPEC2", get_record_field(specification, field + 1));
+  const kept_record spec = kept_record_of(specification, "VER_SYSTEM", "the verandah system");
+  set_xdata_text(last, "ZT_SPEC1", spec.field(field, "specification"));
+  set_xdata_text(last, "ZT_SPEC2", spec.field(field + 1, "specification"));
   if (k == kind::gable_end) gable_rafters.add(last);
 }
 
@@ -262,6 +275,7 @@ void zt_ver_detail::common_rafters() {
 
 void zt_ver_detail::add_outriggers() {
   settings = zelttruss::read_job_truss_settings();
-  const std::string method = get_record_field(settings, 10);
+  const std::string method =
+      kept_record_of(settings, zelttruss::kTrussSetApp, "the job's settings").field(10, "outrigger method");
   if (method == "0" || method == "1") zt_outriggers().place_outriggers(gable_rafters.name(), settings, "");
 }

@@ -6,7 +6,9 @@
 #include "common/host_sysvars.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "host/sds.h"
 
 namespace lch {
@@ -22,29 +24,59 @@ int min_field(int field) { return 2 * (field - kFirstNumber) + 1; }
 
 std::vector<std::string> record_fields(const std::string& record) {
   std::vector<std::string> out;
-  for (int k = 0; k < kFieldCount; ++k) out.push_back(get_record_field(record, k));
+  // The fields a record ends before are empty, which the settings' readers tell as missing.
+  const kept_record r = record_field_count(record) == 0
+                            ? kept_record{}
+                            : kept_record_of(record, "LCH_SET", "the portal building settings");
+  for (int k = 0; k < kFieldCount; ++k) out.push_back(r.trailing_field(k));
   return out;
 }
 
 std::string written_record(const std::vector<std::string>& fields) {
   auto at = [&](int k) { return k < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k)] : ""; };
   std::string record = "LCH_SET \"" + at(1) + "\" \"" + at(2) + "\" " + at(3) + " ";
-  for (int k = kFirstNumber; k <= kLastNumber; ++k) record += format_real(text_to_real(at(k)), 2, places_of(k)) + " ";
+  // A value that is no number (told to the user where it is read) is kept as it stands, never
+  // written as its leading digits or as 0; a field left empty is written as 0, so that the fields
+  // after it keep their places.
+  for (int k = kFirstNumber; k <= kLastNumber; ++k) {
+    double v = 0;
+    const std::string text = trimmed(at(k));
+    if (text.empty())
+      record += format_real(0, 2, places_of(k)) + " ";
+    else
+      record += (number_refusal(text, v).empty() ? format_real(v, 2, places_of(k)) : text) + " ";
+  }
   return record;
 }
 
-std::string limit_min_text(const std::string& limits, int field) { return get_record_field(limits, min_field(field)); }
-std::string limit_max_text(const std::string& limits, int field) {
-  return get_record_field(limits, min_field(field) + 1);
+namespace {
+
+kept_record limits_record(const std::string& limits) {
+  return kept_record_of(limits, "LCH_MIN_MAX", "the portal building system's limits");
 }
-double limit_min(const std::string& limits, int field) { return text_to_real(limit_min_text(limits, field)); }
-double limit_max(const std::string& limits, int field) { return text_to_real(limit_max_text(limits, field)); }
+
+}  // namespace
+
+std::string limit_min_text(const std::string& limits, int field) {
+  return limits_record(limits).field(min_field(field), "least of field " + std::to_string(field));
+}
+std::string limit_max_text(const std::string& limits, int field) {
+  return limits_record(limits).field(min_field(field) + 1, "most of field " + std::to_string(field));
+}
+double limit_min(const std::string& limits, int field) {
+  return limits_record(limits).number(min_field(field), "least of field " + std::to_string(field));
+}
+double limit_max(const std::string& limits, int field) {
+  return limits_record(limits).number(min_field(field) + 1, "most of field " + std::to_string(field));
+}
 
 bool clamp_record(std::string& record, const std::string& limits) {
   std::vector<std::string> f = record_fields(record);
   bool changed = false;
   for (int k = kFirstNumber; k <= kLastNumber; ++k) {
-    const double v = text_to_real(f[static_cast<std::size_t>(k)]);
+    // A value that is no number is not clamped: its reader tells it as it stands.
+    double v = 0;
+    if (!number_refusal(f[static_cast<std::size_t>(k)], v).empty()) continue;
     if (v < limit_min(limits, k)) {
       f[static_cast<std::size_t>(k)] = limit_min_text(limits, k);
       changed = true;
@@ -79,7 +111,8 @@ std::string first_line_of(const std::vector<std::string>& lines, const std::stri
 std::vector<std::string> names_of(const std::vector<std::string>& lines, const std::string& tag) {
   std::vector<std::string> out;
   for (const std::string& l : lines)
-    if (l.compare(0, tag.size(), tag) == 0) out.push_back(get_record_field(l, 1));
+    if (l.compare(0, tag.size(), tag) == 0)
+      out.push_back(kept_record_of(l, tag, "the portal building system").field(1, "name"));
   return out;
 }
 

@@ -21,6 +21,13 @@
 
 namespace {
 
+// Field n of a record of the building's system file or settings as it stands, refused naming the
+// record when it is cut before it; a record the file has not given (yet) holds none.
+std::string lc3d_field(const std::string& record, int n, const std::string& what) {
+  if (record_field_count(record) == 0) return {};
+  return kept_record_of(record, "portal building record", "the portal building").field(n, what);
+}
+
 // The linetypes the building is drawn in, loaded from the host's linetype definitions when the
 // drawing lacks them, as a CAD program loads a linetype a drawing is to use: a drawing never names
 // a linetype its table does not hold.
@@ -128,7 +135,7 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   roof_record.clear();
   batten_record.clear();
   ridge_record.clear();
-  const std::string cladding = get_record_field(settings, 2);
+  const std::string cladding = lc3d_field(settings, 2, "cladding");
   // The fields each record must hold, and the range of each number the build reads: the lengths
   // the roof is divided by are at least 1 mm (a smaller one would draw a sheet line or capping
   // piece per fraction of a mm), and no length, spacing or size lies beyond 100 m, the mass of a
@@ -147,13 +154,13 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   // Sub-field k of a bracketed or quoted field, with its range, named as the field's own part.
   auto take_part = [](const library_record& r, int field, int k, const char* name, number_range range,
                       std::string& why) {
-    const std::string group = get_record_field(r.text, field);
-    const library_record words{r.path, r.line, get_record_field(r.text, 0) + " " + group};
+    const std::string group = lc3d_field(r.text, field, "field " + std::to_string(field));
+    const library_record words{r.path, r.line, lc3d_field(r.text, 0, "keyword") + " " + group};
     double v = 0;
     if (record_number(words, k + 1, v, why, range)) return true;
-    const std::string word = get_record_field(group, k);
-    why = r.path + ", line " + std::to_string(r.line) + ": the " + name + " of the " + get_record_field(r.text, 0) +
-          " record (field " + std::to_string(field) + ", \"" + group + "\") is " +
+    const std::string word = kept_record_of(words.text, "portal building record", r.path).trailing_field(k + 1);
+    why = r.path + ", line " + std::to_string(r.line) + ": the " + name + " of the " +
+          lc3d_field(r.text, 0, "keyword") + " record (field " + std::to_string(field) + ", \"" + group + "\") is " +
           (word.empty() ? std::string("missing")
                         : "\"" + word + "\", not a number from " + range_end_text(range.least) + " to " +
                               range_end_text(range.most));
@@ -172,7 +179,9 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
     if (!records_once(library_records(file, {keyword, true}), names, why)) return why;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const library_record r = library_record_at(file, i);
-    const std::string tag0 = get_record_field(r.text, 0), name = get_record_field(r.text, 1);
+    // A line may hold the keyword alone; its name is then none.
+    const std::string tag0 = lc3d_field(r.text, 0, "keyword"),
+                      name = record_field_count(r.text) > 1 ? lc3d_field(r.text, 1, "name") : std::string();
     if (tag0 == "LCH_SET" || tag0 == "LCH_MIN_MAX" || tag0 == "AVAILABLE_WIND") {
       // The settings and their limits a system brings, and its wind speeds: numbers after the
       // settings' system and cladding names, each a number as a whole.
@@ -201,10 +210,10 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
                 why))
         return why;
       roof_record = r.text;
-    } else if (tag0 == "LCH_BATTEN" && name == get_record_field(roof_record, 4)) {
+    } else if (tag0 == "LCH_BATTEN" && name == lc3d_field(roof_record, 4, "batten")) {
       if (!take(r, 8, {}, why) || !take_part(r, 7, 1, "batten depth", {0, 1000}, why)) return why;
       batten_record = r.text;
-    } else if (tag0 == "LCH_RIDGE" && name == get_record_field(roof_record, 12)) {
+    } else if (tag0 == "LCH_RIDGE" && name == lc3d_field(roof_record, 12, "ridge capping")) {
       if (!take(r, 3, {{2, piece}}, why)) return why;
       ridge_record = r.text;
       return {};
@@ -213,7 +222,7 @@ std::string zt_lc3d::read_system_file(const record_file_text& file) {
   // The record missing is named: the cladding's, else the ridge capping its cladding names.
   return "the system file " + file.path + " has no " +
          (roof_record.empty() ? "LCH_ROOF record of the cladding \"" + cladding + "\""
-                              : "LCH_RIDGE record \"" + get_record_field(roof_record, 12) + "\"");
+                              : "LCH_RIDGE record \"" + lc3d_field(roof_record, 12, "ridge capping") + "\"");
 }
 
 void zt_lc3d::read_numbers() {
@@ -230,7 +239,7 @@ void zt_lc3d::read_numbers() {
   portal_spacing = number(10, "portal spacing");
   joist_spacing = number(11, "joist spacing");
   bearer_spacing = number(12, "bearer spacing");
-  const std::string section = get_record_field(portal_record, 7);
+  const std::string section = lc3d_field(portal_record, 7, "section");
   // The section (field 7, "89 41 11 1.5 1.2"); an unset size is 0, which the grid refuses.
   const std::string section_where = "the portal record's section (field 7)";
   depth = field_or_unset(section, 0, section_where, "depth");
@@ -292,7 +301,7 @@ std::string zt_lc3d::fit_grid() {
 bool zt_lc3d::draw_building(std::string record) {
   settings = std::move(record);
   std::string why;
-  const std::string system = get_record_field(settings, 1);
+  const std::string system = lc3d_field(settings, 1, "system");
   const record_file_text file = lch::system_file(system);
   if (!file.sound())
     why = "the system file " + (file.path.empty() ? lch::system_file_path(system) + " cannot be read" : file.refusal());
@@ -636,7 +645,8 @@ void zt_lc3d::count_batten_rows() {
 void zt_lc3d::draw_roof_sheets() {
   auto roof = [&](int n) { return field_or_unset(roof_record, n, "the roof sheet record", "a value"); };
   const double s = slope, ov = eave_overhang, ovg = gable_overhang, projection = roof(3);
-  const double b = field_or_unset(get_record_field(batten_record, 7), 1, "the batten record's field 7", "batten depth");
+  const double b =
+      field_or_unset(lc3d_field(batten_record, 7, "section"), 1, "the batten record's field 7", "batten depth");
   const double G = eave_level() + (depth + b) / std::cos(rad(s)) - (projection + ov) * std::tan(rad(s));
   const double q = (width / 2 + ov + projection) / std::cos(rad(s));
   const struct {
@@ -652,7 +662,7 @@ void zt_lc3d::draw_roof_sheets() {
     rotate_last("x", e1, G, side.turn);
     const double sheets = pieces(plan_distance(e1, e2), roof(2));
     tag("lchm_qty", whole(sheets));
-    tag("lch_screw", get_record_field(roof_record, 9));
+    tag("lch_screw", lc3d_field(roof_record, 9, "screw"));
     tag("lch_sqty", whole(roof(10) * sheets + (batten_rows - 1) * roof(11) * sheets));
   }
 }
@@ -677,15 +687,16 @@ void zt_lc3d::draw_sheet_labels() {
 
 void zt_lc3d::draw_ridge() {
   const double s = slope, ovg = gable_overhang;
-  const double b = field_or_unset(get_record_field(batten_record, 7), 1, "the batten record's field 7", "batten depth");
+  const double b =
+      field_or_unset(lc3d_field(batten_record, 7, "section"), 1, "the batten record's field 7", "batten depth");
   const point C0 = along_x(mid(bottom_left, top_left), -ovg), P1 = polar(C0, 90 - s, 200), P0 = along_x(P1, 30),
               P3 = polar(C0, s + 270, 200), P4 = along_x(P3, 30);
   const double level = (depth + b) / std::cos(rad(s)) + std::tan(rad(s)) * width / 2 + 50 + eave_level();
   make_polyline({P0, P1, C0, P3, P4}, "lch_ridge", 22, false, level, length + 2 * ovg);
   rotate_last("y", C0, level, 90);
-  const std::string piece = get_record_field(ridge_record, 2);
+  const std::string piece = lc3d_field(ridge_record, 2, "capping length");
   const double count = pieces(length + 2 * ovg, field_or_unset(ridge_record, 2, "the ridge record", "capping length"));
-  tag("lch_screw", get_record_field(ridge_record, 1));
+  tag("lch_screw", lc3d_field(ridge_record, 1, "screw"));
   tag("lch_sqty", whole(count));
   make_text("m", along_y(mid(bottom_left, top_right), 350), text_height, "0",
             "Ridge " + whole(count) + " @ " + piece + "mm", "lch_rstext", 50);

@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/files/module_files.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/views/reference_views.h"
 #include "host/sds.h"
@@ -64,7 +65,7 @@ void zt_lcdet::build(std::string record) {
   settings = std::move(record);
   sheet_count = 9;
   get_sysvar_real("dimtxt", text_height);
-  const bool floor = get_record_field(settings, 6) != "0";
+  const bool floor = kept_record_of(settings, lch::kSettingsApp, "the portal settings").field(6, "floor height") != "0";
   if (!floor) sheet_count = 7;
   sds_printf("\nSetting Up Detail Drawings...\n");
   block_names.clear();

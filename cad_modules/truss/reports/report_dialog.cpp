@@ -6,6 +6,7 @@
 #include "common/text/text_functions.h"
 #include "gui/DialogUnits.h"
 #include "host/sds.h"
+#include "truss/support/support_routines.h"
 
 // name, size, list id and place, print size, margins (top, bottom, left, right), text-save alert
 const report_dialog_layout kSummaryLayout = {"zt_summary",     339,    185, 1089, 9, 10, 323, 168, 10,
@@ -46,7 +47,7 @@ std::vector<std::string> report_dialog::job_header(const std::string& title, con
   const char* labels[] = {"Company Name", "Client Name", "Job Number", "Dwg Number", "Current Date"};
   for (int i = 0; i < 5; ++i) {
     std::string line = labels[i];
-    out.push_back(pad_right(line, get_record_field(job, i), 20));
+    out.push_back(pad_right(line, job_detail(job, i), 20));
   }
   out.insert(out.end(), static_cast<std::size_t>(empty_lines), std::string());
   return out;

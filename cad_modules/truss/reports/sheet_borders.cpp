@@ -71,7 +71,9 @@ void for_each_builder_sheet(owned_selection& borders, const sheet_visit& visit) 
                                 ? kept_record_of(takeoff, "takeoff data", describe_entity(border, "the sheet border"))
                                       .number(24, "quantity", {0, 1e6})
                                 : 1;
-    visit(low, high, get_record_field(takeoff, 2), std::max(1, static_cast<int>(quantity)));
+    visit(low, high,
+          kept_record_of(takeoff, "takeoff data", describe_entity(border, "the sheet border")).field(2, "label"),
+          std::max(1, static_cast<int>(quantity)));
   }
 }
 

@@ -15,7 +15,7 @@ const report_dialog_layout kLayoutReportLayout = {
 namespace {
 
 std::string shown_id(const std::string& record) {
-  const std::string id = get_record_field(record, 0);
+  const std::string id = kept_field(record, 0, "the layout report row");
   return id == "?" ? std::string() : id;
 }
 
@@ -26,8 +26,8 @@ void add_part_summary(std::vector<std::string>& out, const char* title, const st
   out.push_back(append_right_aligned(heading, "Qty", 45));
   out.push_back("");
   for (const std::string& p : parts) {
-    std::string line = std::string(15, ' ') + get_record_field(p, 0);
-    out.push_back(append_right_aligned(line, get_record_field(p, 1), 45));
+    std::string line = std::string(15, ' ') + kept_field(p, 0, "the layout report row");
+    out.push_back(append_right_aligned(line, kept_field(p, 1, "the layout report row"), 45));
   }
   out.push_back("");
 }
@@ -106,15 +106,17 @@ std::vector<std::string> zt_layout_report::list_lines() const {
     out.push_back("");
     for (const std::string& r : rows) {
       std::string line = shown_id(r);
-      pad_right(line, get_record_field(r, 1), 15);
-      const std::string length = get_record_field(r, 3), quantity = get_record_field(r, 4);
+      pad_right(line, kept_field(r, 1, "the layout report row"), 15);
+      const std::string length = kept_field(r, 3, "the layout report row"),
+                        quantity = kept_field(r, 4, "the layout report row");
       append_right_aligned(line, quantity, 45);
       append_right_aligned(line, length == "1" ? std::string() : length, 55);
       out.push_back(append_right_aligned(
           line,
-          format_real(field_or_unset(r, 3, "the layout row " + get_record_field(r, 0), "length") *
-                          field_or_unset(r, 4, "the layout row " + get_record_field(r, 0), "quantity"),
-                      2, 0),
+          format_real(
+              field_or_unset(r, 3, "the layout row " + kept_field(r, 0, "the layout report row"), "length") *
+                  field_or_unset(r, 4, "the layout row " + kept_field(r, 0, "the layout report row"), "quantity"),
+              2, 0),
           65));
     }
     out.push_back("");
@@ -139,10 +141,12 @@ void zt_layout_report::reselect() {
 std::vector<std::string> zt_layout_report::csv_lines() const {
   std::vector<std::string> out;
   for (const std::string& r : rows)
-    out.push_back(shown_id(r) + "," + get_record_field(r, 1) + "," + get_record_field(r, 4) + "," +
-                  get_record_field(r, 3));
+    out.push_back(shown_id(r) + "," + kept_field(r, 1, "the layout report row") + "," +
+                  kept_field(r, 4, "the layout report row") + "," + kept_field(r, 3, "the layout report row"));
   for (const auto* list : {&brackets, &fasteners})
-    for (const std::string& p : *list) out.push_back("," + get_record_field(p, 0) + "," + get_record_field(p, 1) + ",");
+    for (const std::string& p : *list)
+      out.push_back("," + kept_field(p, 0, "the layout report row") + "," + kept_field(p, 1, "the layout report row") +
+                    ",");
   return out;
 }
 

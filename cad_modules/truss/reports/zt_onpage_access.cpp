@@ -13,6 +13,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "truss/reports/report_helpers.h"
@@ -34,6 +35,16 @@ bool begins(const std::string& line, const std::string& key) { return line.compa
 
 // Field n of a library or settings record, read whole: a placeholder or a field the record leaves
 // out reads as 0, one that is no number is refused naming the record.
+// Field n of a record (a system file's line, a setting, an entity's record) as it stands, refused
+// naming the record when it is cut before it; a record the file or entity does not hold (empty)
+// holds none.
+std::string text_field(const std::string& record, int n) {
+  if (record_field_count(record) == 0) return {};
+  return kept_record_of(record, "record",
+                        "the record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""))
+      .field(n, "field " + std::to_string(n));
+}
+
 double number(const std::string& record, int n) {
   return field_or_unset(record, n, "the record \"" + record.substr(0, 60) + (record.size() > 60 ? "...\"" : "\""),
                         "a number");
@@ -225,10 +236,10 @@ zt_onpage_access::zt_onpage_access() : module_dialog("zt_onpage_access") {
   on_user(kDefault, notification::clicked, [this] {
     UpdateData(true);
     job_settings = zelttruss::read_job_truss_settings();
-    zelttruss::read_system_lines(get_record_field(job_settings, 1), system_lines);
+    zelttruss::read_system_lines(text_field(job_settings, 1), system_lines);
     for (const std::string& line : system_lines) {
-      if (get_record_field(line, 0) != "DEFAULT_TOA") continue;
-      options = get_record_field(line, 1);
+      if (text_field(line, 0) != "DEFAULT_TOA") continue;
+      options = text_field(line, 1);
       write_setting("Zelttruss", "zt_aoptions", options);
       set_flags(options);
     }
@@ -333,7 +344,7 @@ int zt_onpage_access::pick_location() {
 
 void zt_onpage_access::read_job() {
   job_settings = zelttruss::read_job_truss_settings();
-  system = get_record_field(job_settings, 1);
+  system = text_field(job_settings, 1);
   zelttruss::read_system_lines(system, system_lines);
 }
 
@@ -392,7 +403,7 @@ bool zt_onpage_access::divisor(double value, const std::string& record) const {
 // Adding rows, parts and fasteners.
 
 void zt_onpage_access::add_row(const std::string& record, double quantity) {
-  if (record.size() <= 10 || upper(get_record_field(record, 0)) == "NONE") return;
+  if (record.size() <= 10 || upper(text_field(record, 0)) == "NONE") return;
   const int at = find_no_case(rows, record);
   if (at < 0) {
     rows.push_back(record);
@@ -429,7 +440,7 @@ void zt_onpage_access::add_fastener(const std::string& name, double quantity) {
 // Record lookups.
 
 std::string zt_onpage_access::plate_record(const char* kind) const {
-  const std::string load = get_record_field(job_settings, 6);
+  const std::string load = text_field(job_settings, 6);
   const std::string k1 = std::string(kind) + " " + load, k2 = std::string(kind) + " XXXX-" + text_after_dash(load);
   const std::string fallback = std::string(kind) + " DEFAULT";
   for (const std::string& line : system_lines)
@@ -438,7 +449,7 @@ std::string zt_onpage_access::plate_record(const char* kind) const {
 }
 
 std::string zt_onpage_access::accessory_record(const std::string& kind) const {
-  const std::string load = get_record_field(job_settings, 6);
+  const std::string load = text_field(job_settings, 6);
   const std::string k1 = "ACCESSORIES " + kind + " " + load, k2 = "ACCESSORIES XXXX-" + text_after_dash(load),
                     k3 = "ACCESSORIES " + kind + " DEFAULT";
   for (const std::string& line : system_lines)
@@ -448,15 +459,15 @@ std::string zt_onpage_access::accessory_record(const std::string& kind) const {
 
 std::string zt_onpage_access::library_record(const char* section, const std::string& name) const {
   for (const std::string& line : system_lines)
-    if (begins(line, section) && get_record_field(line, 1) == name) return line;
+    if (begins(line, section) && text_field(line, 1) == name) return line;
   return {};
 }
 
 std::string zt_onpage_access::library_part_number(const std::string& name) const {
   for (const std::string& line : system_lines) {
-    const std::string f0 = get_record_field(line, 0);
-    if ((f0 == "AVAILABLE_BATTEN" || f0 == "AVAILABLE_VALLEY") && get_record_field(line, 1) == name)
-      return get_record_field(line, 2);
+    const std::string f0 = text_field(line, 0);
+    if ((f0 == "AVAILABLE_BATTEN" || f0 == "AVAILABLE_VALLEY") && text_field(line, 1) == name)
+      return text_field(line, 2);
   }
   return "NA";
 }
@@ -507,10 +518,9 @@ void zt_onpage_access::pitching_plates() {
     if (fd != 0) a += own / fd + 1;
   }
   if (option(21) && c > 0)
-    add_row("? " + quoted(get_record_field(r, 2)) + " " + quoted(get_record_field(r, 3)) + " " + get_record_field(r, 4),
-            c);
-  if (option(22) && b > 0 && divisor(bd, r)) add_part(get_record_field(r, 6), b);
-  if (option(23) && a > 0 && divisor(fd, r)) add_fastener(get_record_field(r, 8), a);
+    add_row("? " + quoted(text_field(r, 2)) + " " + quoted(text_field(r, 3)) + " " + text_field(r, 4), c);
+  if (option(22) && b > 0 && divisor(bd, r)) add_part(text_field(r, 6), b);
+  if (option(23) && a > 0 && divisor(fd, r)) add_fastener(text_field(r, 8), a);
 }
 
 double eave_overhang(const owned_selection& eaves, const sds_point p, double u) {
@@ -549,8 +559,8 @@ static void add_connections(zt_onpage_access& a, const std::string& record, cons
   const double counts[] = {n.c1, n.c2, n.c3, n.c4};
   for (int k = 0; k < 4; ++k) {
     const int field = 3 + 4 * k;
-    if (parts) a.add_part(get_record_field(record, field), number(record, field + 1) * counts[k]);
-    if (fasteners) a.add_fastener(get_record_field(record, field + 2), number(record, field + 3) * counts[k]);
+    if (parts) a.add_part(text_field(record, field), number(record, field + 1) * counts[k]);
+    if (fasteners) a.add_fastener(text_field(record, field + 2), number(record, field + 3) * counts[k]);
   }
 }
 
@@ -646,14 +656,14 @@ void zt_onpage_access::valley_supports() {
     if (v.empty()) continue;
     const double length = get_member_length(e) / factor / cos_pitch(e);
     for (int type = 0; type < 2; ++type) {
-      const std::string name = get_record_field(v, type);
+      const std::string name = text_field(v, type);
       const double stock = number(v, 2 + 2 * type), lap = number(v, 3 + 2 * type);
       const std::string r = library_record("AVAILABLE_VALLEY", name);
-      if (r.size() < 3 || get_record_field(r, 1) == "NONE") continue;
+      if (r.size() < 3 || text_field(r, 1) == "NONE") continue;
       std::string label = label_of(e);
       if (!divisor(stock - lap, v)) continue;
       double n = length / (stock - lap), piece = length;
-      if (get_record_field(r, 4) == "0") {
+      if (text_field(r, 4) == "0") {
         n = std::ceil(n);
         piece = std::max((length - (n - 1) * lap) / n, number(r, 9));
         if (!divisor(number(r, 10), r)) continue;
@@ -667,9 +677,8 @@ void zt_onpage_access::valley_supports() {
         add_row(label + " " + quoted(name) + " " + quoted(library_part_number(name)) + " " + format_real(piece, 2, 0),
                 number(r, 3) * n);
       // Brackets of a valley support are parts.
-      if (option(16) && get_record_field(r, 7) != "NONE") add_part(get_record_field(r, 7), number(r, 8));
-      if (option(17) && get_record_field(r, 5) != "NONE")
-        add_fastener(get_record_field(r, 5), number(r, 6) * n * crossed);
+      if (option(16) && text_field(r, 7) != "NONE") add_part(text_field(r, 7), number(r, 8));
+      if (option(17) && text_field(r, 5) != "NONE") add_fastener(text_field(r, 5), number(r, 6) * n * crossed);
     }
   }
 }
@@ -687,15 +696,14 @@ void zt_onpage_access::roof_bracing() {
     last = b;
     lengths += sds_distance(p, q) / cos_pitch(e) / (number(b, 2) - number(b, 3));
     const int crossed = crossings(p, q, typed, false, 0);
-    if (option(19)) add_part(get_record_field(b, 5), number(b, 6));
+    if (option(19)) add_part(text_field(b, 5), number(b, 6));
     if (option(20)) {
-      add_fastener(get_record_field(b, 7), 2 * number(b, 8));
-      add_fastener(get_record_field(b, 9), number(b, 10) * crossed);
+      add_fastener(text_field(b, 7), 2 * number(b, 8));
+      add_fastener(text_field(b, 9), number(b, 10) * crossed);
     }
   }
   if (option(18) && !last.empty())
-    add_row("\" \" " + quoted(get_record_field(last, 0)) + " " + quoted(get_record_field(last, 2)) + " " +
-                get_record_field(last, 4),
+    add_row("\" \" " + quoted(text_field(last, 0)) + " " + quoted(text_field(last, 2)) + " " + text_field(last, 4),
             std::ceil(lengths));
 }
 
@@ -715,15 +723,15 @@ void zt_onpage_access::trimmers_and_ties() {
         if (type == "TRIMMER") {
           add_row(label_of(e) + " \"Trimmer\" \"Trimmer\" " + format_real(length, 2, 0), 1);
         } else if (divisor(number(t, 4) - number(t, 5), t)) {
-          add_row(label_of(e) + " " + quoted(get_record_field(t, 2)) + " " + quoted(get_record_field(t, 3)) + " " +
-                      get_record_field(t, 4),
-                  length / (number(t, 4) - number(t, 5)));
+          add_row(
+              label_of(e) + " " + quoted(text_field(t, 2)) + " " + quoted(text_field(t, 3)) + " " + text_field(t, 4),
+              length / (number(t, 4) - number(t, 5)));
         }
       }
       const int crossed = crossings(p, q, typed, false, 0);
       if (t.size() < 3) continue;
-      if (option(7)) add_part(get_record_field(t, 6), number(t, 7) * crossed);
-      if (option(8)) add_fastener(get_record_field(t, 8), number(t, 9) * crossed);
+      if (option(7)) add_part(text_field(t, 6), number(t, 7) * crossed);
+      if (option(8)) add_fastener(text_field(t, 8), number(t, 9) * crossed);
     }
   }
 }
@@ -734,25 +742,23 @@ void zt_onpage_access::packer_rows() {
     sds_name e;
     std::string p;
     if (!packers.at(i, e) || !truss_reports::text_kept(e, "zt_packer", p)) continue;
-    add_row("\" \" " + quoted(get_record_field(p, 1) + " ") + " " + quoted(get_record_field(p, 2)) + " " +
-                get_record_field(p, 3),
-            1);
+    add_row("\" \" " + quoted(text_field(p, 1) + " ") + " " + quoted(text_field(p, 2)) + " " + text_field(p, 3), 1);
   }
 }
 
 void zt_onpage_access::ceiling_battens() {
   const std::string& s = ceiling_batten;
-  if (s.size() < 3 || upper(get_record_field(s, 1)) == "NONE") return;
-  const std::string type = get_record_field(s, 1);
+  if (s.size() < 3 || upper(text_field(s, 1)) == "NONE") return;
+  const std::string type = text_field(s, 1);
   const std::string r = library_record("AVAILABLE_BATTEN", type);
-  const std::string fastener = get_record_field(r, 3);
+  const std::string fastener = text_field(r, 3);
   const double spacing = number(s, 7);
   auto pass = [&](double term, int stock_field) {
     const double stock = number(s, stock_field) - number(s, stock_field + 1);
     if (!divisor(spacing, s) || !divisor(mean_span, "the mean span of the roof measures") || !divisor(stock, s)) return;
     const double count = (mean_span / spacing + 1) * (term / stock);
     if (option(29))
-      add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + get_record_field(s, stock_field),
+      add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + text_field(s, stock_field),
               std::ceil(count));
     if (option(30) && fastener != "NONE" && fastener != "None" && fastener != "none")
       add_fastener(fastener, std::ceil(number(r, 4)) * count);
@@ -781,22 +787,21 @@ void zt_onpage_access::roof_battens() {
                  g3 = number_or_refuse(roof_groups[g + 3], "the roof batten group " + roof_groups[g], "its width");
     const double spacing = number(s, 7);
     const double f = batten_factor(spacing, mean_spacing);
-    const bool battens = upper(get_record_field(s, 0)) != "NONE";
-    const std::string r = library_record("AVAILABLE_BATTEN", get_record_field(s, 0));
-    const bool fixed = r.size() > 5 && upper(get_record_field(r, 3)) != "NONE";
+    const bool battens = upper(text_field(s, 0)) != "NONE";
+    const std::string r = library_record("AVAILABLE_BATTEN", text_field(s, 0));
+    const bool fixed = r.size() > 5 && upper(text_field(r, 3)) != "NONE";
     // A batten type the settings leave unset ("None", or nothing) orders nothing.
     auto set = [&](int type_field) {
-      const std::string type = upper(get_record_field(s, type_field));
+      const std::string type = upper(text_field(s, type_field));
       return !type.empty() && type != "NONE";
     };
     auto batten_row = [&](int type_field, int length_field, double count) {
       if (!battens || !set(type_field)) return;
-      const std::string type = get_record_field(s, type_field);
-      add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + get_record_field(s, length_field),
-              count);
+      const std::string type = text_field(s, type_field);
+      add_row("? " + quoted(type) + " " + quoted(library_part_number(type)) + " " + text_field(s, length_field), count);
     };
     auto fasteners = [&](int gate, double count) {
-      if (option(gate) && fixed) add_fastener(get_record_field(r, 3), number(r, 4) * count);
+      if (option(gate) && fixed) add_fastener(text_field(r, 3), number(r, 4) * count);
     };
     const double first = number(s, 2) - number(s, 3), next = number(s, 4) - number(s, 5),
                  safety = number(s, 9) - number(s, 10);
@@ -847,7 +852,7 @@ void zt_onpage_access::expand_into_rows() {
     for (std::size_t i = 0; i < names.size(); ++i)
       for (const std::string* line : expansion_lines(section, names[i])) {
         if (!divisor(number(*line, 5), *line)) continue;
-        add_row("? " + quoted(get_record_field(*line, 2)) + " " + quoted(get_record_field(*line, 3)) + " 1",
+        add_row("? " + quoted(text_field(*line, 2)) + " " + quoted(text_field(*line, 3)) + " 1",
                 expanded_quantity(quantities[i], *line));
       }
   }
@@ -907,8 +912,7 @@ int zt_onpage_access::collect_for_layout(std::vector<std::string>& rows_out, std
       for (const std::string* line : expansion_lines(section, names[i])) {
         if (!divisor(number(*line, 5), *line)) continue;
         (parts ? layout_parts : layout_fasteners)
-            .push_back(quoted(get_record_field(*line, 2)) + " " +
-                       format_real(expanded_quantity(quantities[i], *line), 2, 0));
+            .push_back(quoted(text_field(*line, 2)) + " " + format_real(expanded_quantity(quantities[i], *line), 2, 0));
       }
   }
   parts_out = layout_parts;
@@ -964,8 +968,7 @@ void zt_onpage_access::draw_table() {
     pt(x0 + dividers[0] + 0.5 * t, y, b);
     pt(x0 + dividers[2] - 0.5 * t, y, c);
     pt(x0 + w - 0.5 * t, y, d);
-    const std::string code = get_record_field(r, 0), description = get_record_field(r, 1),
-                      length = get_record_field(r, 3);
+    const std::string code = text_field(r, 0), description = text_field(r, 1), length = text_field(r, 3);
     if (code.size() >= 2) place_text(a, "ml", code);
     if (!description.empty()) {
       place_text(b, "ml", description);

@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -72,13 +73,18 @@ int zt_optomize::collect_pieces() {
 }
 
 void zt_optomize::read_material(const std::string& record, bool boxed, std::string& material, std::string& stock) {
-  material = get_record_field(record, boxed ? 24 : 5);
-  stock = get_record_field(get_record_field(record, 29), 0);
+  if (record_field_count(record) == 0) return;  // a member that keeps no material
+  const kept_record r = kept_record_of(record, "zt_mt", "the member's material record");
+  material = r.field(boxed ? 24 : 5, "material");
+  // Records of the older layouts may end before the stock lengths (field 29): no stock given.
+  const std::string lengths = r.trailing_field(29);
+  stock = record_field_count(lengths) == 0 ? std::string() : r.group(29, "stock lengths").field(0, "stock length");
 }
 
 void zt_optomize::read_material_2007(const std::string& record, bool boxed, std::string& material, std::string& stock) {
-  material = get_record_field(record, boxed ? 8 : 2);
-  stock = get_record_field(record, boxed ? 12 : 7);
+  const kept_record r = kept_record_of(record, "zt_mt", "the member's material record");
+  material = r.field(boxed ? 8 : 2, "material");
+  stock = r.field(boxed ? 12 : 7, "stock length");
 }
 
 void zt_optomize::add_member_pieces(const std::string& label, int trusses, bool builder) {
@@ -94,7 +100,9 @@ void zt_optomize::add_member_pieces(const std::string& label, int trusses, bool 
       record = truss_reports::text_of(m, "zt_mt");
     // Boxed truss members carry "zt_boxed"; "zf_boxed" is the wall modules' mark.
     const bool boxed = has_xdata(m, "zt_boxed") || has_xdata(m, "zf_boxed");
-    if (get_record_field(record, 16) == "2007")
+    // The oldest records end before the layout tag (field 16).
+    if (record_field_count(record) > 16 &&
+        kept_record_of(record, "zt_mt", "the member's material record").field(16, "layout") == "2007")
       read_material_2007(record, boxed, material, stock);
     else
       read_material(record, boxed, material, stock);

@@ -7,6 +7,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/text/record_texts.h"
@@ -15,6 +16,7 @@
 #include "host/sds.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/reports/report_helpers.h"
+#include "truss/support/support_routines.h"
 
 zt_summary::zt_summary() : report_dialog(kSummaryLayout) {
   gui::TControl& exports = add_menu("Export");
@@ -50,7 +52,8 @@ void zt_summary::add_drawn_trusses() {
   for (long i = 0; borders.at(i, e); ++i) {
     std::string takeoff;
     if (!truss_reports::text_kept(e, "takeoff data", takeoff)) continue;
-    const std::string code = get_record_field(takeoff, 4), loads = get_record_field(takeoff, 3);
+    const kept_record r = kept_record_of(takeoff, "takeoff data", describe_entity(e, "the truss sheet border"));
+    const std::string code = r.field(4, "shape"), loads = r.field(3, "loading set");
     const int found = find_string_in_array(types, code);
     const std::string description =
         found != 9999 && static_cast<std::size_t>(found) + 1 < types.size() ? types[found + 1] : code;
@@ -62,9 +65,11 @@ void zt_summary::add_drawn_trusses() {
                       read_status_text(a, b, shown);
     const std::string status = read ? engineering_status_word(shown) : "Failed";
     const std::string wind =
-        loads.find('-') == std::string::npos ? get_record_field(loads, 0) : text_before_dash(loads);
-    records.push_back(get_record_field(takeoff, 2) + " \"" + description + "\" " + wind + " " + text_after_dash(loads) +
-                      " \"" + status + "\"");
+        loads.find('-') == std::string::npos
+            ? (record_field_count(loads) == 0 ? std::string() : kept_field(loads, 0, "the loading set"))
+            : text_before_dash(loads);
+    records.push_back(r.field(2, "label") + " \"" + description + "\" " + wind + " " + text_after_dash(loads) + " \"" +
+                      status + "\"");
   }
 }
 
@@ -81,15 +86,18 @@ void zt_summary::build_records() {
     sds_point at = {0, 0, 0};
     get_entity_point(e, at, 11);
     if (!data.empty() && data.front() == '(') data.erase(0, 1);
-    const std::string label = get_record_field(data, 7), code = get_record_field(data, 4);
-    const std::string loads = get_record_field(data, 1);
+    const kept_record r = kept_record_of(data, "zt_data", describe_entity(e, "the truss label"));
+    const std::string label = r.field(7, "label"), code = r.field(4, "shape");
+    const std::string loads = r.field(1, "loading set");
     const int found = find_string_in_array(types, code);
     // A code not in the vocabulary shows as itself.
     const std::string description =
         found != 9999 && static_cast<std::size_t>(found) + 1 < types.size() ? types[found + 1] : code;
     // Without a dash the loads text is both the wind load and the roof type.
     const std::string wind =
-        loads.find('-') == std::string::npos ? get_record_field(loads, 0) : text_before_dash(loads);
+        loads.find('-') == std::string::npos
+            ? (record_field_count(loads) == 0 ? std::string() : kept_field(loads, 0, "the loading set"))
+            : text_before_dash(loads);
     records.push_back(label + " \"" + description + "\" " + wind + " " + text_after_dash(loads) + " \"" +
                       status_at(at) + "\"");
   }
@@ -145,8 +153,9 @@ std::vector<std::string> zt_summary::table_lines() const {
   out.push_back(columns("Truss", "Truss Type", "Wind Load", "Roof Type", "Status"));
   out.push_back("");
   for (const std::string& r : records)
-    out.push_back(columns(get_record_field(r, 0), get_record_field(r, 1), get_record_field(r, 2),
-                          get_record_field(r, 3), get_record_field(r, 4)));
+    out.push_back(columns(kept_field(r, 0, "the summary row"), kept_field(r, 1, "the summary row"),
+                          kept_field(r, 2, "the summary row"), kept_field(r, 3, "the summary row"),
+                          kept_field(r, 4, "the summary row")));
   out.push_back("");
   return out;
 }
@@ -155,7 +164,7 @@ std::vector<std::string> zt_summary::csv_lines() const {
   std::vector<std::string> out;
   for (const std::string& r : records) {
     std::string line;
-    for (int f = 0; f < 5; ++f) line += get_record_field(r, f) + ",";
+    for (int f = 0; f < 5; ++f) line += kept_field(r, f, "the summary row") + ",";
     out.push_back(line);
   }
   return out;

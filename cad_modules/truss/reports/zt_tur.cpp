@@ -20,10 +20,15 @@
 #include "truss/reports/sheet_borders.h"
 #include "truss/reports/zt_notch.h"
 #include "truss/support/material_records.h"
+#include "truss/support/support_routines.h"
 
 namespace {
 
-std::string field(const std::string& line, int n) { return get_record_field(line, n); }
+// Field n of a record or report line, refused when it is cut before it; a record the entity does
+// not keep (empty) holds none.
+std::string field(const std::string& line, int n) {
+  return record_field_count(line) == 0 ? std::string() : kept_field(line, n, "the usage report's record");
+}
 // The text in double quotes (a name of its own: std::quoted would be found for a std::string).
 std::string in_quotes(std::string text) { return "\"" + text + "\""; }
 using truss_reports::text_of;

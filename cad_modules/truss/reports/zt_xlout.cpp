@@ -105,7 +105,8 @@ void zt_xlout::tally_builder_members() {
     std::string record;
     if (!builder_member_record(e, record)) continue;
     const std::string key =
-        "\"" + get_record_field(record, 2) + "\" \"" + truss_label + "\" " + format_real(get_member_length(e), 2, 0);
+        "\"" + kept_record_of(record, "member", describe_entity(e, "the truss member")).field(2, "material") + "\" \"" +
+        truss_label + "\" " + format_real(get_member_length(e), 2, 0);
     count_key(member_usage_lines, member_counts, key, truss_quantity);
   }
 }
@@ -130,11 +131,11 @@ void zt_xlout::tally_export_parts() {
     const std::string part = text_of(e, "zt_part");
     if (type == "TRACE" || part.empty()) continue;
     const std::string capacity = text_of(e, "zt_capacity");
-    const double f = record_field_count(capacity) > 2 &&
-                             number_or_refuse(get_record_field(capacity, 2), describe_entity(e, "the part"),
-                                              "its capacity (field 2 of \"zt_capacity\")") > 100
-                         ? 3
-                         : 1;
+    const double f =
+        record_field_count(capacity) > 2 &&
+                kept_record_of(capacity, "zt_capacity", describe_entity(e, "the part")).number(2, "capacity") > 100
+            ? 3
+            : 1;
     count_key(part_usage_lines, part_counts, "\"" + part + "\",,", truss_quantity * f);
   }
 }
@@ -142,9 +143,11 @@ void zt_xlout::tally_export_parts() {
 void zt_xlout::merge_and_sort_export() {
   for (std::size_t i = 0; i < member_usage_lines.size(); ++i) {
     const double total =
-        number_or_refuse(member_counts[i], "the member usage line " + get_record_field(member_usage_lines[i], 0),
+        number_or_refuse(member_counts[i],
+                         "the member usage line " + kept_field(member_usage_lines[i], 0, "the member usage line"),
                          "its count") *
-        field_or_unset(member_usage_lines[i], 2, "the member usage line " + get_record_field(member_usage_lines[i], 0),
+        field_or_unset(member_usage_lines[i], 2,
+                       "the member usage line " + kept_field(member_usage_lines[i], 0, "the member usage line"),
                        "length");
     member_usage_lines[i] += " " + member_counts[i] + " " + whole(total);
   }
@@ -159,8 +162,10 @@ void zt_xlout::build_member_usage_lines() {
   bool first = true;
   double section_total = 0, item_total = 0;
   for (const std::string& line : member_usage_lines) {
-    const double v = field_or_unset(line, 4, "the member usage line " + get_record_field(line, 0), "total");
-    const std::string type = get_record_field(line, 0), truss = get_record_field(line, 1);
+    const double v =
+        field_or_unset(line, 4, "the member usage line " + kept_field(line, 0, "the member usage line"), "total");
+    const std::string type = kept_field(line, 0, "the member usage line"),
+                      truss = kept_field(line, 1, "the member usage line");
     if (first || type != section) {
       if (section_total > 0) {
         out.push_back("Item Usage,,," + whole(item_total));
@@ -182,7 +187,8 @@ void zt_xlout::build_member_usage_lines() {
       }
       item_total = 0;
     }
-    out.push_back(label + "," + get_record_field(line, 3) + "," + get_record_field(line, 2));
+    out.push_back(label + "," + kept_field(line, 3, "the member usage line") + "," +
+                  kept_field(line, 2, "the member usage line"));
     section_total += v;
     item_total += v;
   }

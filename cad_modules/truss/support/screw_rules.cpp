@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/records/design_code_names.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 
@@ -43,7 +44,7 @@ std::string screw_joint_words(const std::string& design_code, const std::string&
 double answer_word(const std::string& words, int n, const std::string& what) {
   if (n >= record_field_count(words))
     throw record_error("the section calculator's answer \"" + words + "\" gives no " + what);
-  return number_or_refuse(get_record_field(words, n), "the section calculator's answer", what);
+  return kept_record_of(words, "screw joint", "the section calculator's answer").number(n, what);
 }
 
 }  // namespace

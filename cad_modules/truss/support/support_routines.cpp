@@ -7,8 +7,10 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/views/view_helpers.h"
 
 int get_lisp_real(const std::string& symbol, double& out) {
@@ -156,9 +158,35 @@ void parse_real_list(const std::string& text, std::vector<double>& values, const
   }
 }
 
+std::string job_detail(const std::string& details, int n) {
+  static const char* const kNames[] = {"company", "client",  "job",          "drawing",
+                                       "date",    "address", "address line", "drafter"};
+  // A writer or report given no job details (none kept) writes their fields empty.
+  if (record_field_count(details) == 0) return {};
+  return kept_record_of(details, "job details", "the job")
+      .field(n, n >= 0 && n < 8 ? kNames[n] : "field " + std::to_string(n));
+}
+
+std::string kept_field(const std::string& record, int n, const std::string& what) {
+  return kept_record_of(record, "record", what).field(n, "field " + std::to_string(n));
+}
+
+std::string next_piece_label(const std::string& label) {
+  if (label.empty()) return label;
+  const std::string digits = label.substr(1);
+  if (digits.size() > 9) return label + "?";
+  long number = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return label + "?";
+    number = number * 10 + (c - '0');
+  }
+  return label.substr(0, 1) + format_real(static_cast<double>(number + 1), 2, 0);
+}
+
 double field_or_unset(const std::string& record, int n, const std::string& where, const std::string& name) {
-  if (n >= record_field_count(record)) return 0;
-  const std::string text = get_record_field(record, n);
+  // A field the record ends before is unset, as the program writes a record without it.
+  if (trimmed(record).empty()) return 0;
+  const std::string text = kept_record_of(record, name, where).trailing_field(n);
   if (text.empty() || text == "x" || text == "X" || text == "-") return 0;
   return number_or_refuse(text, where, "field " + std::to_string(n) + " (" + name + ")");
 }
@@ -182,7 +210,10 @@ std::string wind_speed_caption(const std::string& wind, int units_mode) {
 }
 
 bool is_cyclonic_wind(const std::string& wind_load) {
-  const std::string wind_class = get_record_field(wind_load.substr(0, wind_load.find('-')), 0);
+  // The wind class is the loading set's text before its dash ("C2-SHEET"); none for an empty one.
+  const std::string head = wind_load.substr(0, wind_load.find('-'));
+  const std::string wind_class =
+      trimmed(head).empty() ? std::string() : kept_record_of(head, "loading set", "the job").field(0, "wind class");
   return !wind_class.empty() && (wind_class.front() == 'C' || wind_class.back() == 'C');
 }
 

@@ -50,6 +50,18 @@ void parse_real_list(const std::string& text, std::vector<double>& values, const
 // program write as "x", "X" or "-": such a placeholder, an empty field or one the record leaves
 // out reads as 0 (not set); any other text that is no number is refused (record_error) naming
 // `where` and the field, never read as its leading digits.
+// Field n of the job details record (build_job_details: company, client, job, drawing, date,
+// address, address line and drafter), refused when the record is cut before it; empty when there
+// are no job details at all.
+std::string job_detail(const std::string& details, int n);
+// Field n of a record the program keeps or builds (a take-off record, a report's row), refused
+// naming the record (`what`: "the take-off record") and the field when it is cut before it.
+std::string kept_field(const std::string& record, int n, const std::string& what);
+// The label of a doubled member's second piece from the program's own label of its first ("W3":
+// "W4"): the number after the letter one up, by a whole-number rule on the digits the program
+// wrote; a label holding other characters there (one edited by hand) is shown as it stands with a
+// question mark.
+std::string next_piece_label(const std::string& label);
 double field_or_unset(const std::string& record, int n, const std::string& where, const std::string& name);
 void format_real_into(std::string& out, double value, int mode, int decimals);
 // A text shorter than the width padded with blanks to it, then the suffix; a text as long or

@@ -1,6 +1,6 @@
 // The fields of "trussoutput.txt", the results file of the plane-frame member checks that the
 // analysis report window reads, named once for its writer and its reader. Fields count from 0,
-// split by get_record_field (blank-separated; a group in double quotes or parentheses is one).
+// split as a record's fields (blank-separated; a group in double quotes or parentheses is one).
 //
 // Lines: 1 the design text; 2 the counts; then N x LC node lines, M section lines, M property
 // lines, M member handle lines, M x LC member result lines, M capacity lines, M x LC compliance

@@ -539,3 +539,16 @@ TEST_F(Sheets, ADamagedFixingNumberIsRefusedByName) {
     }
   }
 }
+
+// A member's colour is its record's colour letter or whole number; a record that gives none ("x",
+// "-") draws in the layer's, and one that is no number is refused, never drawn in the colour of
+// its leading digits.
+TEST(MemberColour, LettersNumbersNoneAndDamage) {
+  const struct {
+    const char* code;
+    int colour;
+  } cases[] = {{"A", 256}, {"c", 140}, {"5", 5}, {"550", 550}, {"x", 0}, {"-", 0}, {"", 0}};
+  for (const auto& c : cases) EXPECT_EQ(member_colour_number(c.code), c.colour) << c.code;
+  for (const char* damaged : {"5x", "1,5", "nan", "9OO"})
+    EXPECT_THROW(member_colour_number(damaged), record_error) << damaged;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "common/data_records.h"
+#include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
 #include "truss/support/trussoutput_fields.h"
@@ -21,8 +22,6 @@ constexpr double kDiagramPi = 3.14159265358979323846;
 const gui::TColor kWhite = RGB(255, 255, 255), kYellow = RGB(255, 255, 0), kBandGreen = RGB(100, 255, 50),
                   kBlue = RGB(0, 0, 255), kPink = RGB(255, 100, 200), kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0),
                   kLoadGreen = RGB(35, 142, 35), kGrey = RGB(64, 64, 64), kBlack = RGB(0, 0, 0);
-
-double real_of(const std::string& text) { return std::atof(text.c_str()); }
 
 struct real_point {
   double x = 0, y = 0;
@@ -60,28 +59,41 @@ TPoint analysis_diagram::to_device(double x, double y) const {
   return {static_cast<int>(std::trunc(x - origin_x)), static_cast<int>(std::trunc(origin_y - y))};
 }
 
+namespace {
+
+// The index (from 0) of the node a member's field names, read whole; -1 for one that is no node.
+long results_node_index(const std::string& number_text) {
+  double number = 0;
+  if (!number_refusal(number_text, number, {-1e9, 1e9}).empty()) return -1;
+  return std::labs(static_cast<long>(number)) - 1;
+}
+
+}  // namespace
+
 TPoint analysis_diagram::node_point(const std::string& number_text) const {
-  const long index = std::labs(std::atol(number_text.c_str())) - 1;
+  const long index = results_node_index(number_text);
   if (index < 0 || index >= static_cast<long>(report.node_records.size()))
     throw std::invalid_argument("The results name node " + number_text + ", which they do not hold");
   const std::string& l = report.node_records[static_cast<std::size_t>(index)];
-  return {std::atoi(get_record_field(l, f::kX).c_str()), std::atoi(get_record_field(l, f::kY).c_str())};
+  return {static_cast<int>(analysis_report::line_number(l, f::kX)),
+          static_cast<int>(analysis_report::line_number(l, f::kY))};
 }
 
 TPoint analysis_diagram::deflected_node_point(const std::string& number_text, int offset) const {
   const TPoint p = node_point(number_text);
-  const long index = std::labs(std::atol(number_text.c_str())) - 1 + offset;
+  const long index = results_node_index(number_text) + offset;
   const std::string l = index >= 0 && index < static_cast<long>(report.node_records.size())
                             ? report.node_records[static_cast<std::size_t>(index)]
                             : std::string();
-  return {p.X + 30 * std::atoi(get_record_field(l, f::kDisplacementX).c_str()),
-          p.Y + 30 * std::atoi(get_record_field(l, f::kDisplacementY).c_str())};
+  return {p.X + 30 * static_cast<int>(analysis_report::line_number(l, f::kDisplacementX)),
+          p.Y + 30 * static_cast<int>(analysis_report::line_number(l, f::kDisplacementY))};
 }
 
 void analysis_diagram::each_member(const std::function<void(int, TPoint, TPoint)>& fn) const {
   for (int m = 0; m < report.member_count; ++m) {
     const std::string& l = report.result_line(m, 0);
-    fn(m, node_point(get_record_field(l, f::kStartNode)), node_point(get_record_field(l, f::kEndNode)));
+    fn(m, node_point(analysis_report::line_field(l, f::kStartNode)),
+       node_point(analysis_report::line_field(l, f::kEndNode)));
   }
 }
 
@@ -111,7 +123,8 @@ std::string analysis_diagram::case_maximum() const {
 
 gui::TColor analysis_diagram::usage_colour(int member, int kind) const {
   if (kind > 2) return kWhite;
-  const double u = real_of(get_record_field(report.compliance_line(member, report.current_case), f::kGoverningRatio));
+  const double u =
+      analysis_report::line_number(report.compliance_line(member, report.current_case), f::kGoverningRatio);
   if (u > 100) return kRed;
   if (u > 80) return kPink;
   if (u > 60) return kBlue;
@@ -168,7 +181,8 @@ void analysis_diagram::draw_member_loads(gui::TDeviceContext& dc, gui::TColor co
   dc.SelectPen(colour, gui::TPenStyle::psSolid, 0);
   each_member([&](int m, TPoint s, TPoint e) {
     const std::string& l = report.result_line(m, report.current_case);
-    const double x = real_of(get_record_field(l, f::kLoadX)) * 300, y = real_of(get_record_field(l, f::kLoadY)) * 300;
+    const double x = analysis_report::line_number(l, f::kLoadX) * 300,
+                 y = analysis_report::line_number(l, f::kLoadY) * 300;
     if (x != 0) draw_load_hatch(dc, s, e, x, x > 0 ? 0 : 180);
     if (y != 0) draw_load_hatch(dc, s, e, y, y > 0 ? 90 : 270);
   });
@@ -176,12 +190,12 @@ void analysis_diagram::draw_member_loads(gui::TDeviceContext& dc, gui::TColor co
 
 void analysis_diagram::draw_node_forces(gui::TDeviceContext& dc, bool printed) const {
   for (int i = 0; i < report.node_count; ++i) {
-    const double force = real_of(get_record_field(report.node_line(i, report.current_case), f::kForceY));
+    const double force = analysis_report::line_number(report.node_line(i, report.current_case), f::kForceY);
     if (force == 0) continue;
     dc.SelectPen(printed ? kGrey : force > 0 ? kRed : kBlue, gui::TPenStyle::psSolid, 0);
     const std::string& base = report.node_line(i, 0);
-    const real_point a{std::trunc(real_of(get_record_field(base, f::kX))),
-                       std::trunc(real_of(get_record_field(base, f::kY)))};
+    const real_point a{std::trunc(analysis_report::line_number(base, f::kX)),
+                       std::trunc(analysis_report::line_number(base, f::kY))};
     real_point b{a.x, a.y - std::trunc(0.3 * force)};
     const double d = direction(a, b);
     const real_point c = polar(a, d, 150), p1{c.x + 50, c.y}, p2{c.x - 50, c.y};
@@ -203,8 +217,8 @@ void analysis_diagram::draw_deflected_shape(gui::TDeviceContext& dc, gui::TColor
   const int offset = report.current_case * report.node_count;
   for (int m = 0; m < report.member_count; ++m) {
     const std::string& l = report.result_line(m, 0);
-    line(dc, point_at(deflected_node_point(get_record_field(l, f::kStartNode), offset)),
-         point_at(deflected_node_point(get_record_field(l, f::kEndNode), offset)));
+    line(dc, point_at(deflected_node_point(analysis_report::line_field(l, f::kStartNode), offset)),
+         point_at(deflected_node_point(analysis_report::line_field(l, f::kEndNode), offset)));
   }
 }
 
@@ -215,8 +229,8 @@ void analysis_diagram::draw_shear_outlines(gui::TDeviceContext& dc, bool printed
     dc.SelectPen(printed ? kGrey : colour, gui::TPenStyle::psSolid, 0);
     const std::string& l = report.result_line(m, report.current_case);
     const double a = direction(real(s), real(e));
-    const real_point p = polar(real(s), a + 90, real_of(get_record_field(l, f::kShearA)) * 0.3);
-    const real_point q = polar(real(e), a + 90, real_of(get_record_field(l, f::kShearB)) * 0.3);
+    const real_point p = polar(real(s), a + 90, analysis_report::line_number(l, f::kShearA) * 0.3);
+    const real_point q = polar(real(e), a + 90, analysis_report::line_number(l, f::kShearB) * 0.3);
     auto at = [&](real_point r) { return to_device(r.x, r.y); };
     const TPoint outline[] = {point_at(s), at(p), at(q), point_at(e)};
     dc.Polyline(outline);
@@ -232,7 +246,7 @@ std::vector<TPoint> analysis_diagram::bending_points(int member, TPoint s, TPoin
   const int fields[] = {f::kMomentA, f::kMomentB, f::kMomentC, f::kMomentD, f::kMomentE};
   std::vector<TPoint> points;
   for (int k = 0; k < 5; ++k) {
-    const real_point p = polar(polar(a, d, len * 0.25 * k), d + 90, real_of(get_record_field(l, fields[k])) * 0.002);
+    const real_point p = polar(polar(a, d, len * 0.25 * k), d + 90, analysis_report::line_number(l, fields[k]) * 0.002);
     points.push_back(to_device(p.x, p.y));
   }
   return points;
@@ -244,7 +258,7 @@ void analysis_diagram::draw_release_circles(gui::TDeviceContext& dc, double radi
   dc.SelectNullBrush();
   const int r = static_cast<int>(radius);
   each_member([&](int m, TPoint s, TPoint e) {
-    const std::string fixity = get_record_field(report.result_line(m, 0), f::kFixity);
+    const std::string fixity = analysis_report::line_field(report.result_line(m, 0), f::kFixity);
     for (std::size_t end = 0; end < 2 && end < fixity.size(); ++end) {
       if (fixity[end] != 'R') continue;
       const real_point from = real(end == 0 ? s : e), towards = real(end == 0 ? e : s);
@@ -260,8 +274,8 @@ void analysis_diagram::draw_node_numbers(gui::TDeviceContext& dc) const {
   dc.SelectPointFont("Arial", 70);
   for (int i = 0; i < report.node_count; ++i) {
     const std::string& l = report.node_line(i, 0);
-    const TPoint p =
-        to_device(std::trunc(real_of(get_record_field(l, f::kX))), std::trunc(real_of(get_record_field(l, f::kY))));
+    const TPoint p = to_device(std::trunc(analysis_report::line_number(l, f::kX)),
+                               std::trunc(analysis_report::line_number(l, f::kY)));
     draw_centred(dc, p, p, number(i + 1));
   }
 }
@@ -278,9 +292,9 @@ void analysis_diagram::draw_supports(gui::TDeviceContext& dc, bool printed) cons
   }
   for (int i = 0; i < report.node_count; ++i) {
     const std::string& l = report.node_line(i, 0);
-    const std::string code = get_record_field(l, f::kRestraint);
+    const std::string code = analysis_report::line_field(l, f::kRestraint);
     if (code == "RRR") continue;
-    const real_point a{real_of(get_record_field(l, f::kX)), real_of(get_record_field(l, f::kY))};
+    const real_point a{analysis_report::line_number(l, f::kX), analysis_report::line_number(l, f::kY)};
     auto triangle = [&](double d1, double d2) {
       const real_point p = polar(a, d1, side), q = polar(a, d2, side);
       const TPoint t[] = {to_device(std::trunc(a.x), std::trunc(a.y)), to_device(p.x, p.y), to_device(q.x, q.y),
@@ -358,7 +372,7 @@ void analysis_diagram::draw_line_diagram(gui::TDeviceContext& dc, const gui::TRe
       break;
     case 4:
       each_member([&](int m, TPoint s, TPoint e) {
-        dc.SelectPen(axial_colour(real_of(get_record_field(report.result_line(m, report.current_case), f::kAxial))),
+        dc.SelectPen(axial_colour(analysis_report::line_number(report.result_line(m, report.current_case), f::kAxial)),
                      gui::TPenStyle::psSolid, 0);
         line(dc, point_at(s), point_at(e));
       });
@@ -436,13 +450,14 @@ void analysis_diagram::draw_page_header(gui::TDeviceContext& dc) const {
   dc.SelectPointFont("Arial", 100);
   const std::string truss[] = {"Design Code = " + report.design_code,
                                "Overall Status = " + report.overall_status + " " + report.overall_usage + "%",
-                               "System = " + get_record_field(report.report_header, f::kSystemName),
-                               "Truss = " + get_record_field(report.report_header, f::kTrussName)};
+                               "System = " + analysis_report::line_field(report.report_header, f::kSystemName),
+                               "Truss = " + analysis_report::line_field(report.report_header, f::kTrussName)};
   for (int k = 0; k < 4; ++k)
     text_at(dc, window_width - steps(100), top + (k + 1) * d, truss[k], gui::TA_RIGHT | gui::TA_TOP);
   const char* labels[] = {"Company = ", "Client = ", "Job No. = ", "Dwg No. = ", "Print Date = "};
   for (int k = 0; k < 5; ++k)
-    text_at(dc, d, top + (k + 1) * d, labels[k] + get_record_field(report.job_record, k), gui::TA_LEFT | gui::TA_TOP);
+    text_at(dc, d, top + (k + 1) * d, labels[k] + analysis_report::line_field(report.job_record, k),
+            gui::TA_LEFT | gui::TA_TOP);
   draw_supports(dc, true);
   // The relative scale bar: 2000 drawing units at the truss's scale.
   const int a = window_width / 2, y = -4 * d;
@@ -485,7 +500,7 @@ void analysis_diagram::print_diagram_page(gui::TDeviceContext& dc, int kind, con
       each_member([&](int m, TPoint s, TPoint e) {
         if (length(real(s), real(e)) <= 150) return;
         draw_centred(dc, point_at(s), point_at(e),
-                     axial_letter(real_of(get_record_field(report.result_line(m, c), f::kAxial))));
+                     axial_letter(analysis_report::line_number(report.result_line(m, c), f::kAxial)));
       });
       break;
     case 5:
@@ -512,7 +527,7 @@ void analysis_diagram::print_summary_page(gui::TDeviceContext& dc) {
   dc.SelectPointFont("Arial", 300);
   text_at(dc, w / 2, top + steps(100), "Engineering Design Summary", gui::TA_CENTER | gui::TA_TOP);
   dc.SelectPointFont("Arial", 100);
-  auto job = [&](int n) { return get_record_field(report.job_record, n); };
+  auto job = [&](int n) { return analysis_report::line_field(report.job_record, n); };
   const std::pair<int, std::pair<std::string, std::string>> summary[] = {
       {1, {"Company", job(0)}},
       {2, {"Client", job(1)}},
@@ -529,19 +544,19 @@ void analysis_diagram::print_summary_page(gui::TDeviceContext& dc) {
     text_at(dc, steps(1025), top + steps(450) + k * d, text.second, gui::TA_LEFT | gui::TA_TOP);
   }
   const int c = report.case_count;
-  const std::string loading = get_record_field(report.report_header, c + f::kLoadingAfterCases);
+  const std::string loading = analysis_report::line_field(report.report_header, c + f::kLoadingAfterCases);
   const std::string wind = loading.find('-') == std::string::npos ? loading : text_before_dash(loading);
   const std::string roof_load =
       loading.find('-') == std::string::npos ? loading : loading.substr(loading.find('-') + 1);
   const std::pair<std::string, std::string> input[] = {
-      {"Truss ID", get_record_field(report.report_header, f::kTrussName)},
-      {"System", get_record_field(report.report_header, f::kSystemName)},
+      {"Truss ID", analysis_report::line_field(report.report_header, f::kTrussName)},
+      {"System", analysis_report::line_field(report.report_header, f::kSystemName)},
       {"Design Code", report.design_code},
       {"Wind Speed", wind},
       {"Roof Load", roof_load},
-      {"Truss Spacing", get_record_field(report.report_header, c + f::kSpacingAfterCases)},
-      {"BC Restraint", get_record_field(report.report_header, c + f::kBottomRestraintAfterCases)},
-      {"TC Restraint", get_record_field(report.report_header, c + f::kTopRestraintAfterCases)}};
+      {"Truss Spacing", analysis_report::line_field(report.report_header, c + f::kSpacingAfterCases)},
+      {"BC Restraint", analysis_report::line_field(report.report_header, c + f::kBottomRestraintAfterCases)},
+      {"TC Restraint", analysis_report::line_field(report.report_header, c + f::kTopRestraintAfterCases)}};
   for (int k = 1; k <= 8; ++k) {
     const auto& [label, value] = input[k - 1];
     text_at(dc, w / 2, top + steps(450) + k * d, label, gui::TA_LEFT | gui::TA_TOP);
@@ -559,7 +574,7 @@ void analysis_diagram::print_summary_page(gui::TDeviceContext& dc) {
   for (int n = 1; n <= c; ++n) {
     const int x2 = steps(900) + x1, x3 = steps(900) + x2;
     text_at(dc, x1, y, "Load Case " + number(n), gui::TA_LEFT | gui::TA_TOP);
-    text_at(dc, x2, y, get_record_field(report.report_header, n + 2), gui::TA_LEFT | gui::TA_TOP);
+    text_at(dc, x2, y, analysis_report::line_field(report.report_header, n + 2), gui::TA_LEFT | gui::TA_TOP);
     text_at(dc, x3, y,
             (static_cast<std::size_t>(n - 1) < report.case_maxima.size()
                  ? report.case_maxima[static_cast<std::size_t>(n - 1)]

@@ -8,10 +8,13 @@
 #include <fstream>
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/record_texts.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/support/trussoutput_fields.h"
 
 namespace {
@@ -20,7 +23,21 @@ namespace f = trussoutput;
 
 const std::string kEmpty;
 
-double report_real(const std::string& text) { return std::atof(text.c_str()); }
+double report_real(const std::string& text) {
+  double value = 0;
+  return number_refusal(text, value).empty() ? value : 0;  // the file's numbers were checked when read
+}
+
+// The number fields of the file's node, member result and compliance lines, checked when it is read.
+void check_result_numbers(const std::string& path, const std::vector<std::string>& lines, long first_line,
+                          std::initializer_list<int> fields) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (record_field_count(lines[i]) == 0) continue;  // a line the file does not hold reads as none
+    const kept_record line =
+        kept_record_of(lines[i], "results line", path + ", line " + std::to_string(first_line + static_cast<long>(i)));
+    for (int n : fields) line.trailing_number(n, "field " + std::to_string(n), 0);
+  }
+}
 // A count of the results file's counts line, read whole: one the line leaves out is 0, one that is
 // no whole number is refused naming the file's line, never read as its leading digits.
 int integer_of(const std::string& text) {
@@ -28,7 +45,9 @@ int integer_of(const std::string& text) {
   return static_cast<int>(number_or_refuse(text, "the analysis results' counts line", "a count", {-1e6, 1e6}));
 }
 
-std::string number(const std::string& text, int decimals) { return reformat_number(text, 2, decimals); }
+std::string number(const std::string& text, int decimals) {
+  return truss_views::shown_number(text, [decimals](double v) { return format_real(v, 2, decimals); });
+}
 std::string real_text(double value, int decimals) { return format_real(value, 2, decimals); }
 std::string row_number(int i) { return format_integer(i + 1, 2, 0); }
 
@@ -43,7 +62,15 @@ const char* const analysis_report::kPageNames[kPages + 1] = {"Node Input",      
                                                              "Member Capacities",  "Code Compliance", "Line Diagram"};
 
 std::string analysis_report::field(const std::vector<std::string>& block, std::size_t r, int n) {
-  return r < block.size() ? get_record_field(block[r], n) : std::string();
+  return r < block.size() ? line_field(block[r], n) : std::string();
+}
+
+std::string analysis_report::line_field(const std::string& line, int n) { return truss_views::shown_word(line, n); }
+
+double analysis_report::line_number(const std::string& line, int n) {
+  if (trimmed(line).empty()) return 0;  // a line the file does not hold
+  return kept_record_of(line, "results line", std::string("the analysis results (") + trussoutput::kFileName + ")")
+      .trailing_number(n, "field " + std::to_string(n), 0);
 }
 
 const std::string& analysis_report::node_line(int node, int load_case) const {
@@ -83,12 +110,12 @@ void analysis_report::read_results(const std::string& path) {
   };
   report_header = next();
   const std::string counts = next();
-  node_count = std::max(0, integer_of(get_record_field(counts, f::kNodeCount)));
-  member_count = std::max(0, integer_of(get_record_field(counts, f::kMemberCount)));
-  case_count = std::max(0, integer_of(get_record_field(counts, f::kCaseCount)));
-  service_case_count = integer_of(get_record_field(counts, f::kServiceCaseCount));
-  overall_usage = get_record_field(counts, f::kOverallUsage);
-  overall_status = get_record_field(counts, f::kOverallStatus);
+  node_count = std::max(0, integer_of(line_field(counts, f::kNodeCount)));
+  member_count = std::max(0, integer_of(line_field(counts, f::kMemberCount)));
+  case_count = std::max(0, integer_of(line_field(counts, f::kCaseCount)));
+  service_case_count = integer_of(line_field(counts, f::kServiceCaseCount));
+  overall_usage = line_field(counts, f::kOverallUsage);
+  overall_status = line_field(counts, f::kOverallStatus);
   auto block = [&](std::vector<std::string>& lines, long count) {
     lines.clear();
     for (long i = 0; i < count; ++i) lines.push_back(next());
@@ -98,12 +125,24 @@ void analysis_report::read_results(const std::string& path) {
   block(member_section_records, member_count);
   block(member_property_records, member_count);
   member_usages.clear();
-  for (const std::string& line : member_property_records) member_usages.push_back(get_record_field(line, f::kUsage));
+  for (const std::string& line : member_property_records) member_usages.push_back(line_field(line, f::kUsage));
   block(member_extra_records, member_count);
   block(member_result_records, members);
   block(capacity_records, member_count);
   block(compliance_records, members);
-  design_code = get_record_field(report_header, f::kDesignCode);
+  design_code = line_field(report_header, f::kDesignCode);
+  // The numbers the tables weigh and the diagram draws with.
+  const long first_node_line = 3;
+  check_result_numbers(path, node_records, first_node_line,
+                       {f::kX, f::kY, f::kForceX, f::kForceY, f::kMoment, f::kDisplacementX, f::kDisplacementY,
+                        f::kRotation, f::kReactionX, f::kReactionY, f::kJointLoad, f::kJointCapacity});
+  const long first_result_line = first_node_line + nodes + 3L * member_count;
+  check_result_numbers(path, member_result_records, first_result_line,
+                       {f::kStartNode, f::kEndNode, f::kSegmentLength, f::kDesignY, f::kLoadX, f::kLoadY, f::kAxial,
+                        f::kMomentA, f::kMomentE, f::kMomentC, f::kShearA, f::kShearB, f::kDisplacementA,
+                        f::kDisplacementC, f::kMomentB, f::kMomentD, f::kDesignX});
+  check_result_numbers(path, compliance_records, first_result_line + members + member_count,
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 }
 
 void analysis_report::find_critical_case() {
@@ -111,7 +150,7 @@ void analysis_report::find_critical_case() {
   for (int c = 0; c < case_count; ++c) {
     double maximum = 0;
     for (int m = 0; m < member_count; ++m) {
-      const double v = report_real(get_record_field(compliance_line(m, c), f::kGoverningRatio));
+      const double v = line_number(compliance_line(m, c), f::kGoverningRatio);
       if (v >= maximum) maximum = v;
     }
     case_maxima.push_back(real_text(maximum, 0));
@@ -132,7 +171,7 @@ int analysis_report::start_case() const {
 
 std::string analysis_report::case_entry(int n) const {
   std::string entry =
-      "Load Case " + format_integer(n, 2, 0) + " (" + get_record_field(report_header, f::kFirstCaseName - 1 + n) + ")";
+      "Load Case " + format_integer(n, 2, 0) + " (" + line_field(report_header, f::kFirstCaseName - 1 + n) + ")";
   if (n <= service_case_count) entry += " Service";
   return entry;
 }
@@ -141,8 +180,8 @@ std::string analysis_report::status_text() const {
   const std::string maximum = current_case >= 0 && static_cast<std::size_t>(current_case) < case_maxima.size()
                                   ? case_maxima[static_cast<std::size_t>(current_case)]
                                   : std::string();
-  return "Truss = " + get_record_field(report_header, f::kTrussName) +
-         "     System = " + get_record_field(report_header, f::kSystemName) + "     Status = " + overall_status + " " +
+  return "Truss = " + line_field(report_header, f::kTrussName) +
+         "     System = " + line_field(report_header, f::kSystemName) + "     Status = " + overall_status + " " +
          overall_usage + "%" + "     Code = " + design_code + "   Case Status = " + maximum + "%";
 }
 
@@ -192,7 +231,7 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
   if (page == 0 || page == 4) {
     for (int i = 0; i < node_count; ++i) {
       const std::string &a = node_line(i, 0), &b = node_line(i, c);
-      auto v = [&](const std::string& line, int n) { return get_record_field(line, n); };
+      auto v = [&](const std::string& line, int n) { return line_field(line, n); };
       if (page == 0) {
         rows.push_back({row_number(i), number(v(a, f::kX), 0), number(v(a, f::kY), 0), v(a, f::kRestraint),
                         number(v(a, f::kMemberQuantity), 0), number(v(b, f::kForceX), 2), number(v(b, f::kForceY), 2),
@@ -219,16 +258,16 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
       case 1: {
         const std::string &a = result_line(m, 0), &b = result_line(m, c);
         row.insert(row.end(), {usage, pair ? s(f::kSectionName) + "/" + s(f::kSecondSectionName) : s(f::kSectionName),
-                               number(s(f::kSectionCount), 0), number(get_record_field(a, f::kStartNode), 0),
-                               number(get_record_field(a, f::kEndNode), 0), get_record_field(a, f::kFixity),
-                               number(get_record_field(a, f::kSegmentLength), 0),
-                               number(get_record_field(a, f::kDesignX), 0), number(get_record_field(a, f::kDesignY), 0),
-                               number(get_record_field(b, f::kLoadX), 3), number(get_record_field(b, f::kLoadY), 3)});
+                               number(s(f::kSectionCount), 0), number(line_field(a, f::kStartNode), 0),
+                               number(line_field(a, f::kEndNode), 0), line_field(a, f::kFixity),
+                               number(line_field(a, f::kSegmentLength), 0), number(line_field(a, f::kDesignX), 0),
+                               number(line_field(a, f::kDesignY), 0), number(line_field(b, f::kLoadX), 3),
+                               number(line_field(b, f::kLoadY), 3)});
         break;
       }
       case 2: {
         const std::string d = s(f::kDimensions);
-        auto dim = [&](int n, int decimals) { return number(get_record_field(d, n), decimals); };
+        auto dim = [&](int n, int decimals) { return number(line_field(d, n), decimals); };
         row.insert(row.end(), {pair ? s(f::kSecondSectionName) : s(f::kSectionName), usage,
                                pair ? s(f::kSecondShape) : s(f::kShape), number(s(f::kSectionCount), 0), dim(0, 1),
                                dim(1, 1), dim(2, 1), dim(3, 1), dim(4, 2), dim(5, 0), dim(6, 0)});
@@ -243,7 +282,7 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
       }
       case 5: {
         const std::string& r = result_line(m, c);
-        auto v = [&](int n) { return get_record_field(r, n); };
+        auto v = [&](int n) { return line_field(r, n); };
         const double axial = report_real(v(f::kAxial));
         const double a = report_real(v(f::kDisplacementA)), cc = report_real(v(f::kDisplacementC));
         row.insert(row.end(), {usage, number(v(f::kDisplacementA), 2), real_text((a + cc) * 0.5, 2),
@@ -261,7 +300,7 @@ std::vector<std::vector<std::string>> analysis_report::page_rows(int page) const
       case 7:
         row.push_back(usage);
         for (int k = 0; k < f::kRatios; ++k)
-          row.push_back(number(get_record_field(compliance_line(m, c), f::kFirstRatio + k), 0) + "%");
+          row.push_back(number(line_field(compliance_line(m, c), f::kFirstRatio + k), 0) + "%");
         break;
       default: return rows;
     }
@@ -279,7 +318,7 @@ std::string analysis_report::grid_line(const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> analysis_report::report_header_lines() const {
-  auto job = [&](int n) { return get_record_field(job_record, n); };
+  auto job = [&](int n) { return line_field(job_record, n); };
   return {get_dialog_title() + " Truss Analysis Report",
           "XA",
           label_value_line("Company Name", job(0)),
@@ -288,8 +327,8 @@ std::vector<std::string> analysis_report::report_header_lines() const {
           label_value_line("Drawing Name", job(3)),
           label_value_line("Print date", job(4)),
           " ",
-          label_value_line("Truss Name", get_record_field(report_header, f::kTrussName)),
-          label_value_line("System Name", get_record_field(report_header, f::kSystemName)),
+          label_value_line("Truss Name", line_field(report_header, f::kTrussName)),
+          label_value_line("System Name", line_field(report_header, f::kSystemName)),
           label_value_line("Design Code", design_code),
           label_value_line("Status", overall_status),
           "XA",
@@ -345,11 +384,11 @@ std::string analysis_report::materials_used_text() const {
 std::vector<double> analysis_report::support_reaction_extremes(bool up) const {
   std::vector<double> extremes;
   for (int i = 0; i < node_count; ++i) {
-    const std::string restraint = get_record_field(node_line(i, 0), f::kRestraint);
+    const std::string restraint = line_field(node_line(i, 0), f::kRestraint);
     if (restraint.empty() || restraint == "RRR") continue;
     double e = 0;
     for (int c = 0; c < case_count; ++c) {
-      const double v = report_real(get_record_field(node_line(i, c), f::kReactionY));
+      const double v = line_number(node_line(i, c), f::kReactionY);
       if (up ? v >= e : v <= e) e = v;
     }
     extremes.push_back(e);

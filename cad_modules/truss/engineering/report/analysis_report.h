@@ -3,7 +3,8 @@
 // governing load case, the load-case entries and status line, the eight table pages with their
 // headings and cells as shown, and the plain-text report of the pages on a fixed-pitch grid.
 // Records stay the file's lines and are split when a value is needed; a missing line or field
-// reads as an empty text (0 where it is a number).
+// reads as an empty text (0 where it is a number), and a number field that is there and no
+// number refuses the file, naming its line and field.
 #pragma once
 
 #include <string>
@@ -49,6 +50,11 @@ class analysis_report {
 
   // Field f of record r of a block, "" past its end; the block line of item i in case c.
   static std::string field(const std::vector<std::string>& block, std::size_t r, int f);
+  // Field n of a line of the file, "" where the line ends before it (or is none); the same read
+  // whole as a number, 0 there. The numbers the diagram and the tables take are checked when the
+  // file is read, so a damaged one is refused naming the file's line before anything is shown.
+  static std::string line_field(const std::string& line, int n);
+  static double line_number(const std::string& line, int n);
   const std::string& node_line(int node, int load_case) const;
   const std::string& result_line(int member, int load_case) const;
   const std::string& compliance_line(int member, int load_case) const;

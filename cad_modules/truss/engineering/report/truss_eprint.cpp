@@ -404,9 +404,9 @@ void truss_eprint::print_job_block(drawing& d) {
       // The top chord is held by its battens (the batten record's spacing), the bottom chord by its
       // ceiling (the load record's), as the analysis takes their restraint lengths.
       {"Top Chord Restraints:",
-       truss_views::shown_number(get_record_field(list_entry(d.t.batten_records, d.index), 7), length)},
+       truss_views::shown_number(truss_views::shown_word(list_entry(d.t.batten_records, d.index), 7), length)},
       {"Bottom Chord Restraints:",
-       truss_views::shown_number(get_record_field(list_entry(d.t.load_records, d.index), 7), length)}};
+       truss_views::shown_number(truss_views::shown_word(list_entry(d.t.load_records, d.index), 7), length)}};
   // The values end past the longest label and its value, whatever the system's name.
   for (const auto& [label, value] : rows)
     w = std::max(w, static_cast<double>(std::abs(d.dc.GetTextExtent(label + "  " + value).cx)));
@@ -425,7 +425,7 @@ void truss_eprint::print_loads_block(drawing& d) {
   const double w = std::abs(e.cx), row = 1.05 * std::abs(e.cy), x = d.a().right - 125;
   const std::string load = list_entry(d.t.load_records, d.index);
   auto value = [&](double kpa) { return pressure_to_text(d.mode(), kpa) + unit; };
-  auto field = [&](int n) { return truss_views::shown_number(get_record_field(load, n), value); };
+  auto field = [&](int n) { return truss_views::shown_number(truss_views::shown_word(load, n), value); };
   // The deflection and joint ratios fail a truss whatever its members' ratios are: they are on the
   // page, so that the status's percentage is one of the ratios printed (500 % the most either reads).
   const std::pair<std::string, std::string> rows[] = {
@@ -457,7 +457,7 @@ void truss_eprint::print_header(drawing& d) {
   const int h = text_height(d.dc, 125), m = h / 2;
   const truss_print::area& a = d.a();
   d.text("Engineering Status = " + d.t.status_text, {a.left + 125.0, static_cast<double>(a.bottom + m)}, "BL");
-  d.text("Design Code = " + get_record_field(list_entry(d.t.load_records, d.index), 0),
+  d.text("Design Code = " + truss_views::shown_word(list_entry(d.t.load_records, d.index), 0),
          {static_cast<double>(a.right - m), static_cast<double>(a.top - m)}, "TR");
   d.text("Maximum for this Load Case = " + percent(std::min(500.0, d.case_maximum(d.load_case))),
          {static_cast<double>(a.right - m), static_cast<double>(a.bottom + m)}, "BR");
@@ -469,7 +469,7 @@ void truss_eprint::print_header(drawing& d) {
 void truss_eprint::print_summary_header(drawing& d) {
   const int h = text_height(d.dc, 125), m = h / 2;
   const truss_print::area& a = d.a();
-  d.text("Design Code = " + get_record_field(list_entry(d.t.load_records, d.index), 0),
+  d.text("Design Code = " + truss_views::shown_word(list_entry(d.t.load_records, d.index), 0),
          {static_cast<double>(a.right - m), static_cast<double>(a.top - m)}, "TR");
   d.text("Engineering Status = " + d.t.status_text, {a.left + 125.0, static_cast<double>(a.top - m)}, "TL");
 }

@@ -89,7 +89,7 @@ void truss_ereport::draw_header(const truss_globals& t, int index) {
   rectangle(x_left, y0, x_right, y0 - 10 * h);
   const int w = (area.right - 2 * h - area.left) / 4;
   const double c0 = x_left + 0.5 * h, c1 = c0 + w, c2 = c0 + 2 * w, c3 = c0 + 3 * w;
-  auto job = [&](int n) { return get_record_field(t.job_details, n); };
+  auto job = [&](int n) { return truss_views::shown_word(t.job_details, n); };
   const struct {
     double down;
     double x;
@@ -103,7 +103,7 @@ void truss_ereport::draw_header(const truss_globals& t, int index) {
                {7.5, c0, "Job Ref:"},
                {7.5, c1, job(2)},
                {7.5, c2, "Design Code"},
-               {7.5, c3, get_record_field(list_entry(t.load_records, index), 0)},
+               {7.5, c3, truss_views::shown_word(list_entry(t.load_records, index), 0)},
                {8.5, c0, "Designer:"},
                {8.5, c1, job(7)},
                {8.5, c2, "Report Date:"},
@@ -292,7 +292,7 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   oy -= 2 * h;
   for (int k = 0; k < c; ++k) {
     const std::string& line = t.member_rows[static_cast<std::size_t>(k)];
-    auto f = [&](int n) { return get_record_field(line, n); };
+    auto f = [&](int n) { return truss_views::shown_word(line, n); };
     text(text_past_dash(f(0)), ox, oy, "TL");
     text(f(1), ox + u, oy, "TL");
     text(f(2), ox + 3 * u, oy, "TL");
@@ -313,8 +313,8 @@ void truss_ereport::print_materials_usage(truss_globals& t) {
   // A part row holds the total over the truss quantity: one truss's count beside it.
   const double trusses = std::trunc(t.quantity);
   for (const std::string& line : t.part_rows) {
-    const std::string total_text = get_record_field(line, 1);
-    text(get_record_field(line, 0), ox + 3 * u, oy, "TL");
+    const std::string total_text = truss_views::shown_word(line, 1);
+    text(truss_views::shown_word(line, 0), ox + 3 * u, oy, "TL");
     text(truss_views::shown_number(total_text,
                                    [&](double total) { return format_real(trusses > 0 ? total / trusses : 0, 2, 0); }),
          ox + 7 * u, oy, "TR");
@@ -372,10 +372,11 @@ truss_ereport::table truss_ereport::material_inputs(const truss_globals& t) cons
     }
     const std::string d = list_entry(t.element_dimensions, i);
     const auto length = [&](int n, int places) {
-      return truss_views::shown_number(get_record_field(d, n), [&](double v) { return length_to_text(m, v, places); });
+      return truss_views::shown_number(truss_views::shown_word(d, n),
+                                       [&](double v) { return length_to_text(m, v, places); });
     };
     const auto stress = [&](int n) {
-      return truss_views::shown_number(get_record_field(d, n), [&](double v) { return stress_to_text(m, v); });
+      return truss_views::shown_number(truss_views::shown_word(d, n), [&](double v) { return stress_to_text(m, v); });
     };
     out.rows.push_back({name, list_entry(t.element_shapes, i), length(0, 1), length(1, 1), length(2, 1), length(3, 1),
                         length(4, 2), stress(5), stress(6)});

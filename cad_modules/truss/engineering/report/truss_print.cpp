@@ -12,6 +12,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "truss/drawing/truss_fabrication.h"
+#include "truss/engineering/shown_number.h"
 #include "truss/model/truss_geometry.h"
 #include "truss/support/material_records.h"
 #include "truss/support/support_routines.h"
@@ -26,7 +27,20 @@ gui::TPoint sheet_point(truss_point p) { return {static_cast<int>(p.x), static_c
 // Field n of a member's material or a joint's fixing record as the page prints it, read whole; a
 // placeholder ("x") or a field the record leaves out is 0, one that is no number is refused.
 double number_field(const std::string& record, int n) {
-  return field_or_unset(record, n, "the record " + get_record_field(record, 0), "a number");
+  return field_or_unset(record, n, "the record " + truss_views::shown_word(record, 0), "a number");
+}
+
+// The number of one of the program's own member marks ("B12": 12, the digits after its letter),
+// by a whole-number rule on the digits it wrote; false for a mark that holds other characters
+// there (one edited by hand), which the page shows as it stands with a question mark.
+bool mark_number(const std::string& digits, long& out) {
+  if (digits.empty() || digits.size() > 9) return false;
+  out = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    out = out * 10 + (c - '0');
+  }
+  return true;
 }
 std::string trimmed(const std::string& text) {
   const std::size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
@@ -130,18 +144,19 @@ void truss_print::draw_sheet_frame(const truss_globals& t, gui::TDeviceContext& 
   // The title block: company, drawing, sheet and client one after another, the job at the right.
   std::string dwgname;
   get_sysvar_string("dwgname", dwgname);
-  const std::string company = trimmed(get_record_field(t.job_details, 0));
+  const std::string company = trimmed(truss_views::shown_word(t.job_details, 0));
   const int h0 = set_font_and_measure(dc, 90, company + "  ").cy;
   const int y = a.bottom + static_cast<int>(0.25 * h0);
   double x = a.left + static_cast<int>(0.5 * h0);
   for (const std::string& text :
        {company, "Dwg " + dwgname,
         "Sheet " + format_integer(sheet_number, 2, 0) + " of " + format_integer(sheet_count, 2, 0),
-        "Client " + trimmed(get_record_field(t.job_details, 1))}) {
+        "Client " + trimmed(truss_views::shown_word(t.job_details, 1))}) {
     print_text(dc, text, x, y, "BL");
     x += set_font_and_measure(dc, 90, text + "  ").cx;
   }
-  print_text(dc, "J/No. " + trimmed(get_record_field(t.job_details, 2)), a.right - static_cast<int>(0.5 * h0), y, "BR");
+  print_text(dc, "J/No. " + trimmed(truss_views::shown_word(t.job_details, 2)), a.right - static_cast<int>(0.5 * h0), y,
+             "BR");
   a.bottom = strip;
   dc.SelectPen(gui::clBlack, gui::TPenStyle::psSolid, 0);
 }
@@ -167,7 +182,7 @@ void truss_print::plumb_point(truss_point p, truss_point q, truss_point& r) {
 
 void truss_print::draw_members(const truss_globals& t, gui::TDeviceContext& dc) {
   // The inset is the first word of geometry field 19 ("50 20").
-  const double web_inset = field_or_unset(get_record_field(t.geometry_record, 19), 0,
+  const double web_inset = field_or_unset(truss_views::shown_word(t.geometry_record, 19), 0,
                                           "the geometry record of truss " + t.truss_label, "the web inset (field 19)");
   const auto groups = member_groups(t);
   for (int g = 0; g < 5; ++g) {
@@ -183,7 +198,7 @@ void truss_print::draw_members(const truss_globals& t, gui::TDeviceContext& dc) 
       if (m.flag2 == 1) plumb_point(e, pa, pb);
       const gui::TPoint outline[] = {sheet_point(s), sheet_point(e), sheet_point(pb), sheet_point(pa), sheet_point(s)};
       dc.Polyline(outline);
-      if (get_record_field(m.name1, 17) != "D") continue;
+      if (truss_views::shown_word(m.name1, 17) != "D") continue;
       s = polar_point(s, a, inset), pa = polar_point(pa, a, inset);
       e = polar_point(e, a + kSheetPi, inset), pb = polar_point(pb, a + kSheetPi, inset);
       dc.SelectBrush(kSheetGrey);
@@ -217,7 +232,7 @@ void truss_print::build_member_list(const truss_globals& t, gui::TDeviceContext&
 void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc, const member_table& members) {
   for (int i = 0; i < members.count(); ++i) {
     const member_table::member m = members.get_member(i);
-    const std::string full = get_record_field(m.name1, 18), mark = text_past_dash(full);
+    const std::string full = truss_views::shown_word(m.name1, 18), mark = text_past_dash(full);
     const double a = line_angle(m.start, m.end);
     if (distance_2d(m.start, m.end) >= 199) {
       const double turned = normalise_direction_degrees(a);
@@ -232,8 +247,11 @@ void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc,
         print_text(dc, text, p.x, p.y, "TL");
       };
       label_point(mark, 0);
-      if (get_record_field(m.name1, 17) == "D" && !mark.empty()) {
-        const std::string twin = mark.substr(0, 1) + format_real(text_to_real(mark.substr(1)) + 1, 2, 0);
+      if (truss_views::shown_word(m.name1, 17) == "D" && !mark.empty()) {
+        long number = 0;
+        const std::string twin = mark_number(mark.substr(1), number)
+                                     ? mark.substr(0, 1) + format_real(static_cast<double>(number + 1), 2, 0)
+                                     : mark + "?";
         // The twin lies the member's depth further across, on the other side of the first move.
         label_point(twin, -(0.54 * 2 * std::abs(dc.GetTextExtent(twin).cy)) - number_field(m.name1, 1));
       }
@@ -244,7 +262,7 @@ void truss_print::label_members(const truss_globals& t, gui::TDeviceContext& dc,
 
 void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& dc, const member_table& members, int i) {
   const member_table::member m = members.get_member(i);
-  const std::string k = get_record_field(m.name1, 18);
+  const std::string k = truss_views::shown_word(m.name1, 18);
   const std::string key = (k.size() > 7 ? k.substr(7, 1) : std::string()) + k;
   const double length = evaluate_member(members, i);
   const std::string length_text = metric_to_unit_text(length, t.lunits, t.luprec);
@@ -252,18 +270,20 @@ void truss_print::add_member_line(const truss_globals& t, gui::TDeviceContext& d
   auto width = [&](const std::string& text) { return static_cast<double>(std::abs(dc.GetTextExtent(text).cx)); };
   length_width = std::max(length_width, width(length_text + "WW"));
   total_weight += number_field(m.name1, 6) * length * 0.001;
-  const std::string section = get_record_field(m.name1, 2);
+  const std::string section = truss_views::shown_word(m.name1, 2);
   list_width = std::max(list_width, width(key + " \"" + section + "\" " + length_text + "WWW"));
   tally(key + " \"" + section + "\" " + format_real(length, 2, 0));
-  if (get_record_field(m.name1, 17) != "D") return;
+  if (truss_views::shown_word(m.name1, 17) != "D") return;
   // The twin is the record's second member: its own name (field 8) and mass (field 11).
   total_weight += number_field(m.name1, 11) * length * 0.001;
   const std::size_t dash = k.find('-');
   if (dash == std::string::npos || dash + 1 >= k.size()) return;
   const std::string letter = k.substr(dash + 1, 1);
-  const std::string n = format_real(text_to_real(k.substr(dash + 2)) + 1, 2, 0);
-  const std::string twin = pad_with_zeros(n, 6) + "-" + letter + n;
-  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + get_record_field(m.name1, 8) + "\" " +
+  long number = 0;
+  const bool marked = mark_number(k.substr(dash + 2), number);
+  const std::string n = format_real(static_cast<double>(number + 1), 2, 0);
+  const std::string twin = marked ? pad_with_zeros(n, 6) + "-" + letter + n : k + "?";
+  tally((k.size() > 7 ? k.substr(7, 1) : std::string()) + twin + " \"" + truss_views::shown_word(m.name1, 8) + "\" " +
         format_real(length, 2, 0));
 }
 
@@ -278,10 +298,10 @@ void truss_print::draw_member_list(const truss_globals& t, gui::TDeviceContext& 
   const double c1 = left + 0.5 * h, c2 = c1 + w9, c4 = right - 0.5 * h, c3 = c4 - length_width;
   double y = top - 2 * h;
   for (const std::string& line : member_lines) {
-    print_text(dc, text_past_dash(get_record_field(line, 0)), c1, y, "L");
-    print_text(dc, get_record_field(line, 1), c2, y, "L");
-    print_text(dc, get_record_field(line, 3), c3, y, "R");
-    print_text(dc, format_length_text(get_record_field(line, 2), t.lunits, t.luprec), c4, y, "R");
+    print_text(dc, text_past_dash(truss_views::shown_word(line, 0)), c1, y, "L");
+    print_text(dc, truss_views::shown_word(line, 1), c2, y, "L");
+    print_text(dc, truss_views::shown_word(line, 3), c3, y, "R");
+    print_text(dc, format_length_text(truss_views::shown_word(line, 2), t.lunits, t.luprec), c4, y, "R");
     y -= h;
   }
   const std::string weight = t.lunits == 2 ? "Weight  " + format_real(total_weight, 2, 2) + "(kg)"
@@ -290,7 +310,7 @@ void truss_print::draw_member_list(const truss_globals& t, gui::TDeviceContext& 
 }
 
 void truss_print::draw_dimensions(const truss_globals& t, gui::TDeviceContext& dc) {
-  const bool extra = get_record_field(t.geometry_record, 33).substr(0, 1) == "1";
+  const bool extra = truss_views::shown_word(t.geometry_record, 33).substr(0, 1) == "1";
   for (int set = 0; set < 5; ++set) {
     if (set == 4 && !extra) break;
     const member_table& points = t.dimension_tables[static_cast<std::size_t>(set)];
@@ -323,7 +343,8 @@ void truss_print::draw_joints(const truss_globals& t, gui::TDeviceContext& dc) {
     dc.SelectNullBrush();
     dc.Ellipse(static_cast<int>(c.x) - ri, static_cast<int>(c.y) + ri, static_cast<int>(c.x) + ri,
                static_cast<int>(c.y) - ri);
-    if (trimmed(text).compare(0, 3, "BOX") == 0 || get_record_field(text, 5) == get_record_field(text, 9)) continue;
+    if (trimmed(text).compare(0, 3, "BOX") == 0 || truss_views::shown_word(text, 5) == truss_views::shown_word(text, 9))
+      continue;
     set_font(dc, 50, 0);
     const bool below = !text.empty() && text.back() == 'B';
     const truss_point at = polar_point(c, sheet_radians(below ? 270 : 90), fastener_count_distance);
@@ -366,7 +387,7 @@ void truss_print::draw_pitches(const truss_globals& t, gui::TDeviceContext& dc) 
 }
 
 void truss_print::print_fastener_note(const truss_globals& t, gui::TDeviceContext& dc) {
-  const std::string minimum = get_record_field(t.shape_record, 16);
+  const std::string minimum = truss_views::shown_word(t.shape_record, 16);
   // The shipped shapes hold a letter there ("M"): only a number above 1 asks for the note.
   double least = 0;
   if (!number_refusal(minimum, least).empty() || least <= 1.0) return;
@@ -385,26 +406,26 @@ void truss_print::draw_parts_list(const truss_globals& t, gui::TDeviceContext& d
   print_text(dc, "Parts List", (left + right) / 2, top - h, "C");
   double y = top - 2 * h;
   for (const std::string& line : t.part_rows) {
-    print_text(dc, get_record_field(line, 0), left + 0.5 * h, y, "L");
-    print_text(dc, get_record_field(line, 1), right - 0.5 * h, y, "R");
+    print_text(dc, truss_views::shown_word(line, 0), left + 0.5 * h, y, "L");
+    print_text(dc, truss_views::shown_word(line, 1), right - 0.5 * h, y, "R");
     y -= h;
   }
 }
 
 void truss_print::print_heel_marks(const truss_globals& t, gui::TDeviceContext& dc) {
   set_font(dc, 60, 0);
-  if (get_record_field(t.takeoff_record, 12) == "-1") {
+  if (truss_views::shown_word(t.takeoff_record, 12) == "-1") {
     const truss_point p = polar_point(t.heel_left, kSheetPi, 25);
     print_text(dc, "BT", p.x, p.y, "BR");
   }
-  if (get_record_field(t.takeoff_record, 13) == "-1") {
+  if (truss_views::shown_word(t.takeoff_record, 13) == "-1") {
     const truss_point p = polar_point(t.heel_right, 0, 25);
     print_text(dc, "BT", p.x, p.y, "BL");
   }
 }
 
 void truss_print::draw_fixing_points(const truss_globals& t, gui::TDeviceContext& dc) {
-  const std::string flags = get_record_field(t.geometry_record, 33);
+  const std::string flags = truss_views::shown_word(t.geometry_record, 33);
   if (flags.size() < 2 || flags[1] != '1') return;
   dc.SelectNullBrush();
   for (int j = 0; j < t.joint_nodes.node_count(); ++j) {

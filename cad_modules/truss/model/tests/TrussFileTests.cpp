@@ -8,10 +8,13 @@
 
 #include "TrussTestSupport.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "host/Host.h"
 #include "testing/RunCommand.h"
 #include "truss/model/truss_file.h"
+#include "truss/model/truss_material.h"
 #include "truss/model/truss_xdata.h"
 
 namespace {
@@ -130,6 +133,37 @@ TEST_F(TrussFile, ASystemNameThatCannotNameAFileIsRefused) {
   EXPECT_EQ(file.load_truss_data(t), 0);
   EXPECT_TRUE(t.material_library.empty());
   EXPECT_NE(h().transcript.text().find("cannot name a system data file"), std::string::npos);
+}
+
+// A take-off record cut before its system, loading set or shape loads no truss and names the
+// record, never looked up as a system or shape named "" (the intact record loads).
+TEST_F(TrussFile, ATakeoffRecordCutShortIsRefused) {
+  const std::string intact = takeoff("A");
+  for (const int keep : {5, 4, 2, 0}) {
+    std::string cut;
+    for (int n = 0; n < keep; ++n) cut += (n ? " " : "") + kept_record_of(intact, "t", "t").field(n, "field");
+    truss_globals t;
+    t.takeoff_records = {keep == 5 ? intact : cut};
+    truss_file file;
+    EXPECT_EQ(file.load_truss_data(t), keep == 5 ? 1 : 0) << cut;
+    if (keep == 5) continue;
+    EXPECT_NE(file.refusal.find(keep == 0 ? "the truss take-off: the \"takeoff data\" record is empty"
+                                          : "the truss take-off: the \"takeoff data\" record is cut short"),
+              std::string::npos)
+        << file.refusal;
+    EXPECT_TRUE(t.shape_records.empty());
+  }
+}
+
+// A material record's fields by layout are refused where the record is cut before them, never
+// read as empty; a line of another kind found by a search holds none.
+TEST(TrussMaterialFields, ACutRecordIsRefused) {
+  const std::string cut = "MATERIAL_C9010 90 C9010 C9010-CODE";
+  EXPECT_EQ(truss_material::code(cut), "C9010-CODE");
+  EXPECT_THROW(truss_material::colour_code(cut), record_error);
+  EXPECT_THROW(truss_material::display_name(cut, truss_material::name_rule::layout_2007), record_error);
+  EXPECT_EQ(truss_material::code("TRUSS_SYSTEM DETAIL"), "");
+  EXPECT_EQ(truss_material::code(""), "");
 }
 
 TEST_F(TrussFile, ApplicationsAreRegisteredUnlessRechecking) {

@@ -375,3 +375,32 @@ TEST_F(JobWriter, MelkoWritesNothingWithoutThisRunsTakeOff) {
   EXPECT_NE(said().find("the Melko job file was not written"), std::string::npos) << said();
   EXPECT_EQ(said().find("Melko Output Now Complete"), std::string::npos);
 }
+
+// A take-off record cut before a field the job file writes, or holding a number that is none, is
+// refused naming the record and the field, never written as empty or 0; the intact record writes.
+TEST_F(JobWriter, ACutOrDamagedTakeoffRecordIsRefusedNamingTheField) {
+  const std::map<int, std::string> jack = {{4, "JACK"}, {5, "1800"}, {7, "J1"}, {10, "600"}, {16, "(0 1800)"}};
+  const std::string intact = takeoff_line(jack);
+  EXPECT_FALSE(vandrel_sections({intact}).empty());
+  std::map<int, std::string> spaced = jack, pitched = jack;
+  spaced[5] = "18OO";
+  pitched[3] = "22,5";
+  const struct {
+    std::string record;
+    const char* refused;
+  } cases[] = {
+      {intact.substr(0, intact.rfind(' ')) + ")", "is cut short: its field 27 (field 27) is missing"},
+      {takeoff_line(spaced), "field 5 \"18OO\" is no number"},
+      {takeoff_line(pitched), "the pitch (field 3) \"22,5\" is no number"},
+  };
+  for (const auto& c : cases) {
+    std::string refused;
+    try {
+      vandrel_sections({c.record});
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    EXPECT_NE(refused.find(c.refused), std::string::npos) << c.record << "\n" << refused;
+    EXPECT_NE(refused.find("the take-off record \""), std::string::npos) << refused;
+  }
+}

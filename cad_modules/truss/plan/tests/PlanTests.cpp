@@ -122,10 +122,21 @@ TEST_F(Plan, LayoutColourReadsTheStoredIndexWithinItsRange) {
   const struct {
     const char* stored;
     int colour;
-  } cases[] = {{"0", 1}, {"-3", 1}, {"300", 256}, {"256", 256}, {"abc", 1}, {"12", 12}, {"7.9", 7}};
+  } cases[] = {{"0", 1}, {"-3", 1}, {"300", 256}, {"256", 256}, {"12", 12}, {"7.9", 7}};
   for (const auto& c : cases) {
     write_setting("Zelttruss", "truss layout colour", c.stored);
     EXPECT_EQ(zelttruss::read_layout_colour(), c.colour) << c.stored;
+  }
+  // A stored colour that is no number is refused naming the setting, never read as its leading
+  // digits or as none.
+  for (const char* damaged : {"abc", "9OO", "1,5", "nan"}) {
+    write_setting("Zelttruss", "truss layout colour", damaged);
+    try {
+      zelttruss::read_layout_colour();
+      ADD_FAILURE() << damaged;
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find("truss layout colour"), std::string::npos) << e.what();
+    }
   }
   // Cancelling the colour dialog keeps the stored value; a chosen colour is stored.
   write_setting("Zelttruss", "truss layout colour", "12");

@@ -73,7 +73,9 @@ TEST_F(Portal, TheRecordsWrittenFormAndLimits) {
             "LCH_SET \"Generic\" \"Corrugated Zincalume 0.32mm\" 35 12000 7500 900 2700 600 25.000 2000 600 3000 ");
   EXPECT_EQ(get_record_field(record_with({{4, "1234.6"}, {9, "12.7"}, {6, "abc"}}), 4), "1235");
   EXPECT_EQ(get_record_field(record_with({{9, "12.7"}}), 9), "12.700");
-  EXPECT_EQ(get_record_field(record_with({{6, "abc"}}), 6), "0");
+  // A value that is no number is written as it stands, for its reader to refuse, never as 0.
+  EXPECT_EQ(get_record_field(record_with({{6, "abc"}}), 6), "abc");
+  EXPECT_EQ(get_record_field(record_with({{6, "9OO"}}), 6), "9OO");
   // A loaded record is brought inside the limits: no zero spacing reaches the build.
   std::string loaded = record_with({{4, "25000"}, {10, "0"}, {11, "600"}, {6, "0"}});
   EXPECT_TRUE(lch::clamp_record(loaded, lch::kDefaultLimits));

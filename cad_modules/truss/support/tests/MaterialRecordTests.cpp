@@ -38,7 +38,8 @@ TEST(MaterialShape, TheFormatMarkChoosesTheQuestion) {
 }
 
 TEST_F(SectionSpec, BuildsTheCalculatorRecordFieldByField) {
-  const std::string first = "R1 1.16 x x 0.46 x 550 x 12.34 1.5 x x 2.26 75 91", second = "R2 0.96 x x 0.5 x 450";
+  const std::string first = "R1 1.16 x x 0.46 x 550 x 12.34 1.5 x x 2.26 75 91",
+                    second = "R2 0.96 x x 0.5 x 450 x x x x x x x x";
   std::string zd = material("90", "40", "ZD", "2007");
   build_section_spec(zd, first, second);
   EXPECT_EQ(zd,
@@ -53,6 +54,13 @@ TEST_F(SectionSpec, BuildsTheCalculatorRecordFieldByField) {
             "MATERIAL_C9010 90 9.1 1.0 550 \"40\" \"2 2\" \"1.2 0.0\" \"1.2 0.0\" 0 0 \"550 0\" \"12.5 34.5\" 4.6 "
             "3.7 1 \"0.5 0.0\" 5.34 90 \"5.5 5.5\" \"75 0\" \"2.3 0.0\" \"12.3 0.0\" \"91 0\" \"450\" 34.5 "
             "\"1.5 0.0\" 1 XXX 12 XXX");
+  // An answer cut before a property the record takes, or holding a word that is no number, is
+  // refused, never built with 0 or its leading digits.
+  for (const std::string& damaged :
+       {std::string("R1 1.16 x x 0.46"), std::string("R1 1.16 x x 0.46 x 55O x 12.34 1.5 x x 2.26 75 91")}) {
+    std::string copy = material("90", "40", "ZD", "2007");
+    EXPECT_THROW(build_section_spec(copy, damaged, second), record_error) << damaged;
+  }
 }
 
 // A material record's number is read whole: the intact value, none for no material, and each

@@ -222,3 +222,23 @@ TEST(ScrewRules, TheLoadingSetsCodeAsTheCalculatorNamesItOrNone) {
     EXPECT_EQ(calculator_screw_edge_distance(code, 4.8), 0) << code;
   }
 }
+
+// The second piece of a doubled member takes the program's own label one up; a label edited by
+// hand is shown as it stands with a question mark, never numbered from its leading digits.
+TEST(SupportTexts, TheSecondPiecesLabelAndTheJobsDetails) {
+  const struct {
+    const char *label, *next;
+  } cases[] = {{"W3", "W4"}, {"B12", "B13"}, {"W", "W1"}, {"W3a", "W3a?"}, {"W1,5", "W1,5?"}, {"", ""}};
+  for (const auto& c : cases) EXPECT_EQ(next_piece_label(c.label), c.next) << c.label;
+  // The job details by field; a record cut before a field is refused naming it, none at all reads empty.
+  const std::string details = "\"ACME \" \"Oakdale \" \"J1 \" \"d\" 01-01-2026 \"WA\" \"x\" \"DR\"";
+  EXPECT_EQ(job_detail(details, 1), "Oakdale ");
+  EXPECT_EQ(job_detail(details, 7), "DR");
+  EXPECT_EQ(job_detail("", 2), "");
+  try {
+    job_detail("\"ACME \" \"Oakdale \"", 2);
+    ADD_FAILURE();
+  } catch (const record_error& e) {
+    EXPECT_NE(std::string(e.what()).find("its field 2 (job) is missing"), std::string::npos) << e.what();
+  }
+}

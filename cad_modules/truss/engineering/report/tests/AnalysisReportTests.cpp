@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/data_records.h"
+#include "common/record_error.h"
 #include "gui/canvas/RecordingCanvas.h"
 #include "truss/analysis/tests/private_temp.h"
 #include "truss/engineering/report/analysis_diagram.h"
@@ -94,6 +96,34 @@ TEST_F(AnalysisReport, LongLinesMissingAndShortFiles) {
   EXPECT_EQ(short_file.compliance_records.back(), "");
   EXPECT_EQ(short_file.page_rows(5).at(4).at(6), "0");
   EXPECT_EQ(short_file.member_usage(2), "");
+}
+
+// A number the tables weigh or the diagram draws with that is no number refuses the results file,
+// naming its line and field, before anything is shown: never drawn as its leading digits or 0.
+TEST_F(AnalysisReport, ADamagedNumberRefusesTheFileNamingItsLine) {
+  const std::vector<std::string> intact = lines_of(kData + "/trussoutput.txt");
+  for (const char* damage : {"9OO", "1,5", "nan", "12kN"}) {
+    for (const bool node : {true, false}) {
+      std::vector<std::string> lines = intact;
+      // The first node's x (file line 3, field 1), or the last member's governing ratio (the file's
+      // last line, field 11).
+      const std::size_t at = node ? 2 : lines.size() - 1;
+      std::string& line = lines[at];
+      set_record_field(line, damage, node ? 1 : 11);
+      std::string refused;
+      try {
+        read(lines);
+      } catch (const record_error& e) {
+        refused = e.what();
+      }
+      EXPECT_NE(refused.find("trussoutput.txt, line " + std::to_string(at + 1) + ": "), std::string::npos)
+          << damage << " " << refused;
+      EXPECT_NE(refused.find(std::string("field ") + (node ? "1" : "11") + " (field " + (node ? "1" : "11") + ", \"" +
+                             damage + "\") that is no number"),
+                std::string::npos)
+          << refused;
+    }
+  }
 }
 
 // Every page of both load cases as the text report lays it out, against the golden text; a
