@@ -63,7 +63,8 @@ void zt_main_hole::drill() {
     return;
   detail_record = detailing::detail_record(system, detail_code);
   if (detail_record.empty()) return;
-  if (get_record_field(detail_record, 22) == "13") {
+  const kept_record detail = detailing::system_record(detail_record);
+  if (detail.field(22, "hole kind") == "13") {
     // Gauge lines 30 in from each long edge: from near corner 1 to near corner 3, and from near
     // corner 2 to near corner 4.
     auto gauges = [](sds_point(&c)[4], sds_point(&g)[4]) {
@@ -75,7 +76,7 @@ void zt_main_hole::drill() {
     sds_point g1[4], g2[4];
     gauges(a, g1);
     gauges(b, g2);
-    const std::string part = get_record_field(detail_record, 13);
+    const std::string part = detail.field(13, "fixing part");
     const std::string minimum = count_text(minimum_screws);
     for (int i : {0, 1})
       for (int j : {0, 1}) {
@@ -215,14 +216,14 @@ void zt_web_hole::place_hole(const sds_name web, const sds_name chord, int offse
   sds_polar(end_1, right, side, h1);
   sds_polar(end_2, right, side, h2);
   if (sds_inters(l1, l2, h1, h2, 0, hole_point) != RTNORM) return;
-  const std::string radius = get_record_field(detail_record, 12);
+  const std::string radius = detail.field(12, "hole radius");
   if (radius != "0") {
-    const std::string capacity = get_record_field(detail_record, 68);
+    const std::string capacity = detail.field(68, "fixing capacity");
     const std::string minimum = count_text(minimum_screws);
-    hole(hole_point, radius, "zt_shole", get_record_field(detail_record, 13), capacity + " " + capacity + " " + minimum,
+    hole(hole_point, radius, "zt_shole", detail.field(13, "fixing part"), capacity + " " + capacity + " " + minimum,
          minimum);
   }
-  if (get_record_field(detail_record, 22) == "15") return;
+  if (detail.field(22, "hole kind") == "15") return;
   // Each chord trims with its own end distance.
   end_distance = detail.number(end_field, "end distance");
   sds_point w1, w2, w3, w4;
