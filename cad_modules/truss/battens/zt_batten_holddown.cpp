@@ -234,6 +234,8 @@ int zt_batten_holddown::read_battens_and_screws() {
     return -5002;
   next_batten = next.text;
   first_batten = first.text;
+  next_place = next.path + ", line " + std::to_string(next.line);
+  first_place = first.path + ", line " + std::to_string(first.line);
   for (const std::string& line : lines_)
     if (line.compare(0, 5, "SCREW") == 0 && screw_record(line).trailing_field(11) == "ENDS") screws.push_back(line);
   if (screws.empty()) missing = "The system " + system + " has no fastener (SCREW ... ENDS) record";
@@ -290,11 +292,11 @@ bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double
 }
 
 // The fasteners in the order the batten record lists them from field 10, each with its quantity.
-int zt_batten_holddown::design_fixing(const std::string& batten, double uplift, std::string& fixing,
-                                      bool intermediate) {
+int zt_batten_holddown::design_fixing(const std::string& batten, const std::string& place, double uplift,
+                                      std::string& fixing, bool intermediate) {
   fixing.clear();
   // The fasteners run to the record's closing "ENDB", each with its quantity.
-  const kept_record record = kept_record_of(batten, "AVAILABLE_BATTEN", "the batten");
+  const kept_record record = kept_record_of(batten, "AVAILABLE_BATTEN", place.empty() ? "the batten" : place);
   for (int k = 10; record.trailing_field(k).size() > 2 && record.field(k, "fastener") != "ENDB"; k += 2) {
     const int quantity = static_cast<int>(record.number(k + 1, "fastener quantity", {0, 1000}));
     if (try_screw(record.field(k, "fastener"), quantity, uplift, fixing, intermediate)) break;
