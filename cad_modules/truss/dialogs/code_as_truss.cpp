@@ -247,9 +247,10 @@ bool code_as_truss::OnInitDialog() {
     // The layout tag (field 16) came after the oldest material records, which end before it.
     const std::string year = later_field(line, 16);
     material_lines_.push_back(line);
-    material_texts_.push_back(record_field(line, "system data", "the code as truss dialog",
+    material_texts_.push_back(record_field(line, line_keyword(line), "the code as truss dialog",
                                            year == "2006" || year == "2007" ? 2 : 5, "name") +
-                              "  " + record_field(line, "system data", "the code as truss dialog", 1, "value") + "h");
+                              "  " + record_field(line, line_keyword(line), "the code as truss dialog", 1, "value") +
+                              "h");
   }
   control(kMaterial).SetItems(material_texts_);
   update_controls();

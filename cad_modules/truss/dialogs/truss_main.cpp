@@ -239,7 +239,7 @@ void truss_main::restore_window_size() {
   // A kept size that is no number as a whole is none: the window opens maximized.
   double sides[4] = {0, 0, 0, 0};
   for (int k = 0; k < 4; ++k)
-    if (!truss_dialogs::whole_number(record_field(stored, "setting", "the truss dialog", k, "value"), sides[k])) {
+    if (!truss_dialogs::whole_number(later_field(stored, k), sides[k])) {  // a size cut short is none too
       SetWindowState(gui::TWindowState::wsMaximized);
       return;
     }

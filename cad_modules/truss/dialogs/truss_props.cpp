@@ -823,11 +823,11 @@ void truss_props3::fill_load_lists() {
   std::vector<std::string> codes, loads, winds;
   for (const std::string& line : availability) {
     if (line.rfind("AVAILABLE_LOAD", 0) == 0)
-      add_once(codes, record_field(line, "system data", "the truss properties dialog", 2, "value")),
-          add_once(loads, record_field(line, "system data", "the truss properties dialog", 1, "value"));
+      add_once(codes, record_field(line, line_keyword(line), "the truss properties dialog", 2, "value")),
+          add_once(loads, record_field(line, line_keyword(line), "the truss properties dialog", 1, "value"));
     if (line.rfind("AVAILABLE_WIND", 0) == 0)
       add_once(winds, wind_text_to_imperial(
-                          record_field(line, "system data", "the truss properties dialog", 1, "value"), lunits_));
+                          record_field(line, line_keyword(line), "the truss properties dialog", 1, "value"), lunits_));
   }
   for (auto* list : {&codes, &loads, &winds}) std::sort(list->begin(), list->end());
   control(kDesignCode).SetItems(codes);
@@ -849,8 +849,8 @@ std::string after_name(const std::string& line, const std::string& name) {
 void truss_props3::select_load_record() {
   for (const std::string& line : availability)
     if (line.rfind("AVAILABLE_LOAD", 0) == 0 &&
-        record_field(line, "system data", "the truss properties dialog", 1, "value") == roof_load &&
-        record_field(line, "system data", "the truss properties dialog", 2, "value") == design_code) {
+        record_field(line, line_keyword(line), "the truss properties dialog", 1, "value") == roof_load &&
+        record_field(line, line_keyword(line), "the truss properties dialog", 2, "value") == design_code) {
       load_record = after_name(line, roof_load);
       return;
     }
@@ -859,7 +859,7 @@ void truss_props3::select_load_record() {
 void truss_props3::select_batten_record() {
   for (const std::string& line : availability)
     if (line.rfind("BATTEN_DEFAULT", 0) == 0 &&
-        record_field(line, "system data", "the truss properties dialog", 1, "value") == roof_load) {
+        record_field(line, line_keyword(line), "the truss properties dialog", 1, "value") == roof_load) {
       batten_record = after_name(line, roof_load);
       top_restraints = format_length_text(
           record_field(batten_record, "batten record", "the truss properties dialog", 7, "top restraints"), lunits_,

@@ -313,10 +313,10 @@ void truss_set1::fill_list(int id) {
     read_system_lines(system, lines);
     for (const std::string& line : lines) {
       if (id == kWind ? starts_with(line, "AVAILABLE_WIND") : starts_with(line, "AVAILABLE_LOAD"))
-        add(id == kWind
-                ? wind_text_to_imperial(record_field(line, "system data", "the truss settings dialog", 1, "value"),
-                                        lunits_)
-                : record_field(line, "system data", "the truss settings dialog", id == kDesignCode ? 2 : 1, "value"));
+        add(id == kWind ? wind_text_to_imperial(
+                              record_field(line, line_keyword(line), "the truss settings dialog", 1, "value"), lunits_)
+                        : record_field(line, line_keyword(line), "the truss settings dialog", id == kDesignCode ? 2 : 1,
+                                       "value"));
     }
     std::sort(names.begin(), names.end());
   }
@@ -367,8 +367,8 @@ void truss_set1::on_system_changed() {
   read_system_lines(system, lines);
   for (const std::string& l : lines) {
     if (starts_with(l, "AVAILABLE_LOAD") &&
-        upper(record_field(l, "system data", "the truss settings dialog", 1, "value")) == roof_load) {
-      design_code = record_field(l, "system data", "the truss settings dialog", 2, "design code");
+        upper(record_field(l, line_keyword(l), "the truss settings dialog", 1, "value")) == roof_load) {
+      design_code = record_field(l, line_keyword(l), "the truss settings dialog", 2, "design code");
       set_colour(kDesignCode, kRed);
       break;
     }

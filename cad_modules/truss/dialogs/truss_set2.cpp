@@ -152,8 +152,8 @@ void truss_set2::refresh_from_system() {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (!starts_with(line, "AVAILABLE_LOAD") ||
-        upper(record_field(line, "system data", "the truss settings dialog", 1, "value")) != roof_load ||
-        record_field(line, "system data", "the truss settings dialog", 2, "value") != design_code)
+        upper(record_field(line, line_keyword(line), "the truss settings dialog", 1, "value")) != roof_load ||
+        record_field(line, line_keyword(line), "the truss settings dialog", 2, "value") != design_code)
       continue;
     loads_record = loads_record_of_line(line);
     load_page();

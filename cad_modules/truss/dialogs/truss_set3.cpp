@@ -216,7 +216,7 @@ bool default_line(const std::string& system, const char* keyword, const std::str
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (line.compare(0, 14, keyword) != 0 ||
-        upper(record_field(line, "system data", "the truss settings dialog", 1, "value")) != roof_load)
+        upper(record_field(line, line_keyword(line), "the truss settings dialog", 1, "value")) != roof_load)
       continue;
     const std::string rest = line.size() > 15 ? trimmed(line.substr(15)) : std::string();
     record = rest.size() > roof_load.size() + 1 ? trimmed(rest.substr(roof_load.size() + 1)) : std::string();

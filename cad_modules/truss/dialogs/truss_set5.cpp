@@ -34,10 +34,10 @@ constexpr const char* kSpacingTip =
 
 std::string display_of(const std::string& line) {
   const std::string name =
-      starts_with(record_field(line, "system data", "the truss settings dialog", 16, "value"), "20")
-          ? record_field(line, "system data", "the truss settings dialog", 2, "value")
-          : record_field(line, "system data", "the truss settings dialog", 5, "value");
-  return name + "   (" + record_field(line, "system data", "the truss settings dialog", 1, "value") + ")";
+      starts_with(record_field(line, line_keyword(line), "the truss settings dialog", 16, "value"), "20")
+          ? record_field(line, line_keyword(line), "the truss settings dialog", 2, "value")
+          : record_field(line, line_keyword(line), "the truss settings dialog", 5, "value");
+  return name + "   (" + record_field(line, line_keyword(line), "the truss settings dialog", 1, "value") + ")";
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ void truss_set5::fill_material_lists() {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (line.compare(0, 9, "MATERIAL_") != 0 ||
-        record_field(line, "system data", "the truss settings dialog", 2, "value") == "SPARE" ||
-        record_field(line, "system data", "the truss settings dialog", 5, "value") == "SPARE")
+        record_field(line, line_keyword(line), "the truss settings dialog", 2, "value") == "SPARE" ||
+        record_field(line, line_keyword(line), "the truss settings dialog", 5, "value") == "SPARE")
       continue;
     const std::string entry = display_of(line);
     for (int id : {kBottom, kTop, kWeb}) control(id).AddItem(entry);

@@ -111,9 +111,9 @@ std::string zt_alias::name_of(const std::string& label) const {
   const std::string name =
       without_outer_spaces(before.size() >= 2 ? before.substr(0, before.size() - 2) : std::string());
   for (const std::string& line : material_lines)
-    if (record_field(line, "system data", "the alias dialog", 1, "value") == depth &&
-        (record_field(line, "system data", "the alias dialog", 2, "value") == name ||
-         record_field(line, "system data", "the alias dialog", 5, "value") == name))
+    if (record_field(line, line_keyword(line), "the alias dialog", 1, "value") == depth &&
+        (record_field(line, line_keyword(line), "the alias dialog", 2, "value") == name ||
+         record_field(line, line_keyword(line), "the alias dialog", 5, "value") == name))
       return line_keyword(line).substr(9);
   return "NA";
 }
@@ -126,8 +126,8 @@ bool zt_alias::OnInitDialog() {
   for (const std::string& line : detailing::system_lines(
            record_field(zelttruss::read_job_truss_settings(), "zt_main", "the alias dialog", 1, "value"))) {
     if (!detailing::begins(line, "MATERIAL_")) continue;
-    if (record_field(line, "system data", "the alias dialog", 2, "value") == "SPARE" ||
-        record_field(line, "system data", "the alias dialog", 5, "value") == "SPARE")
+    if (record_field(line, line_keyword(line), "the alias dialog", 2, "value") == "SPARE" ||
+        record_field(line, line_keyword(line), "the alias dialog", 5, "value") == "SPARE")
       continue;
     material_lines.push_back(line);
     labels.push_back(label_of(line));

@@ -386,8 +386,8 @@ void zt_build_truss::load_material_lists() {
   for (std::string line : detailing::system_lines(value(kSystem), 1509)) {
     if (!contains(line, "MATERIAL_")) continue;
     truss_material::complete_2006_material_record(line);
-    material_display.push_back(record_field(line, "system data", "the build truss dialog", 5, "value") + "  " +
-                               record_field(line, "system data", "the build truss dialog", 1, "value") + "h");
+    material_display.push_back(record_field(line, line_keyword(line), "the build truss dialog", 5, "value") + "  " +
+                               record_field(line, line_keyword(line), "the build truss dialog", 1, "value") + "h");
     material_records.push_back(line);
   }
 }

@@ -71,8 +71,8 @@ void zt_joint_detail::run(int kind) {
   const std::string key = kind == 1 ? "JOINT DETAIL" : "DWG DETAIL";
   for (const std::string& line : detailing::system_lines(system, 509))
     if (detailing::begins(line, key)) {
-      names.push_back(record_field(line, "system data", "the joint detail dialog", 2, "value"));
-      files.push_back(record_field(line, "system data", "the joint detail dialog", 3, "value"));
+      names.push_back(record_field(line, line_keyword(line), "the joint detail dialog", 2, "value"));
+      files.push_back(record_field(line, line_keyword(line), "the joint detail dialog", 3, "value"));
     }
   const std::size_t offers = names.size();
   for (std::size_t shown = 0; shown < offers; ++shown) {

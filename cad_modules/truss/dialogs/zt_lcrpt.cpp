@@ -173,13 +173,14 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
                                   ""};
   double total = 0;
   for (const std::string& l : member_lines) {
-    std::string id = record_field(l, "system data", "the load case report", 0, "id");
-    std::string line = fitted(pad_right(id, "", 9), record_field(l, "system data", "the load case report", 1, "value"),
-                              record_field(l, "system data", "the load case report", 4, "value"), 50);
-    out.push_back(append_right_aligned(line, record_field(l, "system data", "the load case report", 2, "value"), 65));
-    total += number_or_refuse(record_field(l, "system data", "the load case report", 3, "value"), "the panel report",
+    std::string id = record_field(l, line_keyword(l), "the load case report", 0, "id");
+    std::string line =
+        fitted(pad_right(id, "", 9), record_field(l, line_keyword(l), "the load case report", 1, "value"),
+               record_field(l, line_keyword(l), "the load case report", 4, "value"), 50);
+    out.push_back(append_right_aligned(line, record_field(l, line_keyword(l), "the load case report", 2, "value"), 65));
+    total += number_or_refuse(record_field(l, line_keyword(l), "the load case report", 3, "value"), "the panel report",
                               "weight") *
-             number_or_refuse(record_field(l, "system data", "the load case report", 4, "value"), "the panel report",
+             number_or_refuse(record_field(l, line_keyword(l), "the load case report", 4, "value"), "the panel report",
                               "quantity");
   }
   out.push_back("");
@@ -190,8 +191,8 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
   out.push_back("ID       Description                                          Qty");
   out.push_back("");
   for (const std::string& l : part_lines)
-    out.push_back(fitted(std::string(9, ' '), record_field(l, "system data", "the load case report", 0, "value"),
-                         record_field(l, "system data", "the load case report", 1, "value"), 65));
+    out.push_back(fitted(std::string(9, ' '), record_field(l, line_keyword(l), "the load case report", 0, "value"),
+                         record_field(l, line_keyword(l), "the load case report", 1, "value"), 65));
   out.push_back("");
   return out;
 }

@@ -103,7 +103,7 @@ bool zt_packer::load_packer_records() {
       record_field(zelttruss::read_job_truss_settings(), "zt_main", "the packer dialog", 1, "value"), lines);
   for (const std::string& line : lines)
     if (line.find("TRUSS_PACKER") != std::string::npos) {
-      names.push_back(record_field(line, "system data", "the packer dialog", 1, "value"));
+      names.push_back(record_field(line, line_keyword(line), "the packer dialog", 1, "value"));
       records.push_back(line);
     }
   if (records.empty()) sds_prompt("Sorry..No Truss Packer Data in Your Truss Data File..\n");

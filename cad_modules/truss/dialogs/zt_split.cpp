@@ -164,8 +164,9 @@ void zt_split::load_settings() {
   if (!read_setting("Zelttruss", "Truss Split", stored)) stored = kDefaultSplit;
   // The remembered height and gap read whole; a setting that is damaged is told and the defaults
   // are used (the setup shows them, and saving it mends the setting).
-  if (!number_refusal(record_field(stored, "setting", "the split truss dialog", 0, "value"), h, kNotNegative).empty() ||
-      !number_refusal(record_field(stored, "setting", "the split truss dialog", 1, "value"), g, kNotNegative).empty()) {
+  // A setting cut short is damaged too: told, and the defaults used.
+  if (!number_refusal(later_field(stored, 0), h, kNotNegative).empty() ||
+      !number_refusal(later_field(stored, 1), g, kNotNegative).empty()) {
     sds_printf("\nThe split setting (registry value \"Truss Split\", \"%s\") is damaged: the defaults are used...\n",
                stored.c_str());
     stored = kDefaultSplit;

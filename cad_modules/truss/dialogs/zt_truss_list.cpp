@@ -53,8 +53,8 @@ std::string truss_text(const sds_name e, const char* app) {
 
 // The entry a material line is offered as: its name, three blanks, its depth and "h".
 std::string material_entry(const std::string& line) {
-  return record_field(line, "system data", "the truss list", 2, "value") + "   " +
-         record_field(line, "system data", "the truss list", 1, "value") + "h";
+  return record_field(line, line_keyword(line), "the truss list", 2, "value") + "   " +
+         record_field(line, line_keyword(line), "the truss list", 1, "value") + "h";
 }
 
 bool is_material_line(const std::string& line) { return line.compare(0, 9, "MATERIAL_") == 0; }
@@ -418,7 +418,7 @@ void zt_truss_list::fill_from_system(int id, const char* key) {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (line.compare(0, 14, key) != 0) continue;
-    const std::string value = record_field(line, "system data", "the truss list", 1, "value");
+    const std::string value = record_field(line, line_keyword(line), "the truss list", 1, "value");
     if (contains_no_case(seen, value)) continue;
     seen.push_back(value);
     entries.push_back(id == kWind ? wind_text_to_imperial(value, lunits_) : value);
@@ -436,7 +436,7 @@ void zt_truss_list::fill_materials() {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (!is_material_line(line)) continue;
-    const std::string name = record_field(line, "system data", "the truss list", 2, "name");
+    const std::string name = record_field(line, line_keyword(line), "the truss list", 2, "name");
     if (name == "SPARE" || contains_no_case(names, name)) continue;
     names.push_back(name);
     material_lines_.push_back(line);

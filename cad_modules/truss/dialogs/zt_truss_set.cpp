@@ -463,7 +463,7 @@ void zt_truss_set::fill_list(int id) {
     read_system_lines(system, lines);
     for (const std::string& line : lines) {
       if (line_keyword(line) != key) continue;
-      const std::string value = record_field(line, "system data", "the truss settings dialog", 1, "value");
+      const std::string value = record_field(line, line_keyword(line), "the truss settings dialog", 1, "value");
       if (value.empty()) continue;
       const bool held =
           std::any_of(values.begin(), values.end(), [&](const std::string& v) { return same_text(v, value); });

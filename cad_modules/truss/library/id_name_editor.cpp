@@ -37,8 +37,8 @@ void id_name_editor::list_records() {
   std::string error;
   if (!list_section(system, section_, records, error)) sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& r : records)
-    entries.push_back(library_field(r, "system data", "the library editor", 1, "value") + kIdNameGap +
-                      library_field(r, "system data", "the library editor", 2, "value"));
+    entries.push_back(library_field(r, zelttruss::record_keyword(r), "the library editor", 1, "value") + kIdNameGap +
+                      library_field(r, zelttruss::record_keyword(r), "the library editor", 2, "value"));
   if (sorted_list()) std::sort(entries.begin(), entries.end());
   control(list_id_).SetItems(std::move(entries));
 }
@@ -54,8 +54,8 @@ void id_name_editor::find_record() {
 
 bool id_name_editor::is_edited(const std::string& line) const {
   return line.compare(0, section_.keyword.size(), section_.keyword) == 0 &&
-         library_field(line, "system data", "the library editor", 1, "value") == data_id &&
-         library_field(line, "system data", "the library editor", 2, "value") == name;
+         library_field(line, zelttruss::record_keyword(line), "the library editor", 1, "value") == data_id &&
+         library_field(line, zelttruss::record_keyword(line), "the library editor", 2, "value") == name;
 }
 
 int id_name_editor::refuse_unless(bool complete, std::initializer_list<const std::string*> quoted) {

@@ -97,12 +97,12 @@ void zt_add_batten::list_records() {
   std::string error;
   if (!list_section(system, kBattenSection, records, error)) sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& r : records)
-    names.push_back(library_field(r, "system data", "the batten editor", 1, "value"));
+    names.push_back(library_field(r, zelttruss::record_keyword(r), "the batten editor", 1, "value"));
   if (read_da6_lines(system, lines, error, true)) {
     for (const std::string& line : lines) {
       if (line.compare(0, 5, "SCREW") != 0 || !ends_with_text(line, "ENDS")) continue;
       fastener_records.push_back(line);
-      fastener_names.push_back(library_field(line, "system data", "the batten editor", 2, "value"));
+      fastener_names.push_back(library_field(line, zelttruss::record_keyword(line), "the batten editor", 2, "value"));
     }
   }
   control(kBattens).SetItems(std::move(names));
@@ -121,7 +121,7 @@ void zt_add_batten::find_record() {
   if (!read_da6_lines(system, lines, error)) return;
   for (const std::string& line : lines) {
     if (line.compare(0, 16, "AVAILABLE_BATTEN") == 0 &&
-        library_field(line, "system data", "the batten editor", 1, "value") == name) {
+        library_field(line, zelttruss::record_keyword(line), "the batten editor", 1, "value") == name) {
       current = line;
       return;
     }
@@ -142,8 +142,8 @@ void zt_add_batten::show_record() {
 std::string zt_add_batten::describe_fastener(const std::string& id) const {
   std::string text = id;
   for (const std::string& record : fastener_records)
-    if (library_field(record, "system data", "the batten editor", 1, "value") == id)
-      text += "  " + library_field(record, "system data", "the batten editor", 2, "value");
+    if (library_field(record, zelttruss::record_keyword(record), "the batten editor", 1, "value") == id)
+      text += "  " + library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value");
   return text;
 }
 
@@ -265,9 +265,10 @@ void zt_add_batten::on_add_fastener() {
     std::vector<std::string> entries;
     for (const auto& item : control(kAllowed).Items()) entries.push_back(item.Caption);
     for (const std::string& record : fastener_records)
-      if (library_field(record, "system data", "the batten editor", 2, "value") == choice)
-        entries.push_back(library_field(record, "system data", "the batten editor", 1, "value") + " " +
-                          library_field(record, "system data", "the batten editor", 2, "value"));
+      if (library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value") == choice)
+        entries.push_back(library_field(record, zelttruss::record_keyword(record), "the batten editor", 1, "value") +
+                          " " +
+                          library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value"));
     control(kAllowed).SetItems(std::move(entries));
   }
   show_values();

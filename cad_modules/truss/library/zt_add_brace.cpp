@@ -104,15 +104,15 @@ void zt_add_brace::read_lists() {
     sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& l : lines) {
     if (l.compare(0, 14, "AVAILABLE_WIND") == 0)
-      winds.push_back(library_field(l, "system data", "the bracing editor", 1, "value"));
+      winds.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value"));
     if (l.compare(0, 14, "AVAILABLE_LOAD") == 0)
-      loadings.push_back(library_field(l, "system data", "the bracing editor", 1, "value"));
+      loadings.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value"));
     if (l.compare(0, 4, "PART") == 0)
-      parts.push_back(library_field(l, "system data", "the bracing editor", 1, "value") + "  " +
-                      library_field(l, "system data", "the bracing editor", 2, "value"));
+      parts.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value") + "  " +
+                      library_field(l, zelttruss::record_keyword(l), "the bracing editor", 2, "value"));
     if (l.compare(0, 5, "SCREW") == 0)
-      fasteners.push_back(library_field(l, "system data", "the bracing editor", 1, "value") + "  " +
-                          library_field(l, "system data", "the bracing editor", 2, "value"));
+      fasteners.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value") + "  " +
+                          library_field(l, zelttruss::record_keyword(l), "the bracing editor", 2, "value"));
   }
   for (const std::string& w : winds)
     for (const std::string& r : loadings) loads.push_back(w + "-" + r);

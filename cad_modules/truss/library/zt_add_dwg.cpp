@@ -91,7 +91,8 @@ bool zt_add_dwg::load_data_file() {
   const bool read = read_da6_lines(system, lines, error, true);
   if (!read) sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& l : lines)
-    if (is_detail_line(l)) names.push_back(library_field(l, "system data", "the details editor", 1, "value"));
+    if (is_detail_line(l))
+      names.push_back(library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value"));
   if (std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return is_section_header(l, kHeader); }))
     lines.emplace_back(kHeader);
   return read;
@@ -123,8 +124,10 @@ void zt_add_dwg::on_drawing_pick() {
     name = list.Items()[static_cast<std::size_t>(list.ItemIndex())].Caption;
     construction = fabrication = false;
     for (const std::string& l : lines) {
-      if (!is_detail_line(l) || library_field(l, "system data", "the details editor", 1, "value") != name) continue;
-      description = library_field(l, "system data", "the details editor", 2, "description");
+      if (!is_detail_line(l) ||
+          library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value") != name)
+        continue;
+      description = library_field(l, zelttruss::record_keyword(l), "the details editor", 2, "description");
       if (l.compare(0, 8, "CON_DWG ") == 0) construction = true;
       if (l.compare(0, 8, "FAB_DWG ") == 0) fabrication = true;
     }
@@ -183,7 +186,8 @@ void zt_add_dwg::on_delete() {
   if (!load_data_file()) return;
   const std::string deleted = name;
   std::erase_if(lines, [&](const std::string& l) {
-    return is_detail_record(l) && library_field(l, "system data", "the details editor", 1, "value") == deleted;
+    return is_detail_record(l) &&
+           library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value") == deleted;
   });
   std::erase(names, deleted);
   const std::string refused = drawing_name_refusal(deleted);

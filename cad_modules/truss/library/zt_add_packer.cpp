@@ -90,7 +90,7 @@ void zt_add_packer::list_records() {
   std::string error;
   if (!list_section(system, kPackerSection, records, error, false)) sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& r : records)
-    names.push_back(library_field(r, "system data", "the packer editor", 1, "value"));
+    names.push_back(library_field(r, zelttruss::record_keyword(r), "the packer editor", 1, "value"));
   std::sort(names.begin(), names.end());
   control(kList).SetItems(std::move(names));
 }
@@ -151,7 +151,7 @@ void zt_add_packer::on_add() {
         system, kPackerSection.header,
         [&key](const std::string& l) {
           return l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
-                 library_field(l, "system data", "the packer editor", 1, "value") == key;
+                 library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") == key;
         },
         record, error);
     clear_fields();
@@ -173,7 +173,7 @@ void zt_add_packer::on_delete() {
         system, kPackerSection.header,
         [&](const std::string& l) {
           const bool match = first && l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
-                             library_field(l, "system data", "the packer editor", 1, "match") == key;
+                             library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "match") == key;
           if (match) first = false;
           return match;
         },
@@ -197,7 +197,7 @@ void zt_add_packer::on_pick() {
     const std::string key = list.Items()[list.ItemIndex()].Caption;
     for (const std::string& l : lines) {
       if (l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
-          library_field(l, "system data", "the packer editor", 1, "value") == key) {
+          library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") == key) {
         current = l;
         break;
       }
@@ -213,8 +213,8 @@ void zt_add_packer::on_fastener_dropdown() {
   if (read_da6_lines(system, lines, error))
     for (const std::string& l : lines)
       if (l.compare(0, 6, "SCREW ") == 0)
-        entries.push_back(library_field(l, "system data", "the packer editor", 1, "value") + " " +
-                          library_field(l, "system data", "the packer editor", 2, "value"));
+        entries.push_back(library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") + " " +
+                          library_field(l, zelttruss::record_keyword(l), "the packer editor", 2, "value"));
   std::sort(entries.begin(), entries.end());
   control(kFastener).SetItems(std::move(entries));
 }

@@ -145,7 +145,7 @@ void zt_add_properties::read_materials() {
     if (!newer_format(l)) continue;
     const std::string key = zelttruss::record_keyword(l);
     if (find_string_in_array(line_keys, key) != 9999) continue;
-    names.push_back(library_field(l, "system data", "the material editor", 2, "value"));
+    names.push_back(library_field(l, zelttruss::record_keyword(l), "the material editor", 2, "value"));
     material_lines.push_back(l);
     line_keys.push_back(key);
     current = l;

@@ -81,15 +81,17 @@ void zt_add_valley::list_records() {
   if (read_da6_lines(system, lines, error, true)) {
     for (const std::string& l : lines) {
       if (l.compare(0, 5, "SCREW") == 0)
-        fixing_choices.push_back(library_field(l, "system data", "the valley editor", 1, "value") + "   " +
-                                 library_field(l, "system data", "the valley editor", 2, "value"));
+        fixing_choices.push_back(library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") +
+                                 "   " +
+                                 library_field(l, zelttruss::record_keyword(l), "the valley editor", 2, "value"));
       if (l.compare(0, 4, "PART") == 0)
-        bracket_choices.push_back(library_field(l, "system data", "the valley editor", 1, "value") + "   " +
-                                  library_field(l, "system data", "the valley editor", 2, "value"));
+        bracket_choices.push_back(library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") +
+                                  "   " +
+                                  library_field(l, zelttruss::record_keyword(l), "the valley editor", 2, "value"));
     }
   }
   for (const std::string& v : valleys)
-    names.push_back(library_field(v, "system data", "the valley editor", 1, "value"));
+    names.push_back(library_field(v, zelttruss::record_keyword(v), "the valley editor", 1, "value"));
   std::sort(names.begin(), names.end());
   control(kList).SetItems(std::move(names));
 }
@@ -135,7 +137,9 @@ void zt_add_valley::write(const std::string& record) {
   std::string error;
   const bool written = gather_section(
       system, kValleySection,
-      [&key](const std::string& l) { return library_field(l, "system data", "the valley editor", 1, "value") == key; },
+      [&key](const std::string& l) {
+        return library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") == key;
+      },
       record, error);
   clear_fields();
   list_records();
@@ -162,7 +166,7 @@ void zt_add_valley::on_select() {
   if (list.ItemIndex() >= 0 && list.ItemIndex() < static_cast<int>(list.Items().size())) {
     const std::string key = list.Items()[list.ItemIndex()].Caption;
     for (const std::string& v : valleys)
-      if (library_field(v, "system data", "the valley editor", 1, "value") == key) current = v;
+      if (library_field(v, zelttruss::record_keyword(v), "the valley editor", 1, "value") == key) current = v;
   }
   show_record();
   show_values();
