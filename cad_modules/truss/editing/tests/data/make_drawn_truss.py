@@ -1,4 +1,4 @@
-#!/ usr / bin / python3
+#!/usr/bin/python3
 """Drawn trusses of the current model for the edit commands' tests: a border carrying the
 truss's data records, member outlines carrying their records under their kind applications (the
 vertices c1, c2, c4, c3 of a member whose long edges are c1-c3, the outer edge of a chord, and
@@ -7,10 +7,10 @@ EDIT (EDIT.da6 beside this file).
 
 usage: make_drawn_truss.py out.dxf LAYOUT [key=value ...]
 
-  truss     bottom chord y 0..90 over x 0..6000;
-a top chord pitched 30 degrees, outer edge from(0, 1000) to(3000, 2732.05);
-a horizontal chord, outer edge y 2732.05, over x 3000..6000;
-web W1 upright at x 1500 from y 5 to 1860, web W2 from(2500, 5) to(4500, 2725), both 75 deep; the hole fixing of W1 in the bottom chord at (1500,60), a
+  truss     bottom chord y 0..90 over x 0..6000; a top chord pitched 30 degrees, outer edge from
+            (0,1000) to (3000,2732.05); a horizontal chord, outer edge y 2732.05, over x
+            3000..6000; web W1 upright at x 1500 from y 5 to 1860, web W2 from (2500,5) to
+            (4500,2725), both 75 deep; the hole fixing of W1 in the bottom chord at (1500,60), a
             chord fixing at (1540,60) touching W1, a text linked to W1 by its handle
   lists     two top chords (y 1000..1090, x 0..3000 and 3000..6000), webs at x 500 and 2000 (y
             100..950) and one of 150 at x 4000, and two fixings: one of 4 fasteners whose second
@@ -75,7 +75,7 @@ def web(x1, y1, x2, y2, depth=75):
 
     a = math.atan2(y2 - y1, x2 - x1)
     dx, dy = math.cos(a - math.pi / 2) * depth / 2, math.sin(a - math.pi / 2) * depth / 2
-#s1 = P to the right, s2 = P to the left, s3 = Q to the left, s4 = Q to the right
+    # s1 = P to the right, s2 = P to the left, s3 = Q to the left, s4 = Q to the right
     s1, s2, s3, s4 = (x1 + dx, y1 + dy), (x1 - dx, y1 - dy), (x2 - dx, y2 - dy), (x2 + dx, y2 + dy)
     return member("wchord", s1, s2, s4, s3, "C7510", 4)
 
@@ -128,8 +128,7 @@ takeoff = record(["T1", "EDIT", "GABLE", "SET", "STANDARD"] + ["x"] * 19 + [opts
 shape = "SHAPE_STANDARD 1 2 STD C9010 C9010 C7510 C7510 1 1 1200 5000 0 4 4 4 M P SUB SUB SUB SCREW BOXBOLT 100 300"
 shape = record(shape.split(), {}, "s")
 geometry = record(["GEOMETRY_STD"] + ["0"] * 36,
-                  {
-  1 : "0", 4 : "40", 5 : "45", 6 : "45", 7 : "20", 8 : "5", 14 : "1", 15 : "1", 19 : "10", 35 : "600", 36 : "150"},
+                  {1: "0", 4: "40", 5: "45", 6: "45", 7: "20", 8: "5", 14: "1", 15: "1", 19: "10", 35: "600", 36: "150"},
                   "g")
 border = msp.add_lwpolyline([(-1000, -1000), (9000, -1000), (9000, 6070), (-1000, 6070)], close=True)
 xdata(border, "border size", "10000")
@@ -147,7 +146,7 @@ if opts.get("both") == "1":
 if layout in ("truss", "bare"):
     member("bchord", (0, 0), (0, 90), (6000, 0), (6000, 90))
 if layout == "truss":
-# 90 square to the 30 degree chord : 90 x(sin 30, - cos 30) =(45, - 77.94)
+    # 90 square to the 30 degree chord: 90 x (sin 30, -cos 30) = (45, -77.94)
     member("tchord", (0, 1000), (45, 922.06), (3000, 2732.05), (3045, 2654.11))
     member("hchord", (3000, 2732.05), (3000, 2642.05), (6000, 2732.05), (6000, 2642.05))
     w1 = web(1500, 5, 1500, 1860)
