@@ -101,6 +101,7 @@ void zt_web_hole::run_twh() {
       read_kept_record(first, "zt_load", describe_entity(first, "the truss member"), record_need::optional).text;
   command.detail_record = detailing::detail_record(command.system, command.detail_code);
   if (command.detail_record.empty()) return;
+  command.check_detail_record();
   command.minimum_screws = std::trunc(detailing::minimum_screws(command.minimum_screws));
   for (long i = 0; i < command.webs.count(); ++i) {
     sds_name web;
@@ -128,6 +129,7 @@ void zt_web_hole::reset_web_holes(const sds_name selected, const std::string& sy
   detail_code = code;
   detail_record = detailing::detail_record(system, detail_code);
   if (detail_record.empty()) return;
+  check_detail_record();
   minimum_screws = std::trunc(detailing::minimum_screws(minimum_screws));
   long count = 0;
   sds_sslength(selected, &count);
@@ -135,6 +137,16 @@ void zt_web_hole::reset_web_holes(const sds_name selected, const std::string& sy
     sds_name web;
     if (sds_ssname(selected, i, web) == RTNORM) reset(web, false);
   }
+}
+
+void zt_web_hole::check_detail_record() const {
+  const kept_record detail = kept_record_of(detail_record, "SYS_DETAIL_" + detail_code, "the system's detail record");
+  for (int n : {4, 5, 6}) detail.number(n, "hole offset");
+  for (int n : {8, 9, 10}) detail.number(n, "end distance");
+  detail.number(17, "hole side distance");
+  for (const auto& [n, name] : {std::pair{12, "hole radius"}, {13, "fixing part"}, {22, "hole kind"}})
+    detail.field(n, name);
+  if (detail.field(12, "hole radius") != "0") detail.field(68, "fixing capacity");
 }
 
 void zt_web_hole::reset(const sds_name web, bool width) {
