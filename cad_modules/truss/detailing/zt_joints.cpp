@@ -67,6 +67,7 @@ void zt_joints::run() {
   if (sys.empty() || profile.empty()) return;  // no truss to detail
   if (detailing::detail_part(sys, "joint system").field(21, "joint detailing") != "1") return;
   const std::string p = detailing::detail_part(profile, "profile").field(0, "shape code");
+  has_holes();  // its field read before anything is drawn: a record cut before it changes nothing
   if (p == "1" || p == "2" || p == "3" || p == "4") {
     heel_fixings(true);
     heel_plate(true);

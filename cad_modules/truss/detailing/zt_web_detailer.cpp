@@ -127,6 +127,14 @@ void zt_web_detailer::end_web(const sds_point heel, double toward, const sds_poi
 
 void zt_web_detailer::detail_webs() {
   if (profile_code != "1" || sub_code != "2") return;
+  // The fixings' fields read before the first web is drawn: a record cut before one is refused with
+  // the sheet as it was.
+  const kept_record detail = detailing::detail_part(sys, "system detail"),
+                    designed = detailing::detail_part(design, "design");
+  for (const auto& [n, name] : {std::pair{14, "minimum fixings"}, {18, "joint kind"}, {22, "fixing type"}})
+    detail.field(n, name);
+  designed.field(12, "fixing");
+  if (detail.field(18, "joint kind") != "JNT" && design_value(11) > 0) designed.field(67, "fixing capacity");
   read_materials();
   end_web(x1, 0, x3);
   end_web(x2, std::numbers::pi, x4);
