@@ -8,6 +8,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 #include "truss/accessories/plan_drawing.h"
 #include "truss/library/da6_library.h"
@@ -38,7 +39,13 @@ void zt_bracing::run_tbb() {
 }
 
 // A pattern other than "1" is drawn as the double cross, which always asks for the far side.
-bool zt_bracing::single() const { return get_record_field(record, 1) == "1"; }
+std::string zt_bracing::setting(int n, const char* name) const {
+  return zelttruss::job_setting_field(settings, zelttruss::kTrussSetApp, n, name);
+}
+
+bool zt_bracing::single() const {
+  return kept_record_of(record, "ROOF_BRACING", "the system's roof bracing").field(1, "pattern") == "1";
+}
 
 void zt_bracing::run(const std::string& chord_tag) {
   settings = zelttruss::read_job_truss_settings();
@@ -62,7 +69,7 @@ std::string zt_bracing::find_bracing_record(const std::vector<std::string>& line
   std::string fallback;
   bool has_fallback = false;
   for (const std::string& line : lines) {
-    const std::string first = get_record_field(line, 0);
+    const std::string first = zelttruss::record_keyword(line);
     if (first == key && !wind_load.empty()) return after_first_field(line);
     if (first == "ROOF_BRACING_DEFAULT" && !has_fallback) {
       fallback = after_first_field(line);
@@ -75,12 +82,11 @@ std::string zt_bracing::find_bracing_record(const std::vector<std::string>& line
 int zt_bracing::read_bracing_data() {
   std::vector<std::string> lines;
   // The records as a reader takes them: a bracing record given twice stops the command.
-  if (zelttruss::read_system_lines(get_record_field(settings, 1), lines))
-    record = find_bracing_record(lines, get_record_field(settings, 6));
+  const std::string system = setting(1, "system"), roof_load = setting(6, "roof load");
+  if (zelttruss::read_system_lines(system, lines)) record = find_bracing_record(lines, roof_load);
   if (record.empty()) {
     // Nothing to draw the bracing by: said, naming what was looked for, and the command fails.
-    sds_prompt(("Sorry...No Roof Bracing Data Found...\nThe system " + get_record_field(settings, 1) +
-                " has no ROOF_BRACING_" + get_record_field(settings, 6) +
+    sds_prompt(("Sorry...No Roof Bracing Data Found...\nThe system " + system + " has no ROOF_BRACING_" + roof_load +
                 " or ROOF_BRACING_DEFAULT record: no bracing was drawn...\n")
                    .c_str());
     fail_command();
@@ -113,12 +119,12 @@ int zt_bracing::offset_other_side() {
 void zt_bracing::draw_brace(const sds_point from, const sds_point to, const std::string& chord_tag) {
   sds_name line;
   if (!draw_brace_line(from, to, drawn, line)) return;
-  set_xdata_text(line, "zt_sy", get_record_field(settings, 1));
+  set_xdata_text(line, "zt_sy", setting(1, "system"));
   set_xdata_text(line, "zt_ty", "brace");
   set_xdata_text(line, "zt_brace", record + " " + chord_tag);
-  set_xdata_text(line, "zt_rl", get_record_field(settings, 15));
-  set_xdata_text(line, "zt_sp", get_record_field(settings, 2));
-  set_xdata_text(line, "zt_wl", get_record_field(settings, 6));
+  set_xdata_text(line, "zt_rl", setting(15, "roof line"));
+  set_xdata_text(line, "zt_sp", setting(2, "spacing"));
+  set_xdata_text(line, "zt_wl", setting(6, "roof load"));
   set_xdata_text(line, "noeave", "1");
   set_xdata_text(
       line, "zt_pi",

@@ -33,4 +33,5 @@ class zt_bracing {
 
  private:
   bool single() const;
+  std::string setting(int n, const char* name) const;  // a field of the job's truss settings
 };

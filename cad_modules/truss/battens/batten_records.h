@@ -6,8 +6,12 @@
 #include <string>
 
 #include "common/files/record_file.h"
+#include "common/records/kept_records.h"
 
 namespace batten_records {
+
+// The AVAILABLE_BATTEN record as the strict record reader takes it, named by its file and line.
+kept_record batten_record_of(const library_record& record);
 
 // Why the system file cannot be used ("<path>, line 5: the Ixx of the batten ..."), as the truss
 // commands read it (a number field that is no number, a record given twice, a file cut short);

@@ -8,6 +8,7 @@
 #include "common/files/module_files.h"
 #include "common/files/report_line_files.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/report/report_printer.h"
 #include "common/text/text_functions.h"
@@ -19,7 +20,11 @@ namespace {
 
 constexpr int kLabelColumn = 55;
 
-std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+// A field of a record the report shows (the job's, the check's own and the solver's), by the strict
+// reader: a record cut before the field, or a solver that gave no result, is refused naming it.
+std::string field(const std::string& record, const char* what, int n) {
+  return kept_record_of(record, what, "the batten check's report").field(n, "field " + std::to_string(n));
+}
 
 // Each section comes out in front of what the report holds.
 void put_in_front(std::vector<std::string>& report, std::vector<std::string> section) {
@@ -43,10 +48,12 @@ std::string zt_roof_batten_check::pad_value(double value, int decimals) { return
 
 void zt_roof_batten_check::add_title_section() {
   const std::string job = build_job_details();
-  put_in_front(report, {get_dialog_title() + " Batten Analysis Results", "",
-                        "Job Data:", label_line("Company Name", field(job, 0)), label_line("Job Name", field(job, 1)),
-                        label_line("Job Number", field(job, 2)), label_line("Drawing File", field(job, 3)),
-                        label_line("Print Date", field(job, 4)), ""});
+  put_in_front(
+      report,
+      {get_dialog_title() + " Batten Analysis Results", "",
+       "Job Data:", label_line("Company Name", field(job, "job data", 0)),
+       label_line("Job Name", field(job, "job data", 1)), label_line("Job Number", field(job, "job data", 2)),
+       label_line("Drawing File", field(job, "job data", 3)), label_line("Print Date", field(job, "job data", 4)), ""});
 }
 
 void zt_roof_batten_check::add_units_section() {
@@ -54,10 +61,11 @@ void zt_roof_batten_check::add_units_section() {
   if (read_setting(zelttruss::kSettingsSection, "Zt_eng_units", units) != 1 || units.empty())
     units = "mm^4 N N Nmm N N mm mm mm";
   put_in_front(report,
-               {"Units of Measure:", label_line("Second Moment of Inertia Ixx ", field(units, 0)),
-                label_line("Bending Capacity Mb", field(units, 3)), label_line("Displacements", field(units, 6)),
-                label_line("Lengths", field(units, 7)), label_line("Rotations", "Radians"),
-                label_line("Moments", field(units, 3)), label_line("Deflections", field(units, 8)), ""});
+               {"Units of Measure:", label_line("Second Moment of Inertia Ixx ", field(units, "units", 0)),
+                label_line("Bending Capacity Mb", field(units, "units", 3)),
+                label_line("Displacements", field(units, "units", 6)), label_line("Lengths", field(units, "units", 7)),
+                label_line("Rotations", "Radians"), label_line("Moments", field(units, "units", 3)),
+                label_line("Deflections", field(units, "units", 8)), ""});
 }
 
 void zt_roof_batten_check::add_design_data_section() {
@@ -65,10 +73,10 @@ void zt_roof_batten_check::add_design_data_section() {
   put_in_front(report, {"Batten Design Data:",
                         label_line("System Name", system),
                         label_line("Batten Type", material),
-                        label_line("Design Standard", field(loading_settings, 0)),
+                        label_line("Design Standard", field(loading_settings, "loading set", 0)),
                         label_line("Load Load", roof_load),
                         label_line("Ultimate Wind Speed (Vu)", pad_value(wind_speed, 0)),
-                        label_line("External Pressure Coeffieient", field(loading_settings, 10)),
+                        label_line("External Pressure Coeffieient", field(loading_settings, "loading set", 10)),
                         label_line("Internal Pressure Coeffieient", pad_value(cpi, 1)),
                         label_line("Batten Spacing", number(spacing, 0)),
                         label_line("Maximum Batten Span", number(span, 0)),
@@ -85,8 +93,9 @@ void zt_roof_batten_check::add_design_data_section() {
 }
 
 void zt_roof_batten_check::add_summary_section() {
-  put_in_front(report, {"Summary of Analysis:", label_line("Serviceability Status", field(service_status, 2)),
-                        label_line("Strength & Stability Status", field(strength_status, 2)),
+  put_in_front(report, {"Summary of Analysis:",
+                        label_line("Serviceability Status", field(service_status, "serviceability status", 2)),
+                        label_line("Strength & Stability Status", field(strength_status, "strength status", 2)),
                         label_line("Maximum Mid Span Deflection", reformat_number(mid_deflection, 2, 2)),
                         label_line("Maximum Deflection on Overhang", reformat_number(tip_deflection, 2, 2)),
                         label_line("Maximum Bending Moment", reformat_number(moment, 2, 0)), ""});
@@ -107,11 +116,11 @@ void zt_roof_batten_check::add_nodal_results(const std::vector<std::string>& inp
   for (std::size_t i = 0; i < input.size(); ++i) {
     const std::string& in = input[i];
     const std::string out = i < results.size() ? results[i] : std::string();
-    std::string row = pad_line(format_integer(static_cast<int>(i) + 1, 2, 0), field(in, 0), 13);
-    row = pad_line(row, field(in, 4), 23);
-    row = pad_line(row, field(out, 1), 33);
-    row = pad_line(row, field(out, 2), 43);
-    const std::string code = field(in, 2);
+    std::string row = pad_line(format_integer(static_cast<int>(i) + 1, 2, 0), field(in, "solver input", 0), 13);
+    row = pad_line(row, field(in, "solver input", 4), 23);
+    row = pad_line(row, field(out, "solver result", 1), 33);
+    row = pad_line(row, field(out, "solver result", 2), 43);
+    const std::string code = field(in, "solver input", 2);
     row = pad_line(row, code == "FFR" ? "Pinned" : code == "RFR" ? "X Roller" : code == "RRR" ? "Free" : "", 59);
     report.push_back(row);
   }
@@ -125,19 +134,20 @@ void zt_roof_batten_check::add_member_results(const std::vector<std::string>& in
   for (std::size_t i = 0; i < input.size(); ++i) {
     const std::string& in = input[i];
     const std::string out = i < results.size() ? results[i] : std::string();
-    std::string row = pad_line(format_integer(static_cast<int>(i) + 1, 2, 0), field(in, 0) + "-" + field(in, 1), 10);
-    row = pad_line(row, reformat_number(field(in, 4), 2, 0), 18);
+    std::string row = pad_line(format_integer(static_cast<int>(i) + 1, 2, 0),
+                               field(in, "solver input", 0) + "-" + field(in, "solver input", 1), 10);
+    row = pad_line(row, reformat_number(field(in, "solver input", 4), 2, 0), 18);
     // The capacity of the sense of the member's largest moment.
     double largest = 0;
     for (int f = 1; f <= 5; ++f) {
-      const double m = text_to_real(field(out, f));
+      const double m = kept_record_of(out, "solver result", "the batten check's report").number(f, "moment");
       if (std::fabs(m) > std::fabs(largest)) largest = m;
     }
     row = pad_line(row, pad_value(largest == 0 ? mb : capacity_of(largest), 0), 27);
-    row = pad_line(row, reformat_number(field(in, 7), 2, 3), 38);
-    row = pad_line(row, reformat_number(field(out, 1), 2, 0), 48);
-    row = pad_line(row, reformat_number(field(out, 4), 2, 0), 58);
-    row = pad_line(row, reformat_number(field(out, 2), 2, 0), 68);
+    row = pad_line(row, reformat_number(field(in, "solver input", 7), 2, 3), 38);
+    row = pad_line(row, reformat_number(field(out, "solver result", 1), 2, 0), 48);
+    row = pad_line(row, reformat_number(field(out, "solver result", 4), 2, 0), 58);
+    row = pad_line(row, reformat_number(field(out, "solver result", 2), 2, 0), 68);
     report.push_back(row);
   }
   report.push_back("");

@@ -33,9 +33,23 @@ constexpr const char* kNoSolution =
 constexpr const char* kInsufficient = "Sorry...Insufficient Data in Data File\nTo Calculate Batten Holddowns...";
 constexpr const char* kNoPlace = "No place was given for the report: the batten hold-down table is not drawn";
 
-std::string holddown_field(const std::string& record, int n) { return get_record_field(record, n); }
-double real(const std::string& text) { return std::atof(text.c_str()); }
-double first_value(const std::string& record, int n) { return real(holddown_field(holddown_field(record, n), 0)); }
+// Each record the design reads is taken by the strict reader: one cut before a field the design
+// takes is refused naming the record and the field, and a number is read whole by the number rule.
+kept_record job_record(const std::string& text) {
+  return kept_record_of(text, zelttruss::kTrussSetApp, "the job's settings");
+}
+std::string job_system(const std::string& settings) { return job_record(settings).field(1, "system"); }
+kept_record system_line(const std::string& line) { return kept_record_of(line, "system data", "the system file"); }
+// The keyword a line of the system file starts with; a blank line has none.
+std::string line_keyword(const std::string& line) {
+  return trimmed(line).empty() ? std::string() : system_line(line).field(0, "keyword");
+}
+kept_record screw_record(const std::string& line) {
+  return kept_record_of(line, "SCREW", "the system file's fastener");
+}
+kept_record loading_record(const std::string& text) {
+  return kept_record_of(text, "loading set", "the job's loading set");
+}
 
 }  // namespace
 
@@ -69,20 +83,19 @@ void zt_batten_holddown::run() {
 int zt_batten_holddown::read_system_file() {
   // The system file by the rule every truss command reads it by, the batten check's too: a batten
   // default's "9OO" or a batten's "222O6" is refused naming the file and the line.
-  missing = batten_records::system_refusal(holddown_field(job_settings, 1));
+  missing = batten_records::system_refusal(job_system(job_settings));
   return missing.empty() ? RTNORM : -5002;
 }
 
 int zt_batten_holddown::read_loading_data() {
   job_settings = zelttruss::read_job_truss_settings();
-  roof_load = holddown_field(job_settings, 6);
+  roof_load = job_record(job_settings).field(6, "roof load");
   // A damaged set is refused naming it (the command fails), never read as lighter loads.
   loading_settings = own_loading_set("zt_load_" + loading_set_name());
   // A job whose loadings were never set takes its system's loads of the roof load, as the batten
   // check does.
   if (loading_settings.empty()) {
-    const zelttruss::loads_lookup loads =
-        zelttruss::read_loads_record(holddown_field(job_settings, 1), loading_set_name());
+    const zelttruss::loads_lookup loads = zelttruss::read_loads_record(job_system(job_settings), loading_set_name());
     if (!loads.source.empty()) loading_settings = loads.record;
   }
   const bool found = !loading_settings.empty();
@@ -102,7 +115,7 @@ int zt_batten_holddown::read_batten_data() {
   // A job whose battens were never set takes its system's default battens of the roof load; the
   // record is read as the batten check reads it, a spacing that is no number refused.
   zelttruss::job_battens battens;
-  if (!zelttruss::read_job_battens(holddown_field(job_settings, 1), loading_set_name(), battens, missing)) {
+  if (!zelttruss::read_job_battens(job_system(job_settings), loading_set_name(), battens, missing)) {
     if (battens.source.empty()) sds_alert(kNoBattens);
     return 0;
   }
@@ -133,7 +146,7 @@ int zt_batten_holddown::calculate_uplift() {
                                             : kept_record_of(loading_settings, "loading set", "the job's loading set")
                                                   .number(4, "top chord dead load", kNotNegative);
   const double q = 0.6 * wind_speed * wind_speed, pe = q * cpe / 1000, pin = q * cpi / 1000, pl = q * cpl / 1000;
-  const std::string code = holddown_field(loading_settings, 0);
+  const std::string code = loading_record(loading_settings).field(0, "design code");
   // The rule of the code's family; the same rule holds for every edition of it.
   if (starts_with(code, "AS/NZS")) {
     ui = 0.9 * g * ai - (pe + pin) * ai;
@@ -157,7 +170,7 @@ int zt_batten_holddown::calculate_uplift() {
 }
 
 int zt_batten_holddown::read_load_key_record() {
-  zelttruss::read_system_lines(holddown_field(job_settings, 1), lines_);
+  zelttruss::read_system_lines(job_system(job_settings), lines_);
   load_key.clear();
   for (const std::string& line : lines_) {
     if (starts_with(line, "SAD-" + roof_load)) {
@@ -170,17 +183,17 @@ int zt_batten_holddown::read_load_key_record() {
   // A system without a key of the roof load: the battens are fixed to the top chords of its
   // standard truss (field 4 of SHAPE_STANDARD).
   for (const std::string& line : lines_)
-    if (holddown_field(line, 0) == "SHAPE_STANDARD" && holddown_field(line, 4).size() > 1) {
-      top_chord = holddown_field(line, 4);
+    if (line_keyword(line) == "SHAPE_STANDARD" && system_line(line).field(4, "top chord").size() > 1) {
+      top_chord = system_line(line).field(4, "top chord");
       return RTNORM;
     }
-  missing = "The system " + holddown_field(job_settings, 1) + " names no truss material for " + roof_load +
-            " (no STD-" + roof_load + " record and no SHAPE_STANDARD top chord)";
+  missing = "The system " + job_system(job_settings) + " names no truss material for " + roof_load + " (no STD-" +
+            roof_load + " record and no SHAPE_STANDARD top chord)";
   return -5002;
 }
 
 int zt_batten_holddown::read_material_record() {
-  if (!load_key.empty()) top_chord = holddown_field(load_key, 6);
+  if (!load_key.empty()) top_chord = system_line(load_key).field(6, "top chord material");
   const std::string prefix = "MATERIAL_" + top_chord;
   for (const std::string& line : lines_)
     if (starts_with(line, prefix)) {
@@ -189,36 +202,42 @@ int zt_batten_holddown::read_material_record() {
       // gives them in its section dimensions (field 13: depth, width, lip, radius, thickness, fy,
       // fu), the older layouts in fields 2, 13 and 19.
       if (truss_material::is_2007(material)) {
-        const std::string section = holddown_field(material, 13);
-        flange_width = real(holddown_field(section, 1));
-        thickness = real(holddown_field(section, 4));
-        yield_stress = real(holddown_field(section, 5));
-        tensile_strength = real(holddown_field(section, 6));
+        const kept_record section = system_line(material).group(13, "section dimensions");
+        flange_width = section.number(1, "flange width", kNotNegative);
+        thickness = section.number(4, "thickness", kNotNegative);
+        yield_stress = section.number(5, "yield stress", kNotNegative);
+        tensile_strength = section.number(6, "tensile strength", kNotNegative);
       } else {
-        flange_width = real(holddown_field(material, 2));
-        thickness = first_value(material, 13);
-        tensile_strength = first_value(material, 19);
+        const kept_record record = system_line(material);
+        flange_width = record.number(2, "flange width", kNotNegative);
+        thickness = record.group(13, "thickness").number(0, "thickness", kNotNegative);
+        tensile_strength = record.group(19, "tensile strength").number(0, "tensile strength", kNotNegative);
       }
       return RTNORM;
     }
-  missing = "The system " + holddown_field(job_settings, 1) + " has no MATERIAL_" + top_chord + " record";
+  missing = "The system " + job_system(job_settings) + " has no MATERIAL_" + top_chord + " record";
   return -5002;
 }
 
 int zt_batten_holddown::read_battens_and_screws() {
   // Each batten's record whole, with the file and line it stands on: a cut one is named, and its
   // section gives the sheet the screws pull over.
-  const std::string system = holddown_field(job_settings, 1);
+  const std::string system = job_system(job_settings);
+  const auto batten_settings_record = [this] {
+    return kept_record_of(batten_settings, "batten settings", "the job's batten settings");
+  };
   library_record next, first;
-  if (!batten_records::find_batten(system, holddown_field(batten_settings, 1), next, missing) ||
-      !batten_records::find_batten(system, holddown_field(batten_settings, 0), first, missing) ||
+  if (!batten_records::find_batten(system, batten_settings_record().field(1, "intermediate batten"), next, missing) ||
+      !batten_records::find_batten(system, batten_settings_record().field(0, "first batten"), first, missing) ||
       !batten_records::read_section(next, next_section, missing) ||
       !batten_records::read_section(first, first_section, missing))
     return -5002;
   next_batten = next.text;
   first_batten = first.text;
+  next_place = next.path + ", line " + std::to_string(next.line);
+  first_place = first.path + ", line " + std::to_string(first.line);
   for (const std::string& line : lines_)
-    if (line.compare(0, 5, "SCREW") == 0 && holddown_field(line, 11) == "ENDS") screws.push_back(line);
+    if (line.compare(0, 5, "SCREW") == 0 && screw_record(line).trailing_field(11) == "ENDS") screws.push_back(line);
   if (screws.empty()) missing = "The system " + system + " has no fastener (SCREW ... ENDS) record";
   return screws.empty() ? -5002 : RTNORM;
 }
@@ -226,13 +245,16 @@ int zt_batten_holddown::read_battens_and_screws() {
 std::string zt_batten_holddown::find_screw(const std::string& code) const {
   std::string found;
   for (const std::string& s : screws)
-    if (holddown_field(s, 1) == code) found = s;
+    if (screw_record(s).field(1, "code") == code) found = s;
   return found;
 }
 
 int zt_batten_holddown::screw_fits(const std::string& screw, int quantity) const {
   const double w = flange_width;
-  return w > 3 * real(holddown_field(screw, 6)) || w > quantity * real(holddown_field(screw, 7)) ? RTNORM : -5002;
+  const kept_record record = screw_record(screw);
+  return w > 3 * record.number(6, "diameter", kNotNegative) || w > quantity * record.number(7, "head", kNotNegative)
+             ? RTNORM
+             : -5002;
 }
 
 double zt_batten_holddown::screw_resistance(const std::string& screw, int quantity,
@@ -244,16 +266,17 @@ double zt_batten_holddown::screw_resistance(const std::string& screw, int quanti
   const double chord_fy = yield_stress > 0 ? yield_stress : tensile_strength;
   char joint[256];
   std::snprintf(joint, sizeof joint, "%.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g",
-                real(holddown_field(screw, 6)), batten.thickness, thickness, batten.fy, tensile_strength, quantity,
-                batten.fy, chord_fy, real(holddown_field(screw, 7)));
+                screw_record(screw).number(6, "diameter", kNotNegative), batten.thickness, thickness, batten.fy,
+                tensile_strength, quantity, batten.fy, chord_fy, screw_record(screw).number(7, "head", kNotNegative));
   std::string code;
-  if (!calculator_design_code(holddown_field(loading_settings, 0), code)) return 0;
+  if (!calculator_design_code(loading_record(loading_settings).field(0, "design code"), code)) return 0;
   VdText out = VD_TEXT_INIT;
   const int status = VdScrewJoint(code.c_str(), joint, &out);
   const std::string words(out.text ? out.text : "", out.length);
   VdTextFree(&out);
   if (status != VD_OK) return 0;  // no screw the clauses hold (a code without a record, no head)
-  return std::min(real(holddown_field(words, 3)), real(holddown_field(words, 4))) / 1000;
+  const kept_record answer = kept_record_of(words, "screw joint", "the section calculator's answer");
+  return std::min(answer.number(3, "pull-out"), answer.number(4, "pull-over")) / 1000;
 }
 
 bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double uplift, std::string& fixing,
@@ -262,19 +285,21 @@ bool zt_batten_holddown::try_screw(const std::string& code, int quantity, double
   const double resistance =
       quantity >= 1 ? screw_resistance(screw, quantity, intermediate ? next_section : first_section) : 0;
   if (!(std::fabs(uplift) < resistance) || screw_fits(screw, quantity) != RTNORM) return false;
-  fixing = "\"" + holddown_field(screw, 2) + "\" " + format_integer(quantity, 2, 0) + " " +
+  fixing = "\"" + screw_record(screw).field(2, "name") + "\" " + format_integer(quantity, 2, 0) + " " +
            format_real(resistance, 2, 3) + " " + format_real(std::fabs(uplift), 2, 3);
   if (intermediate) fixing += " \"" + roof_load + "\"";
   return true;
 }
 
 // The fasteners in the order the batten record lists them from field 10, each with its quantity.
-int zt_batten_holddown::design_fixing(const std::string& batten, double uplift, std::string& fixing,
-                                      bool intermediate) {
+int zt_batten_holddown::design_fixing(const std::string& batten, const std::string& place, double uplift,
+                                      std::string& fixing, bool intermediate) {
   fixing.clear();
-  for (int k = 10; holddown_field(batten, k).size() > 2; k += 2) {
-    const int quantity = std::atoi(holddown_field(batten, k + 1).c_str());
-    if (try_screw(holddown_field(batten, k), quantity, uplift, fixing, intermediate)) break;
+  // The fasteners run to the record's closing "ENDB", each with its quantity.
+  const kept_record record = kept_record_of(batten, "AVAILABLE_BATTEN", place.empty() ? "the batten" : place);
+  for (int k = 10; record.trailing_field(k).size() > 2 && record.field(k, "fastener") != "ENDB"; k += 2) {
+    const int quantity = static_cast<int>(record.number(k + 1, "fastener quantity", {0, 1000}));
+    if (try_screw(record.field(k, "fastener"), quantity, uplift, fixing, intermediate)) break;
   }
   if (fixing.size() >= 2) return RTNORM;
   sds_alert(kNoSolution);
@@ -324,8 +349,12 @@ void zt_batten_holddown::draw_table() {
     right_[1] -= step;
   };
   text("m", title, "%%uBatten Holddown Design");
-  row("Selected System", holddown_field(job_settings, 1), false);
-  row("Design Wind Speed", holddown_field(intermediate_fixing, 4), true);
+  row("Selected System", job_system(job_settings), false);
+  // The fixings are the design's own texts: name, quantity, resistance, uplift (and the roof load).
+  const auto fixing_field = [](const std::string& fixing, int n, const char* name) {
+    return kept_record_of(fixing, "fixing", "the batten hold-down design").field(n, name);
+  };
+  row("Design Wind Speed", fixing_field(intermediate_fixing, 4, "roof load"), true);
   const struct {
     const char* spacing;
     double value;
@@ -333,9 +362,9 @@ void zt_batten_holddown::draw_table() {
   } blocks[] = {{"End Spacing ", se, &end_fixing}, {"Intermediate Spacing ", si, &intermediate_fixing}};
   for (const auto& b : blocks) {
     row(b.spacing + format_real(b.value, 2, 0) + "mm Maximum", "", false);
-    row("Screw Type Required", holddown_field(*b.fixing, 0), false);
-    row("Screw Qty per Crossing", holddown_field(*b.fixing, 1), false);
-    row("Calculated Uplift (kN)", holddown_field(*b.fixing, 3), false);
-    row("Uplift Resistance (kN)", holddown_field(*b.fixing, 2), true);
+    row("Screw Type Required", fixing_field(*b.fixing, 0, "screw"), false);
+    row("Screw Qty per Crossing", fixing_field(*b.fixing, 1, "quantity"), false);
+    row("Calculated Uplift (kN)", fixing_field(*b.fixing, 3, "uplift"), false);
+    row("Uplift Resistance (kN)", fixing_field(*b.fixing, 2, "resistance"), true);
   }
 }

@@ -34,13 +34,13 @@ class zt_batten_holddown {
   int read_load_key_record();
   int read_material_record();
   int read_battens_and_screws();
-  int design_intermediate_fixing() { return design_fixing(next_batten, ui, intermediate_fixing, true); }
-  int design_end_fixing() { return design_fixing(first_batten, ue, end_fixing, false); }
+  int design_intermediate_fixing() { return design_fixing(next_batten, next_place, ui, intermediate_fixing, true); }
+  int design_end_fixing() { return design_fixing(first_batten, first_place, ue, end_fixing, false); }
   int pick_location();
   void draw_table();
 
   std::string job_settings, roof_load, loading_settings, batten_settings, load_key, material, next_batten, first_batten,
-      intermediate_fixing, end_fixing, alignment = "L";
+      next_place, first_place, intermediate_fixing, end_fixing, alignment = "L";
   std::vector<std::string> screws;
   // The top chord the battens are fixed to, its flange width, thickness and tensile strength, and
   // what a step that stops the design without an alert of its own found missing.
@@ -53,7 +53,9 @@ class zt_batten_holddown {
   sds_point position = {0, 0, 0};
 
  private:
-  int design_fixing(const std::string& batten, double uplift, std::string& fixing, bool intermediate);
+  // `place` names the batten's record in a refusal (its file and line).
+  int design_fixing(const std::string& batten, const std::string& place, double uplift, std::string& fixing,
+                    bool intermediate);
   bool try_screw(const std::string& code, int quantity, double uplift, std::string& fixing, bool intermediate);
   // The design uplift resistance (kN) of `quantity` of the screws through the batten into the chord.
   double screw_resistance(const std::string& screw, int quantity, const batten_records::batten_section& batten) const;

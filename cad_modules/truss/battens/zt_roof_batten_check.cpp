@@ -12,7 +12,9 @@
 #include "common/record_error.h"
 #include "common/records/design_code_names.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
@@ -47,8 +49,30 @@ std::string top_hat_properties(const std::string& dimensions_before_brim, double
   return out;
 }
 
-std::string batten_field(const std::string& record, int n) { return get_record_field(record, n); }
-double to_real(const std::string& text) { return std::atof(text.c_str()); }
+// The records the check reads, each by the strict reader: a record cut before a field it takes is
+// refused naming the record and the field, and every number is read whole by the number rule.
+constexpr const char* kCheck = "the roof batten check";
+kept_record check_job_record(const std::string& text) {
+  return kept_record_of(text, zelttruss::kTrussSetApp, "the job's settings");
+}
+kept_record check_loading_record(const std::string& text) {
+  return kept_record_of(text, "loading set", "the job's loading set");
+}
+kept_record check_batten_settings(const std::string& text) {
+  return kept_record_of(text, "batten settings", "the job's batten settings");
+}
+kept_record batten_of(const std::string& text) { return kept_record_of(text, "AVAILABLE_BATTEN", "the batten"); }
+// A line of the plane frame's answer, or of the section calculator's.
+kept_record answer_of(const std::string& text, const char* what) { return kept_record_of(text, what, kCheck); }
+// A value of the check's own (a result it showed, a span or spacing it holds).
+double check_value(const std::string& text, const char* what) { return number_or_refuse(text, kCheck, what); }
+// A count typed into the dialog, kept within its limits as it is typed: a text that is no whole
+// number takes the least.
+std::string typed_count(const std::string& text, double least, double most) {
+  double v = 0;
+  if (read_number_text(text, v) != number_reading::number || !(v >= least)) return range_end_text(least);
+  return v > most ? range_end_text(most) : text;
+}
 std::string fmt(double v, int decimals) { return format_real(v, 2, decimals); }
 
 bool ends_with_endb(const std::string& line) {
@@ -106,14 +130,12 @@ zt_roof_batten_check::zt_roof_batten_check() : module_dialog("zt_roof_batten_che
   on_user(kExportTxt, notification::clicked, [this] { on_export_txt(); });
   on_user(kQuantity, notification::text_changed, [this] {
     UpdateData(true);
-    if (!(to_real(quantity) >= 1)) quantity = "1";
-    if (to_real(quantity) > 4) quantity = "4";
+    quantity = typed_count(quantity, 1, 4);
     show_values();
   });
   on_user(kSupports, notification::text_changed, [this] {
     UpdateData(true);
-    if (!(to_real(supports) >= 2)) supports = "2";
-    if (to_real(supports) > 4) supports = "4";
+    supports = typed_count(supports, 2, 4);
     show_values();
   });
 }
@@ -130,7 +152,9 @@ void zt_roof_batten_check::run_tbe() {
   dialog->DoModal();
 }
 
-std::string zt_roof_batten_check::loading_set_name() const { return text_after_dash(batten_field(job_settings, 6)); }
+std::string zt_roof_batten_check::loading_set_name() const {
+  return text_after_dash(check_job_record(job_settings).field(6, "roof load"));
+}
 
 int zt_roof_batten_check::read_batten_settings() {
   job_settings = zelttruss::read_job_truss_settings();
@@ -139,7 +163,8 @@ int zt_roof_batten_check::read_batten_settings() {
   zelttruss::job_battens battens;
   std::string refusal;
   batten_settings.clear();
-  if (zelttruss::read_job_battens(batten_field(job_settings, 1), loading_set_name(), battens, refusal)) {
+  if (zelttruss::read_job_battens(check_job_record(job_settings).field(1, "system"), loading_set_name(), battens,
+                                  refusal)) {
     batten_settings = battens.record;
     return 1;
   }
@@ -165,7 +190,7 @@ int zt_roof_batten_check::read_loading_settings() {
   // built-in ones, which are no job's.
   if (loading_settings.empty()) {
     const zelttruss::loads_lookup found =
-        zelttruss::read_loads_record(batten_field(job_settings, 1), loading_set_name());
+        zelttruss::read_loads_record(check_job_record(job_settings).field(1, "system"), loading_set_name());
     if (!found.source.empty()) loading_settings = found.record;
   }
   if (!loading_settings.empty()) return 1;
@@ -176,12 +201,13 @@ int zt_roof_batten_check::read_loading_settings() {
 
 // The entries the records give: system, roof load, span, design code, batten and its spacing.
 void zt_roof_batten_check::take_records() {
-  system = batten_field(job_settings, 1);
-  roof_load = batten_field(job_settings, 6);
-  span = batten_field(job_settings, 2);
-  design_code = batten_field(loading_settings, 0);
-  material = batten_field(batten_settings, 1);
-  spacing = batten_field(batten_settings, 7);
+  const kept_record job = check_job_record(job_settings), battens = check_batten_settings(batten_settings);
+  system = job.field(1, "system");
+  roof_load = job.field(6, "roof load");
+  span = job.field(2, "span");
+  design_code = check_loading_record(loading_settings).field(0, "design code");
+  material = battens.field(1, "batten");
+  spacing = battens.field(7, "spacing");
 }
 
 void zt_roof_batten_check::set_group_caption() {
@@ -200,7 +226,7 @@ std::vector<std::string> zt_roof_batten_check::list_available_battens() const {
   zelttruss::read_system_lines(system, lines);
   for (const std::string& line : lines)
     if (line.size() >= 2 && line.compare(0, 17, "AVAILABLE_BATTEN ") == 0 && ends_with_endb(line))
-      names.push_back(batten_field(line, 1));
+      names.push_back(batten_of(line).field(1, "batten name"));
   return names;
 }
 
@@ -238,8 +264,8 @@ void zt_roof_batten_check::on_choose_batten() {
     material = choice;
     mid_deflection = tip_deflection = moment = "0";
     read_batten_record();
-    material = batten_field(batten_record, 1);
-    spacing = batten_field(batten_settings, 7);
+    material = batten_of(batten_record).field(1, "batten name");
+    spacing = check_batten_settings(batten_settings).field(7, "spacing");
     quantity = "1";
     fail_strength();
     fail_service();
@@ -269,29 +295,32 @@ void zt_roof_batten_check::calculate_loads() {
   const char c1 = roof_load.size() > 0 ? roof_load[0] : ' ', c4 = roof_load.size() > 3 ? roof_load[3] : ' ';
   cpi = c1 == 'C' || c4 == 'C' ? 0.7 : 0.2;
   wind_speed = wind_speed_of_class(roof_load);
-  const double g = to_real(batten_field(loading_settings, 4)), cpe = to_real(batten_field(loading_settings, 10)),
-               s = to_real(spacing);
+  const kept_record loads = check_loading_record(loading_settings);
+  const double g = loads.number(4, "top chord dead load", kNotNegative),
+               cpe = loads.number(10, "external pressure coefficient"), s = check_value(spacing, "batten spacing");
   dead_load = -0.001 * g * s;
   // The wind pressure 0.6 Vu^2 (cpe + cpi) Pa over the batten spacing: a line load linear in it.
   wind_load = s * (cpe + cpi) * wind_speed * wind_speed * 6e-7;
 }
 
 bool zt_roof_batten_check::calculate_section() {
-  const std::string values = batten_field(batten_record, 8);
-  const double height = to_real(batten_field(values, 1)), centroid = to_real(batten_field(values, 3));
-  fy = to_real(batten_field(values, 5));
-  ixx = to_real(batten_field(values, 6));
-  area = to_real(batten_field(values, 7));
+  // A section of an older record ends before its strengths: absent, a value reads 0 and is told
+  // below; present and damaged, it is refused.
+  const kept_record values = batten_of(batten_record).group(8, "section");
+  const double height = values.trailing_number(1, "height", 0), centroid = values.trailing_number(3, "centroid", 0);
+  fy = values.trailing_number(5, "yield stress", 0);
+  ixx = values.trailing_number(6, "Ixx", 0);
+  area = values.trailing_number(7, "area", 0);
   fibre = std::max(centroid, height - centroid);
   if (!(fy > 0) || !(ixx > 0) || !(area > 0) || !(fibre > 0)) {
     sds_alert(kNoSectionValues);
     return false;
   }
   if (!calculate_capacities()) return false;
-  const double n = to_real(quantity);
+  const double n = check_value(quantity, "Quantity");
   total_ixx = ixx * n;
   total_area = area * n;
-  mass = to_real(fmt(total_area * 7850e-6, 3));
+  mass = check_value(fmt(total_area * 7850e-6, 3), "mass");
   mb_sagging *= n;
   mb_hogging *= n;
   mb = std::min(mb_sagging, mb_hogging);
@@ -303,8 +332,8 @@ bool zt_roof_batten_check::calculate_section() {
 // checked in the loading's design code braced throughout (the sheeting on its crown, the trusses
 // under its brims), at the strengths that code designs the steel with.
 bool zt_roof_batten_check::calculate_capacities() {
-  const std::string values = batten_field(batten_record, 8);
-  const std::string shape = batten_field(values, 0), t = batten_field(values, 4);
+  const kept_record values = batten_of(batten_record).group(8, "section");
+  const std::string shape = values.field(0, "shape"), t = values.field(4, "thickness");
   auto refuse = [&](const std::string& why) {
     sds_alert(("Sorry...The Batten " + material + " Cannot Be Checked: " + why + "...").c_str());
     return false;
@@ -316,21 +345,22 @@ bool zt_roof_batten_check::calculate_capacities() {
   if (!calculator_design_code(design_code, code))
     return refuse("the loading set " + loading_set_name() + " names the design code \"" + design_code +
                   "\", which the section calculator does not hold");
-  const std::string before_brim = batten_field(values, 1) + " " + batten_field(values, 2);
+  const std::string before_brim = values.field(1, "height") + " " + values.field(2, "top width");
   const std::string radius_and_t = t + " " + t;
   // The area grows with the brims as their length times the thickness: two sections give the brim.
-  const double top = to_real(batten_field(values, 2));
+  const double top = values.number(2, "top width", kNotNegative);
   const std::string a = top_hat_properties(before_brim, top / 2, radius_and_t),
                     b = top_hat_properties(before_brim, top, radius_and_t);
-  const double area_a = to_real(batten_field(a, 1)), area_b = to_real(batten_field(b, 1));
-  if (a.empty() || b.empty() || !(area_b > area_a))
-    return refuse("the calculator takes no top hat of its height, top and thickness");
+  if (a.empty() || b.empty()) return refuse("the calculator takes no top hat of its height, top and thickness");
+  const double area_a = answer_of(a, "section properties").number(1, "area"),
+               area_b = answer_of(b, "section properties").number(1, "area");
+  if (!(area_b > area_a)) return refuse("the calculator takes no top hat of its height, top and thickness");
   const double brim_width = top / 2 + (area - area_a) * (top / 2) / (area_b - area_a);
   const std::string props = brim_width > 0 ? top_hat_properties(before_brim, brim_width, radius_and_t) : "";
-  const double own_ixx = to_real(batten_field(props, 5));
+  const double own_ixx = props.empty() ? 0 : answer_of(props, "section properties").number(5, "Ixx");
   if (props.empty() || !(std::fabs(own_ixx - ixx) <= 0.02 * ixx))
     return refuse("its Ixx " + fmt(ixx, 0) + " and area " + fmt(area, 1) + " are not those of one top hat " +
-                  batten_field(values, 1) + " x " + batten_field(values, 2) + " x " + t +
+                  values.field(1, "height") + " x " + values.field(2, "top width") + " x " + t +
                   (props.empty() ? "" : " (its Ixx at that area is " + fmt(own_ixx, 0) + ")"));
   brim = fmt(brim_width, 1);
   VdText steel = VD_TEXT_INIT, properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
@@ -338,7 +368,7 @@ bool zt_roof_batten_check::calculate_capacities() {
   const int steel_status = VdDesignSteel(code.c_str(), (t + " " + strength + " " + strength).c_str(), &steel);
   const std::string design = calculator_text(steel);
   VdTextFree(&steel);
-  design_fy = to_real(batten_field(design, 0));
+  design_fy = steel_status == VD_OK && !design.empty() ? answer_of(design, "design steel").number(0, "fy") : 0;
   if (steel_status != VD_OK || !(design_fy > 0))
     return refuse("its steel (" + t + " mm, " + strength + " MPa) is refused");
   // The calculator designs the steel at the strengths its code allows (the report prints them):
@@ -351,8 +381,12 @@ bool zt_roof_batten_check::calculate_capacities() {
   VdTextFree(&capacities);
   // Words 5 and 6 bend the top plate into compression, 7 and 8 the brims; braced throughout the
   // member's capacity is its section's, the lesser taken of each pair.
-  mb_sagging = std::min(to_real(batten_field(record, 5)), to_real(batten_field(record, 6)));
-  mb_hogging = std::min(to_real(batten_field(record, 7)), to_real(batten_field(record, 8)));
+  mb_sagging = mb_hogging = 0;
+  if (status == VD_OK && !record.empty()) {
+    const kept_record mb_words = answer_of(record, "capacities");
+    mb_sagging = std::min(mb_words.number(5, "Mb"), mb_words.number(6, "Mb"));
+    mb_hogging = std::min(mb_words.number(7, "Mb"), mb_words.number(8, "Mb"));
+  }
   if (status != VD_OK || !(mb_sagging > 0) || !(mb_hogging > 0))
     return refuse("the section calculator gives its top hat no bending capacity in " + design_code);
   return true;
@@ -360,8 +394,8 @@ bool zt_roof_batten_check::calculate_capacities() {
 
 void zt_roof_batten_check::build_beam(const std::string& load_node_text, const std::string& tip_text, double line_load,
                                       std::vector<std::string>& nodes, std::vector<std::string>& members) const {
-  const double s = to_real(span), o = std::fabs(to_real(overhang));
-  const int n = static_cast<int>(to_real(supports));
+  const double s = check_value(span, "Span"), o = std::fabs(check_value(overhang, "Overhang"));
+  const int n = static_cast<int>(check_value(supports, "Supports"));
   nodes.push_back("0 0 FFR 0 0 0");
   nodes.push_back(fmt(s / 2, 0) + (load_node_text.empty() ? " 0 RRR 0 0 0" : load_node_text));
   for (int e = 1; e < n; ++e) nodes.push_back(fmt(s * e, 0) + " 0 RFR 0 0 0");
@@ -391,14 +425,14 @@ void zt_roof_batten_check::solve_batten(std::vector<std::string>& nodes, std::ve
 std::string zt_roof_batten_check::max_node_deflection(const std::vector<std::string>& nodes) {
   double d = 0;
   for (const std::string& line : nodes) {
-    const double y = to_real(batten_field(line, 1));
+    const double y = answer_of(line, "node result").number(1, "deflection");
     if (std::fabs(y) > std::fabs(d)) d = y;
   }
   return fmt(d, 1);
 }
 
 std::string zt_roof_batten_check::larger_magnitude(const std::string& a, const std::string& b) {
-  const double x = to_real(a), y = to_real(b);
+  const double x = check_value(a, "deflection"), y = check_value(b, "deflection");
   return fmt(std::fabs(x) > std::fabs(y) ? x : y, 1);
 }
 
@@ -406,21 +440,21 @@ double zt_roof_batten_check::max_member_moment(const std::vector<std::string>& m
   double m = 0;
   for (const std::string& line : members)
     for (int f = 1; f <= 5; ++f) {
-      const double value = to_real(batten_field(line, f));
+      const double value = answer_of(line, "member result").number(f, "moment");
       m = std::max(m, std::fabs(value));
       // The solver signs a hogging moment (brims compressed) positive, a sagging one negative.
       if (value > 0) max_hogging = std::max(max_hogging, value);
       if (value < 0) max_sagging = std::max(max_sagging, -value);
     }
-  m = std::max(m, std::fabs(to_real(moment)));
+  m = std::max(m, std::fabs(check_value(moment, "moment")));
   moment = fmt(m, 0);
   return m;
 }
 
 void zt_roof_batten_check::run_combinations() {
-  const double s = to_real(span), o = std::fabs(to_real(overhang));
+  const double s = check_value(span, "Span"), o = std::fabs(check_value(overhang, "Overhang"));
   auto last_y = [](const std::vector<std::string>& nodes) {
-    return nodes.empty() ? 0.0 : to_real(batten_field(nodes.back(), 1));
+    return nodes.empty() ? 0.0 : answer_of(nodes.back(), "node result").number(1, "deflection");
   };
   auto service_fails = [](double d, double limit) { return std::fabs(d) >= 2 && limit <= std::fabs(d); };
   std::vector<std::string> nodes, members;
@@ -428,7 +462,7 @@ void zt_roof_batten_check::run_combinations() {
   build_beam(" 0 RRR 0 -1.1 0", "", 0, nodes, members);
   solve_batten(nodes, members, 1);
   mid_deflection = max_node_deflection(nodes);
-  if (service_fails(to_real(mid_deflection), s / 180)) fail_service();
+  if (service_fails(check_value(mid_deflection, "deflection"), s / 180)) fail_service();
   nodes.clear(), members.clear();
   // 2: Q at the overhang's tip.
   build_beam("", " 0 RRR 0 -1.1 0", 0, nodes, members);
@@ -445,7 +479,7 @@ void zt_roof_batten_check::run_combinations() {
     tip_deflection = larger_magnitude(tip_deflection, fmt(d, 0));
     if (service_fails(d, o / 300)) fail_service();
   }
-  d = nodes.size() > 1 ? to_real(batten_field(nodes[1], 1)) : 0;
+  d = nodes.size() > 1 ? answer_of(nodes[1], "node result").number(1, "deflection") : 0;
   if (service_fails(d, s / 300)) fail_service();
   mid_deflection = larger_magnitude(mid_deflection, fmt(d, 0));
   nodes.clear(), members.clear();

@@ -29,11 +29,21 @@ std::vector<std::string> system_lines(const std::string& system, std::size_t lon
   return lines;
 }
 
+std::string keyword(const std::string& line) { return zelttruss::record_keyword(line); }
+
+kept_record system_record(const std::string& line) {
+  return kept_record_of(line, keyword(line), "the system data file");
+}
+
+kept_record detail_part(const std::string& text, const std::string& what) {
+  return kept_record_of(text, what, "the truss detail");
+}
+
 bool begins(const std::string& line, const std::string& key) { return line.compare(0, key.size(), key) == 0; }
 
 std::string detail_record(const std::string& system, const std::string& code) {
   for (const std::string& line : system_lines(system))
-    if (get_record_field(line, 0) == "SYS_DETAIL_" + code) return line;
+    if (keyword(line) == "SYS_DETAIL_" + code) return line;
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/drawing/owned_selection.h"
+#include "common/records/kept_records.h"
 #include "host/sds.h"
 
 namespace detailing {
@@ -26,6 +27,14 @@ namespace detailing {
 // drawing data) reads no lines.
 std::vector<std::string> system_lines(const std::string& system, std::size_t longest = 1510);
 bool begins(const std::string& line, const std::string& key);
+
+// A line of the system data file by the strict record reader, named in a refusal by its keyword;
+// and that keyword (field 0), empty for a blank line.
+kept_record system_record(const std::string& line);
+std::string keyword(const std::string& line);
+// A record the detailing reads that is no whole line (a profile's fields, the truss's data record,
+// the design record): refusals name it as `what` of the truss detail.
+kept_record detail_part(const std::string& text, const std::string& what);
 
 // The first line whose field 0 is "SYS_DETAIL_" + code; empty when there is none.
 std::string detail_record(const std::string& system, const std::string& code);

@@ -103,16 +103,18 @@ bool zt_add_web::read_system_details() {
       if (!detailing::begins(line, "SYS_DETAIL_" + detail_code)) continue;
       found = true;
       detail_record = line;
-      factor = field_or_unset(line, 15, "the system record " + get_record_field(line, 0), "factor");
-      key = "MATERIAL_" + get_record_field(line, 7);
+      factor = field_or_unset(line, 15, "the system record " + detailing::keyword(line), "factor");
+      key = "MATERIAL_" + detailing::system_record(line).field(7, "web material");
+      // The job's material selection, when it has one, may name the web.
       const std::string job = detailing::material_selection();
-      const std::string web = get_record_field(job, 2);
+      const std::string web =
+          job.empty() ? "" : kept_record_of(job, "Material Selection", kLayerZeroEntity).field(2, "web material");
       if (!job.empty() && web != "Auto" && web != "NA") key = "MATERIAL_" + web;
     } else if (detailing::begins(line, key)) {
       material_record = line;
       truss_material::complete_2006_material_record(material_record);
       web_width =
-          field_or_unset(material_record, 1, "the material record " + get_record_field(material_record, 0), "depth") *
+          field_or_unset(material_record, 1, "the material record " + detailing::keyword(material_record), "depth") *
           factor;
     }
   }

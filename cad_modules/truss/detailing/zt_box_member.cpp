@@ -114,8 +114,9 @@ void zt_box_member::read_boxing_record() {
       boxing_record = line;
       break;
     }
-  screw_size = get_record_field(boxing_record, 17);
-  screw_name = get_record_field(boxing_record, 18);
+  const kept_record boxing = detailing::system_record(boxing_record);
+  screw_size = boxing.field(17, "screw size");
+  screw_name = boxing.field(18, "screw name");
 }
 
 bool zt_box_member::make_piece(const sds_name member) {
@@ -129,7 +130,7 @@ bool zt_box_member::make_piece(const sds_name member) {
   // Columns of the record: 0 bottom chords, 1 top chords, 2 horizontal chords, 3 webs; a rail
   // keeps the column of the member before it.
   if (kind != "RAIL") values_ = kind == "BOTTOM_CHORD" ? 0 : kind == "TOP_CHORD" ? 1 : kind == "HOR_CHORD" ? 2 : 3;
-  const std::string boxing = "the boxing record " + get_record_field(boxing_record, 0);
+  const std::string boxing = "the boxing record " + detailing::keyword(boxing_record);
   spacing = field_or_unset(boxing_record, 1 + 2 * values_, boxing, "screw spacing");
   screw_mode = static_cast<int>(field_or_unset(boxing_record, 2 + 2 * values_, boxing, "screw mode"));
   end_setback = field_or_unset(boxing_record, 9 + values_, boxing, "end setback");

@@ -28,9 +28,10 @@ void zt_draw_web::draw_web() {
     set_xdata_text(web, "zt_ma", truss_material::display_name(material_record, name_rule::layout_2007));
   }
   if (minimum_screws < 1) minimum_screws = 1;
-  const std::string radius = get_record_field(detail_record, 12);
+  const kept_record detail = detailing::system_record(detail_record);
+  const std::string radius = detail.field(12, "hole radius");
   if (radius == "0") return;
-  const std::string part = get_record_field(detail_record, 13), capacity = get_record_field(detail_record, 68);
+  const std::string part = detail.field(13, "fixing part"), capacity = detail.field(68, "fixing capacity");
   const std::string minimum = format_real(minimum_screws, 2, 0);
   for (const double* at : {start_point, end_point})
     detailing::draw_circle(at, radius,

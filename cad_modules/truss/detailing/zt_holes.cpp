@@ -63,7 +63,8 @@ void zt_main_hole::drill() {
     return;
   detail_record = detailing::detail_record(system, detail_code);
   if (detail_record.empty()) return;
-  if (get_record_field(detail_record, 22) == "13") {
+  const kept_record detail = detailing::system_record(detail_record);
+  if (detail.field(22, "hole kind") == "13") {
     // Gauge lines 30 in from each long edge: from near corner 1 to near corner 3, and from near
     // corner 2 to near corner 4.
     auto gauges = [](sds_point(&c)[4], sds_point(&g)[4]) {
@@ -75,7 +76,7 @@ void zt_main_hole::drill() {
     sds_point g1[4], g2[4];
     gauges(a, g1);
     gauges(b, g2);
-    const std::string part = get_record_field(detail_record, 13);
+    const std::string part = detail.field(13, "fixing part");
     const std::string minimum = count_text(minimum_screws);
     for (int i : {0, 1})
       for (int j : {0, 1}) {
@@ -100,6 +101,7 @@ void zt_web_hole::run_twh() {
       read_kept_record(first, "zt_load", describe_entity(first, "the truss member"), record_need::optional).text;
   command.detail_record = detailing::detail_record(command.system, command.detail_code);
   if (command.detail_record.empty()) return;
+  command.check_detail_record();
   command.minimum_screws = std::trunc(detailing::minimum_screws(command.minimum_screws));
   for (long i = 0; i < command.webs.count(); ++i) {
     sds_name web;
@@ -127,6 +129,7 @@ void zt_web_hole::reset_web_holes(const sds_name selected, const std::string& sy
   detail_code = code;
   detail_record = detailing::detail_record(system, detail_code);
   if (detail_record.empty()) return;
+  check_detail_record();
   minimum_screws = std::trunc(detailing::minimum_screws(minimum_screws));
   long count = 0;
   sds_sslength(selected, &count);
@@ -134,6 +137,16 @@ void zt_web_hole::reset_web_holes(const sds_name selected, const std::string& sy
     sds_name web;
     if (sds_ssname(selected, i, web) == RTNORM) reset(web, false);
   }
+}
+
+void zt_web_hole::check_detail_record() const {
+  const kept_record detail = kept_record_of(detail_record, "SYS_DETAIL_" + detail_code, "the system's detail record");
+  for (int n : {4, 5, 6}) detail.number(n, "hole offset");
+  for (int n : {8, 9, 10}) detail.number(n, "end distance");
+  detail.number(17, "hole side distance");
+  for (const auto& [n, name] : {std::pair{12, "hole radius"}, {13, "fixing part"}, {22, "hole kind"}})
+    detail.field(n, name);
+  if (detail.field(12, "hole radius") != "0") detail.field(68, "fixing capacity");
 }
 
 void zt_web_hole::reset(const sds_name web, bool width) {
@@ -215,14 +228,14 @@ void zt_web_hole::place_hole(const sds_name web, const sds_name chord, int offse
   sds_polar(end_1, right, side, h1);
   sds_polar(end_2, right, side, h2);
   if (sds_inters(l1, l2, h1, h2, 0, hole_point) != RTNORM) return;
-  const std::string radius = get_record_field(detail_record, 12);
+  const std::string radius = detail.field(12, "hole radius");
   if (radius != "0") {
-    const std::string capacity = get_record_field(detail_record, 68);
+    const std::string capacity = detail.field(68, "fixing capacity");
     const std::string minimum = count_text(minimum_screws);
-    hole(hole_point, radius, "zt_shole", get_record_field(detail_record, 13), capacity + " " + capacity + " " + minimum,
+    hole(hole_point, radius, "zt_shole", detail.field(13, "fixing part"), capacity + " " + capacity + " " + minimum,
          minimum);
   }
-  if (get_record_field(detail_record, 22) == "15") return;
+  if (detail.field(22, "hole kind") == "15") return;
   // Each chord trims with its own end distance.
   end_distance = detail.number(end_field, "end distance");
   sds_point w1, w2, w3, w4;

@@ -46,4 +46,7 @@ class zt_web_hole {
   void place_holes(const sds_name web);
   void place_hole(const sds_name web, const sds_name chord, int offset_field, int end_field);
   void reset(const sds_name web, bool width);
+  // Every field of the detail record the holes are placed by, read before any web is touched: a
+  // record cut short or holding a damaged number is refused with the drawing unchanged.
+  void check_detail_record() const;
 };

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
+#include "truss/detailing/detailed_members.h"
 #include "truss/detailing/detailing_helpers.h"
 #include "truss/drawing/sheet_entities.h"
 #include "truss/support/support_routines.h"
@@ -63,8 +64,10 @@ void zt_joints::read_symbols() {
 
 void zt_joints::run() {
   read_symbols();
-  if (get_record_field(sys, 21) != "1") return;
-  const std::string p = get_record_field(profile, 0);
+  if (sys.empty() || profile.empty()) return;  // no truss to detail
+  if (detailing::detail_part(sys, "joint system").field(21, "joint detailing") != "1") return;
+  const std::string p = detailing::detail_part(profile, "profile").field(0, "shape code");
+  has_holes();  // its field read before anything is drawn: a record cut before it changes nothing
   if (p == "1" || p == "2" || p == "3" || p == "4") {
     heel_fixings(true);
     heel_plate(true);
@@ -88,7 +91,7 @@ void zt_joints::run() {
 }
 
 double zt_joints::heel_direction() const { return x2[0] >= x1[0] ? 0 : kPi; }
-bool zt_joints::has_holes() const { return get_record_field(sys, 12) != "0"; }
+bool zt_joints::has_holes() const { return detailing::detail_part(sys, "joint system").field(12, "fixing") != "0"; }
 double zt_joints::next_capacity() const { return field_or_unset(sys, 67, "the joint system record", "next capacity"); }
 
 void zt_joints::heel_fixings(bool left) {
@@ -106,7 +109,7 @@ void zt_joints::heel_fixings(bool left) {
   add_bolt_hole(b2, 50, next_capacity(), 1, 1);
   // Up the top chord of the heel's side: the left chord toward x5, the right toward the apex x5
   // or, on a truncated profile, toward its right knee x6.
-  const bool truncated = get_record_field(profile, 0) == "3";
+  const bool truncated = detailing::detail_part(profile, "profile").field(0, "shape code") == "3";
   const double up = left ? sds_angle(x3, x5) : sds_angle(x4, truncated ? x6 : x5);
   polar(b2, up, 25 / cos_pitch(top_pitch), s2);
   add_screw_hole(s2, 0, 0, 1, 0);
@@ -199,7 +202,7 @@ void zt_joints::add_screw_hole(const sds_point at, double first, double next, do
   sds_name made;
   if (!has_holes() || !make_circle(at, field_or_unset(sys, 11, "the joint system record", "hole size"), 4, made))
     return;
-  const std::string name = get_record_field(sys, 12);
+  const std::string name = detailing::detail_part(sys, "joint system").field(12, "fixing");
   truss_sheet::attach(made, {{"zt_sy", system}, {"ZT_SHOLE", "1"}, {"zt_ma", name}, {"zt_part", name}});
   fixing_records(made, first, next, count, record);
 }

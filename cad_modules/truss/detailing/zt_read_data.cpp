@@ -33,7 +33,7 @@ void zt_read_data::read_material() {
     set_lisp_string("zt_mt", line);
     // The line found may be any record the search names: only a material record has a depth.
     set_lisp_real("zt_mh", detailing::begins(line, "MATERIAL_")
-                               ? field_or_unset(line, 1, "the material record " + get_record_field(line, 0), "depth")
+                               ? field_or_unset(line, 1, "the material record " + detailing::keyword(line), "depth")
                                : 0);
     set_lisp_string("zt_cw", truss_material::code(line));
     set_lisp_string("zt_cg", truss_material::colour_code(line));
@@ -81,7 +81,8 @@ void zt_read_data::read_symbols() {
   read_lisp_symbol("zt_sy", system);
   read_lisp_symbol("zt_data", data_record);
   data_record = data_record.size() >= 2 ? data_record.substr(1, data_record.size() - 2) : std::string();
-  label = get_record_field(data_record, 7);
+  // No truss data (the function run on no truss): no label, and nothing is found to detail.
+  label = data_record.empty() ? "" : detailing::detail_part(data_record, "zt_data").field(7, "label");
   double view = 0;
   get_lisp_real("vd_vn", view);
   view_name = whole(view - 1);
@@ -96,14 +97,15 @@ bool zt_read_data::find_records() {
   const std::vector<std::string> lines = detailing::system_lines(system, 1509);
   const std::string profile_key = "PROFILE_" + type;
   for (const std::string& line : lines)
-    if (get_record_field(line, 0) == profile_key) {
+    if (detailing::keyword(line) == profile_key) {
       profile = line.size() > profile_key.size() ? line.substr(profile_key.size() + 1) : std::string();
       strip_parentheses(profile);
       profile = trimmed(profile);
       break;
     }
   if (profile.empty()) return false;
-  const std::string detail = get_record_field(profile, 2), detail_key = "SYS_DETAIL_" + detail;
+  const std::string detail = detailing::detail_part(profile, profile_key).field(2, "detail code"),
+                    detail_key = "SYS_DETAIL_" + detail;
   bool found = false;
   for (const std::string& line : lines)
     if (detailing::begins(line, detail_key)) {
@@ -123,30 +125,35 @@ bool zt_read_data::find_records() {
 }
 
 void zt_read_data::publish_design() {
-  auto field = [this](int n) { return get_record_field(design, n); };
+  const kept_record record = detailing::detail_part(design, "design");
   set_lisp_string("zt_pro", "(" + profile + ")");
   set_lisp_string("zt_sys", "(" + system_detail + ")");
   set_lisp_string("g_design", "(" + design + ")");
-  set_lisp_string("zt_bm", field(5));
-  set_lisp_string("zt_tm", field(6));
-  set_lisp_string("zt_wm", field(7));
+  set_lisp_string("zt_bm", record.field(5, "bottom chord material"));
+  set_lisp_string("zt_tm", record.field(6, "top chord material"));
+  set_lisp_string("zt_wm", record.field(7, "web material"));
   set_lisp_real("zt_bq", field_or_unset(design, 8, "the design record", "bottom chord quantity"));
   set_lisp_real("zt_tq", field_or_unset(design, 9, "the design record", "top chord quantity"));
-  std::string spacing = get_record_field(data_record, 28);
-  if (spacing.size() < 2) spacing = field(10);
+  // The data record's own spacing (field 28) came after its older versions, which end before it;
+  // without one the design's is taken.
+  std::string spacing = detailing::detail_part(data_record, "zt_data").trailing_field(28);
+  if (spacing.size() < 2) spacing = record.field(10, "spacing");
   set_lisp_real("zt_ws", field_or_unset(spacing, 0, "the truss data record", "the truss spacing"));
   const char* names[] = {"zt_ma", "zt_mb", "zt_qb", "zt_qt", "zt_qc", "zt_qd"};
   for (int i = 0; i < 6; ++i) set_lisp_real(names[i], field_or_unset(design, 11 + i, "the design record", names[i]));
-  set_lisp_string("zt_pe", field(17));
+  // A design of no analysis ends before its results (fields 11 to 17), which read as not set.
+  set_lisp_string("zt_pe", record.trailing_field(17));
   // The spacing stays one field of the data record.
   data_record = trimmed(data_record) + " " +
                 (spacing.find(' ') != std::string::npos || spacing.empty() ? "\"" + spacing + "\"" : spacing);
 }
 
 std::string zt_read_data::code_label() const {
-  std::string code = loading + "-" + get_record_field(data_record, 2);
+  const kept_record data = detailing::detail_part(data_record, "zt_data");
+  std::string code = loading + "-" + data.field(2, "truss type");
   if (type != "GABLE_FRAME") code += "-" + format_real(pitch, 2, 3) + "%%d";
-  const std::string oncoming = get_record_field(data_record, 23);
+  // The oncoming and warning fields (23, 24) came after the record's older versions.
+  const std::string oncoming = data.trailing_field(23);
   if (oncoming.size() > 1) code += "-" + oncoming;
   for (std::size_t at; (at = code.find('@')) != std::string::npos;) code.replace(at, 1, "-S");
   return code;
@@ -163,7 +170,7 @@ void zt_read_data::read_truss_data() {
   const sds_point title = {(lower_left[0] + upper_right[0]) / 2, lower_left[1] + 360 * k + 11 * h, lower_left[2]};
   publish_design();
 
-  const std::string warning = get_record_field(data_record, 24);
+  const std::string warning = detailing::detail_part(data_record, "zt_data").trailing_field(24);
   if (warning.size() >= 5 && warning.rfind("RED", 0) == 0) {
     const sds_point middle = {(lower_left[0] + upper_right[0]) / 2, (lower_left[1] + upper_right[1]) / 2,
                               (lower_left[2] + upper_right[2]) / 2};
@@ -180,12 +187,12 @@ void zt_read_data::read_truss_data() {
   set_xdata_on_last_entity("zt_wl", loading);
   set_xdata_on_last_entity("zt_data", "(" + data_record + ")");
   set_xdata_on_last_entity("zt_design", design);
-  const std::string mark = get_record_field(design, 17);
+  const std::string mark = detailing::detail_part(design, "design").trailing_field(17);
   const std::string status = mark == "F" ? "Failed" : mark == "P" ? "Passed" : mark == "N" ? "Non Structural" : "";
   const std::string status_line = "Analysis Status = " + status;
   next_line(status_line, status == "Passed" || status == "Non Structural" ? 2 : 1);
   set_xdata_on_last_entity("zt_status", status_line);
-  const std::string code = get_record_field(profile, 0);
+  const std::string code = detailing::detail_part(profile, "profile").field(0, "shape code");
   if (code == "1" || code == "2" || code == "3" || code == "4") {
     const double part = code == "1" || code == "3" ? 0.5 : 1;
     const double rise = std::tan(pitch * std::numbers::pi / 180) * span * part + toe_height;
@@ -202,7 +209,9 @@ void zt_read_data::attach_points() const {
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > 1509) break;
-    if (get_record_field(line, 0) != label) continue;
+    if (trimmed(line).empty() ||
+        kept_record_of(line, "truss point", "the truss points file").field(0, "label") != label)
+      continue;
     set_xdata_text(view, label + "-" + format_integer(n++, 2, 0), line);
   }
 }

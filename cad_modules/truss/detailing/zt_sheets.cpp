@@ -11,6 +11,7 @@
 #include "common/files/report_line_files.h"
 #include "common/host_sysvars.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "common/views/view_helpers.h"
 #include "truss/detailing/detailing_helpers.h"
@@ -227,7 +228,10 @@ void zt_truss_detail::update_title_blocks() {
       else if (tag == "DWG")
         out = drawing_name;
       else if (tag == "VIEW")
-        out = get_record_field(value, 0) + sheets;
+        out = (value.find_first_not_of(' ') == std::string::npos
+                   ? std::string()
+                   : kept_record_of(value, "VIEW", "the sheet border's attribute").field(0, "view")) +
+              sheets;
       else
         return false;
       return true;
@@ -299,6 +303,7 @@ void zt_add_toa::add_toa_records() {
     const std::string app = rb->resval.rstring;
     const std::string number = app.substr(std::min<std::size_t>(app.size(), 9));
     if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    // The program's own application name: its digits, checked above, are a whole number.
     const unsigned long n = std::stoul(number);
     if (n >= lines.size() || lines[n].size() <= 5) stale.push_back(app);
   }

@@ -141,8 +141,9 @@ void zt_splice_chord::read_screw_data() {
     std::string upper = line;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
     if (detailing::begins(upper, key)) {
-      screw_part = get_record_field(line, 13);
-      screw_radius = get_record_field(line, 12);
+      const kept_record detail = detailing::system_record(line);
+      screw_part = detail.field(13, "fixing part");
+      screw_radius = detail.field(12, "hole radius");
       return;
     }
   }

@@ -23,7 +23,7 @@ using truss_detailing::polar;
 using truss_detailing::strip_parentheses;
 
 double value_of(const std::string& record, int field) {
-  return field_or_unset(record, field, "the record " + get_record_field(record, 0), "a value");
+  return field_or_unset(record, field, "the record " + detailing::keyword(record), "a value");
 }
 
 double cos_degrees(double pitch) { return std::cos(pitch * kDegree); }
@@ -37,8 +37,11 @@ bool vertical_meets(const sds_point p, const sds_point a, const sds_point b, sds
 
 // The first part of a bracketed field of a material record.
 double material_part(const std::string& material, int field) {
-  const std::string group = get_record_field(material, field);
-  return field_or_unset(group, 0, "the material record " + get_record_field(material, 0),
+  // Unset, as field_or_unset reads it, where the record ends before the field.
+  const std::string group = material.find_first_not_of(" \t") == std::string::npos
+                                ? ""
+                                : detailing::system_record(material).trailing_field(field);
+  return field_or_unset(group, 0, "the material record " + detailing::keyword(material),
                         "the first part of field " + std::to_string(field));
 }
 
@@ -81,12 +84,16 @@ void zt_web_detailer::read_truss_symbols() {
 }
 
 void zt_web_detailer::read_profile_codes() {
-  profile_code = get_record_field(profile, 0);
-  sub_code = get_record_field(profile, 1);
+  if (profile.empty()) return;  // no truss to detail: no codes, and no webs
+  const kept_record codes = detailing::detail_part(profile, "profile");
+  profile_code = codes.field(0, "shape code");
+  sub_code = codes.field(1, "web code");
 }
 
 void zt_web_detailer::read_materials() {
-  const std::string names[3] = {get_record_field(sys, 5), get_record_field(sys, 6), get_record_field(sys, 7)};
+  const kept_record detail = detailing::detail_part(sys, "system detail");
+  const std::string names[3] = {detail.field(5, "bottom chord material"), detail.field(6, "top chord material"),
+                                detail.field(7, "web material")};
   std::string* targets[3] = {&bottom_material, &top_material, &web_material};
   int found = 0;
   for (std::string line : detailing::system_lines(system)) {
@@ -120,6 +127,14 @@ void zt_web_detailer::end_web(const sds_point heel, double toward, const sds_poi
 
 void zt_web_detailer::detail_webs() {
   if (profile_code != "1" || sub_code != "2") return;
+  // The fixings' fields read before the first web is drawn: a record cut before one is refused with
+  // the sheet as it was.
+  const kept_record detail = detailing::detail_part(sys, "system detail"),
+                    designed = detailing::detail_part(design, "design");
+  for (const auto& [n, name] : {std::pair{14, "minimum fixings"}, {18, "joint kind"}, {22, "fixing type"}})
+    detail.field(n, name);
+  designed.field(12, "fixing");
+  if (detail.field(18, "joint kind") != "JNT" && design_value(11) > 0) designed.field(67, "fixing capacity");
   read_materials();
   end_web(x1, 0, x3);
   end_web(x2, std::numbers::pi, x4);
@@ -188,7 +203,9 @@ void zt_web_detailer::draw_web(const sds_point lower, const sds_point upper, int
 }
 
 void zt_web_detailer::add_web_end_fixings(const sds_point at, const std::string& chord, const std::string& web) {
-  const std::string name = get_record_field(design, 12), minimum = get_record_field(sys, 14);
+  const kept_record detail = detailing::detail_part(sys, "system detail"),
+                    designed = detailing::detail_part(design, "design");
+  const std::string name = designed.field(12, "fixing"), minimum = detail.field(14, "minimum fixings");
   const std::string count = format_real(value_of(sys, 15), 2, 0) + " ";
   auto fixing = [&](double radius, const std::string& capacity) {
     sds_name made;
@@ -200,19 +217,22 @@ void zt_web_detailer::add_web_end_fixings(const sds_point at, const std::string&
                                {"zt_min", minimum},
                                {"zt_capacity", capacity}});
   };
-  if (get_record_field(sys, 18) != "JNT" && design_value(11) > 0) {
-    const std::string plain = get_record_field(design, 67);
+  if (detail.field(18, "joint kind") != "JNT" && design_value(11) > 0) {
+    const std::string plain = designed.field(67, "fixing capacity");
     fixing(design_value(11), plain + " " + plain + " " + count);
   }
   double kn = 0;
-  if (get_record_field(sys, 22) == "TYPE-1" && screw_capacity(chord, web, kn))
+  if (detail.field(22, "fixing type") == "TYPE-1" && screw_capacity(chord, web, kn))
     fixing(2.4, capacity_part(kn, 3) + capacity_part(kn, 3) + count);
 }
 
 // Only AS/NZS 4600 has a rule here; under another code no typed fixing is drawn rather than one
 // with a capacity of no meaning.
 bool zt_web_detailer::screw_capacity(const std::string& chord, const std::string& web, double& kilonewtons) const {
-  const std::string code = get_record_field(loading_set, 0);
+  // A job with no loading set of the truss's loads has no code: no typed fixing.
+  const std::string code =
+      loading_set.empty() ? ""
+                          : kept_record_of(loading_set, "loading set", "the job's loading set").field(0, "design code");
   if (code != "AS/NZS 4600:1996" && code != "Australian") return false;
   kilonewtons = screw_shear_capacity(material_part(chord, 19), material_part(chord, 13), material_part(web, 19),
                                      material_part(web, 13)) *

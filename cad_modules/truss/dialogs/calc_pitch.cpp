@@ -10,6 +10,11 @@
 #include "dialog_helpers.h"
 #include "gui/canvas/DeviceContext.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControl;
 using gui::TControlKind;
 using truss_dialogs::kPi;
@@ -64,8 +69,8 @@ bool calc_pitch::OnInitDialog() {
     looks_.at(kRun).show_white_red();
     looks_.at(kRise).show_white_red();
   }
-  rise = get_record_field(angle, 0);
-  run = get_record_field(angle, 1);
+  rise = record_field(angle, "angle", "the pitch calculator", 0, "rise");
+  run = record_field(angle, "angle", "the pitch calculator", 1, "run");
   compute();
   control(kDiagram).Invalidate();
   show_values();

@@ -27,9 +27,12 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
 using truss_dialogs::kPi;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
 using truss_dialogs::places;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 namespace {
 
@@ -218,10 +221,10 @@ void code_as_truss::OnOK() { leave(next_step::code); }
 void code_as_truss::load_records() {
   defaults.clear();
   read_setting(kSettingsSection, "Code as Truss", defaults);
-  if (field(defaults, 8) != "EOL") defaults = kDefaultRecord;
+  if (later_field(defaults, 8) != "EOL") defaults = kDefaultRecord;
   settings = read_job_truss_settings();
   layout_line = read_job_layout_line();
-  system = field(settings, 1);
+  system = record_field(settings, "zt_main", "the code as truss dialog", 1, "system");
 }
 
 bool code_as_truss::OnInitDialog() {
@@ -241,9 +244,13 @@ bool code_as_truss::OnInitDialog() {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (!holds(line, "MATERIAL_")) continue;
-    const std::string year = field(line, 16);
+    // The layout tag (field 16) came after the oldest material records, which end before it.
+    const std::string year = later_field(line, 16);
     material_lines_.push_back(line);
-    material_texts_.push_back(field(line, year == "2006" || year == "2007" ? 2 : 5) + "  " + field(line, 1) + "h");
+    material_texts_.push_back(record_field(line, line_keyword(line), "the code as truss dialog",
+                                           year == "2006" || year == "2007" ? 2 : 5, "name") +
+                              "  " + record_field(line, line_keyword(line), "the code as truss dialog", 1, "value") +
+                              "h");
   }
   control(kMaterial).SetItems(material_texts_);
   update_controls();
@@ -276,22 +283,29 @@ std::string code_as_truss::to_mm(int id, const std::string& shown, int decimals)
 }
 
 void code_as_truss::init_fields() {
-  system = field(settings, 1);
-  level = show_length(kLevel, field(settings, 15));
+  system = record_field(settings, "zt_main", "the code as truss dialog", 1, "system");
+  level = show_length(kLevel, record_field(settings, "zt_main", "the code as truss dialog", 15, "level"));
   if (roof_pitch.empty()) {
-    const std::string milli = field(settings, 7).substr(0, field(settings, 7).find(' '));
+    const std::string milli =
+        record_field(settings, "zt_main", "the code as truss dialog", 7, "value")
+            .substr(0, record_field(settings, "zt_main", "the code as truss dialog", 7, "value").find(' '));
     roof_pitch = truss_dialogs::shown_or_stored(milli, [](double v) { return places(v / 1000.0, 3); });
   }
-  if (spacing.empty()) spacing = show_length(kSpacing, field(settings, 2));
+  if (spacing.empty())
+    spacing = show_length(kSpacing, record_field(settings, "zt_main", "the code as truss dialog", 2, "value"));
   if (ceiling_pitch.empty()) ceiling_pitch = "0";
-  type = field(defaults, 0);
-  if (truss_height.empty()) truss_height = show_length(kTrussHeight, field(defaults, 1));
-  if (rail_height.empty()) rail_height = show_length(kRailHeight, field(defaults, 2));
-  if (material.empty()) material = field(defaults, 3);
-  if (toe_height.empty()) toe_height = show_length(kToeHeight, field(defaults, 6));
-  attached_saddle = field(defaults, 4) == "1";
-  by_points = field(defaults, 5) == "1";
-  ignore_toe = field(defaults, 7) == "1";
+  type = record_field(defaults, "defaults", "the code as truss dialog", 0, "type");
+  if (truss_height.empty())
+    truss_height =
+        show_length(kTrussHeight, record_field(defaults, "defaults", "the code as truss dialog", 1, "value"));
+  if (rail_height.empty())
+    rail_height = show_length(kRailHeight, record_field(defaults, "defaults", "the code as truss dialog", 2, "value"));
+  if (material.empty()) material = record_field(defaults, "defaults", "the code as truss dialog", 3, "value");
+  if (toe_height.empty())
+    toe_height = show_length(kToeHeight, record_field(defaults, "defaults", "the code as truss dialog", 6, "value"));
+  attached_saddle = record_field(defaults, "defaults", "the code as truss dialog", 4, "attached saddle") == "1";
+  by_points = record_field(defaults, "defaults", "the code as truss dialog", 5, "by points") == "1";
+  ignore_toe = record_field(defaults, "defaults", "the code as truss dialog", 7, "ignore toe") == "1";
 }
 
 void code_as_truss::update_controls() {
@@ -313,7 +327,7 @@ void code_as_truss::update_controls() {
 void code_as_truss::default_toe_height() {
   double pitch = 0;
   if (!truss_dialogs::whole_number(trimmed(roof_pitch), pitch)) return;
-  const std::string toe = toe_height_text(pitch, holds(type, "Saddle") ? 2 : 1, field(layout_line, 34));
+  const std::string toe = toe_height_text(pitch, holds(type, "Saddle") ? 2 : 1, later_field(layout_line, 34));
   if (!toe.empty()) toe_height = show_length(kToeHeight, toe);
   looks_.at(kToeHeight).show_white_red();
 }
@@ -326,7 +340,7 @@ std::string code_as_truss::defaults_record() const {
 
 bool code_as_truss::save_defaults() const {
   const std::string record = defaults_record();
-  if (field(record, 8) != "EOL") {
+  if (later_field(record, 8) != "EOL") {
     sds_alert("Error in Code Truss Data...");
     return false;
   }
@@ -352,7 +366,7 @@ std::string code_as_truss::truss_height_at(double x) const {
   const auto number = [&](int n, const char* name) {
     return laid_out && layout.field_count() > n ? layout.number(n, name) : 0.0;
   };
-  const int depth = field(settings, 13) == "1" ? 0 : 1;
+  const int depth = record_field(settings, "zt_main", "the code as truss dialog", 13, "value") == "1" ? 0 : 1;
   double chord = 0;
   if (laid_out && layout.field_count() > 0) {
     const kept_record depths = layout.group(0, "chord depths");
@@ -431,7 +445,7 @@ std::string code_as_truss::choose_layer(const std::string& k) const {
 std::string code_as_truss::resolve_material() const {
   for (std::size_t i = 0; i < material_texts_.size(); ++i)
     if (same_text(material_texts_[i], material)) {
-      const std::string key = field(material_lines_[i], 0);
+      const std::string key = record_field(material_lines_[i], "material", "the code as truss dialog", 0, "key");
       return key.size() > 9 ? key.substr(9) : key;
     }
   if (!starts_with(material, "X"))
@@ -519,7 +533,7 @@ void code_as_truss::code_one(sds_point start, sds_point end, sds_name coded) {
   set_xdata_on_last_entity("zt_ty", keyword);
   set_xdata_on_last_entity("zt_rl", to_mm(kLevel, level, 0));
   set_xdata_on_last_entity("zt_sp", to_mm(kSpacing, spacing, 0));
-  set_xdata_on_last_entity("zt_wl", field(settings, 6));
+  set_xdata_on_last_entity("zt_wl", record_field(settings, "zt_main", "the code as truss dialog", 6, "value"));
   set_xdata_on_last_entity("zt_toe", to_mm(kToeHeight, toe_height, 3));
   set_xdata_on_last_entity("zt_pi", roof_pitch);
   set_xdata_on_last_entity("zt_or", places(orientation, 3));

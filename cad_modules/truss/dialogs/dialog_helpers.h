@@ -17,7 +17,31 @@ namespace truss_dialogs {
 
 inline constexpr double kPi = std::numbers::pi;
 
-inline std::string field(const std::string& record, int n) { return get_record_field(record, n); }
+// Field n of a record a form reads (the job's settings, a truss's records, a line of the system
+// file, a setting, a list's own rows) by the strict reader: a record empty or cut before the field
+// is refused naming `where`, the record and the field, never read as an empty field.
+inline std::string record_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                                const std::string& name) {
+  return kept_record_of(record, app, where).field(n, name);
+}
+// Field n of such a record as a whole number (a flag, a count) by the number rule: refused, naming
+// the record and the field, when it is no number; a fraction is cut to its whole part.
+inline int record_integer(const std::string& record, const std::string& app, const std::string& where, int n,
+                          const std::string& name) {
+  return static_cast<int>(kept_record_of(record, app, where).number(n, name, {-2147483647.0, 2147483647.0}));
+}
+// Field n of a record whose older versions end before it (a field added later, a trailing option
+// the program leaves off): empty where the record ends first, or for no record at all.
+inline std::string later_field(const std::string& record, int n) {
+  if (record.find_first_not_of(" \t") == std::string::npos) return {};
+  return kept_record_of(record, "record", "the form").trailing_field(n);
+}
+// The keyword a line of a system or library file starts with (field 0); empty for a blank line.
+inline std::string line_keyword(const std::string& line) {
+  return line.find_first_not_of(" \t") == std::string::npos
+             ? std::string()
+             : kept_record_of(line, "line", "the file").field(0, "keyword");
+}
 
 // A number with `decimals` places, whatever the drawing's settings.
 inline std::string places(double value, int decimals) {

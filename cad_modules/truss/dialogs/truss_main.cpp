@@ -28,6 +28,11 @@
 #include "truss/engineering/truss_recheck.h"
 #include "truss/model/truss_xdata.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControl;
 using gui::TControlKind;
 
@@ -234,7 +239,7 @@ void truss_main::restore_window_size() {
   // A kept size that is no number as a whole is none: the window opens maximized.
   double sides[4] = {0, 0, 0, 0};
   for (int k = 0; k < 4; ++k)
-    if (!truss_dialogs::whole_number(get_record_field(stored, k), sides[k])) {
+    if (!truss_dialogs::whole_number(later_field(stored, k), sides[k])) {  // a size cut short is none too
       SetWindowState(gui::TWindowState::wsMaximized);
       return;
     }
@@ -251,14 +256,16 @@ void truss_main::restore_window_size() {
 
 std::string truss_main::list_entry(int i) const {
   const std::string& takeoff_record = string_list_get(record.takeoff_records, i);
-  return get_record_field(takeoff_record, 2) + "   " + truss_type_name(get_record_field(takeoff_record, 4));
+  return record_field(takeoff_record, "takeoff record", "the truss dialog", 2, "value") + "   " +
+         truss_type_name(record_field(takeoff_record, "takeoff record", "the truss dialog", 4, "value"));
 }
 
 void truss_main::fill_truss_list(int select) {
   TControl& list = control(kList);
   list.ClearItems();
   for (int i = 0; i < static_cast<int>(record.takeoff_records.size()); ++i) {
-    const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
+    const std::string code =
+        record_field(string_list_get(record.engineer_records, i), "string list get", "the truss dialog", 0, "code");
     list.AddItem(code == "F" ? "** " + list_entry(i) + " **" : list_entry(i));
   }
   if (select >= 0 && select < list.ItemCount()) make_caret(list, select);
@@ -267,7 +274,8 @@ void truss_main::fill_truss_list(int select) {
 void truss_main::refresh_list_entry(int i) {
   TControl& list = control(kList);
   if (i < 0 || i >= list.ItemCount()) return;
-  const std::string code = get_record_field(string_list_get(record.engineer_records, i), 0);
+  const std::string code =
+      record_field(string_list_get(record.engineer_records, i), "string list get", "the truss dialog", 0, "code");
   const bool marked = code == "F" || code == "S" || code == "T" || code == "E";
   gui::TItem item;
   item.Caption = marked ? "** " + list_entry(i) + " **" : list_entry(i);
@@ -344,7 +352,7 @@ void truss_main::ask_the_plan(truss_engineering& engineering) {
 }
 
 std::string truss_main::truss_label(int i) const {
-  return get_record_field(string_list_get(record.takeoff_records, i), 2);
+  return record_field(string_list_get(record.takeoff_records, i), "string list get", "the truss dialog", 2, "value");
 }
 
 // Each truss is analysed with the reactions the trusses standing on it keep: those it carries are
@@ -562,7 +570,8 @@ void truss_main::locate() {
   if (i < 0) return;
   sds_redraw(nullptr, 1);
   SetWindowState(gui::TWindowState::wsMinimized);
-  finder.locate(get_record_field(string_list_get(record.takeoff_records, i), 2));
+  finder.locate(
+      record_field(string_list_get(record.takeoff_records, i), "string list get", "the truss dialog", 2, "value"));
   // The markers are looked at with the dialog out of the way.
   std::this_thread::sleep_for(std::chrono::milliseconds(2000));
   SetWindowState(gui::TWindowState::wsMaximized);
@@ -587,7 +596,8 @@ int truss_main::count_print_sheets(const std::string& options) {
     }
   } again{*this};
   const int load_case =
-      static_cast<int>(number_or_refuse(get_record_field(load_case_text, 2), "the load case list", "load case"));
+      static_cast<int>(number_or_refuse(record_field(load_case_text, "load case text", "the truss dialog", 2, "value"),
+                                        "the load case list", "load case"));
   // The paper is measured on a PDF surface that is never finished: it leaves no file. Making it may
   // start the toolkit, which makes itself the dialogs' back-end: the session's own is put back.
   gui::IBackend* session = &gui::Backend();
@@ -599,7 +609,7 @@ int truss_main::count_print_sheets(const std::string& options) {
     pages = count_print_pages(record, *paper, selected, options, load_case, &truss_main::ask_the_plan);
   } else {
     // Without a surface to measure on, a page for each table.
-    const std::string flags = get_record_field(options, 0);
+    const std::string flags = record_field(options, "options", "the truss dialog", 0, "flags");
     const auto on = [&](std::size_t k) { return k < flags.size() && flags[k] == '1' ? 1 : 0; };
     int once = 0, per_case = 0;
     for (std::size_t k = 0; k < 3; ++k) once += on(k);
@@ -645,7 +655,8 @@ void truss_main::print() {
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (control(kList).ItemSelected(i)) selected.push_back(i);
   const int load_case =
-      static_cast<int>(number_or_refuse(get_record_field(load_case_text, 2), "the load case list", "load case"));
+      static_cast<int>(number_or_refuse(record_field(load_case_text, "load case text", "the truss dialog", 2, "value"),
+                                        "the load case list", "load case"));
   // One job: the sheets and the diagrams lie landscape, the materials usage and the tables portrait.
   // Painting the pages may start the toolkit, which makes itself the dialogs' back-end: the
   // session's own back-end (which may be answering a script) is put back after the job.

@@ -13,6 +13,11 @@
 #include "truss/library/zt_add_properties.h"
 #include "truss/model/truss_tables.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControl;
 using gui::TControlKind;
 
@@ -41,10 +46,13 @@ constexpr const char* kPropertyNames[truss_members2::kRows] = {"Feed Width",
                                                                "Second Moment Ixx (Simple)",
                                                                "Second Moment Iyy (Simple)"};
 
-std::string word(const std::string& text, int n) { return get_record_field(text, n); }
+// A word of a shown group (the section's dimensions, the calculator's properties), which an older
+// record's group or a section the calculator refused leaves short: shown empty there.
+std::string word(const std::string& text, int n) { return later_field(text, n); }
 
 std::string display_text(const std::string& record) {
-  return get_record_field(record, 2) + " [" + get_record_field(record, 1) + "]";
+  return record_field(record, "member", "the truss members dialog", 2, "value") + " [" +
+         record_field(record, "member", "the truss members dialog", 1, "value") + "]";
 }
 
 }  // namespace
@@ -112,16 +120,16 @@ void truss_members1::load_member(const truss_globals& t, const std::string& kind
 
 void truss_members1::show_member_values() {
   const std::string& r = record;
-  dimensions = get_record_field(r, 13);
+  dimensions = record_field(r, "member", "the truss members dialog", 13, "dimensions");
   material = display_text(r);
   quantity = "Single";
-  profile = get_record_field(r, 4);
+  profile = record_field(r, "member", "the truss members dialog", 4, "profile");
   height = format_length_text(word(dimensions, 0), lunits_, 1);
   width = format_length_text(word(dimensions, 1), lunits_, 1);
   lip = format_length_text(word(dimensions, 2), lunits_, 1);
   radius = format_length_text(word(dimensions, 3), lunits_, 2);
   thickness = format_length_text(word(dimensions, 4), lunits_, 2);
-  mass = get_record_field(r, 6);
+  mass = record_field(r, "member", "the truss members dialog", 6, "mass");
   yield = word(dimensions, 5);
   tensile = word(dimensions, 6);
   // The masses per metre read whole: a member record whose mass is no number is refused naming the
@@ -129,10 +137,10 @@ void truss_members1::show_member_values() {
   const kept_record member = kept_record_of(r, "zt_mt", "the member's material record");
   const auto mass_of = [&member](int n) { return member.number(n, "mass per metre", kNotNegative); };
   double kg = length * mass_of(6) * 0.001;
-  if (get_record_field(r, 17) != "S") {
+  if (record_field(r, "member", "the truss members dialog", 17, "value") != "S") {
     quantity = "Double";
-    profile = get_record_field(r, 10);
-    mass = get_record_field(r, 11);
+    profile = record_field(r, "member", "the truss members dialog", 10, "profile");
+    mass = record_field(r, "member", "the truss members dialog", 11, "mass");
     kg = length * (mass_of(6) + mass_of(11)) * 0.001;
   }
   weight = format_real(kg, 2, 3);
@@ -159,7 +167,7 @@ void truss_members1::fill_material_list() {
 
 void truss_members1::fill_quantity_list() {
   std::vector<std::string> items{"Single"};
-  if (get_record_field(record, 8).size() > 3) items.push_back("Double");
+  if (later_field(record, 8).size() > 3) items.push_back("Double");
   std::sort(items.begin(), items.end());
   control(kQuantity).SetItems(items);
 }
@@ -176,7 +184,9 @@ std::string truss_members1::find_material(const std::string& display) const {
   const std::string name = display.substr(open + 1, close - open - 1);
   const std::string description = trimmed(display.substr(0, open == 0 ? 0 : open - 1));
   for (const std::string& m : materials)
-    if (get_record_field(m, 1) == name && get_record_field(m, 2) == description) return m;
+    if (record_field(m, "material", "the truss members dialog", 1, "value") == name &&
+        record_field(m, "material", "the truss members dialog", 2, "value") == description)
+      return m;
   return {};
 }
 
@@ -189,7 +199,7 @@ void truss_members1::on_material_changed() {
     material = chosen;
     set_colour(kMaterial, kBlue);
     const std::string m = find_material(chosen);
-    record = m + " " + (get_record_field(m, 8).size() < 3 ? "S" : get_record_field(record, 17));
+    record = m + " " + (later_field(m, 8).size() < 3 ? "S" : later_field(record, 17));
     show_member_values();
     material = chosen;
     fill_quantity_list();

@@ -9,6 +9,11 @@
 #include "truss/dialogs/dialog_helpers.h"
 #include "truss/editing/truss_point_load.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 truss_point_form::truss_point_form() : module_dialog("truss_point") {
@@ -56,7 +61,7 @@ bool truss_point_form::OnInitDialog() {
   std::string* texts[] = {&dead_text, &live_text, &wind_text, &snow_text};
   // A kept load that is no number is shown as it stands, and OK refuses it.
   for (int n = 0; n < 4; ++n)
-    *texts[n] = truss_dialogs::shown_or_stored(get_record_field(record, n).empty() ? "0" : get_record_field(record, n),
+    *texts[n] = truss_dialogs::shown_or_stored(later_field(record, n).empty() ? "0" : later_field(record, n),
                                                [this](double v) { return format_real(v * factor, 2, 3); });
   show_values();
   return true;

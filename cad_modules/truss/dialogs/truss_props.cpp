@@ -24,7 +24,10 @@
 
 using gui::TControl;
 using gui::TControlKind;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 using truss_dialogs::whole;
 
 namespace {
@@ -281,7 +284,7 @@ void truss_props1::on_trussed_eave(int id, std::string& eave_record, bool& ticke
       set_colour(id, kBlue);
       send(0);
     }
-    ticked = field(eave_record, 0) != "0";
+    ticked = record_field(eave_record, "eave record", "the truss properties dialog", 0, "ticked") != "0";
     show_values();
   });
 }
@@ -323,41 +326,57 @@ std::string truss_props1::stored_supports() const {
 void truss_props1::load_page() {
   UpdateData(true);
   const std::string& r = record;
-  system = field(r, 1);
-  type_name = name_of_code(field(r, 4));
+  system = record_field(r, "zt_prop", "the truss properties dialog", 1, "system");
+  type_name = name_of_code(record_field(r, "zt_prop", "the truss properties dialog", 4, "type name"));
   type_changed = false;
-  label = field(r, 2);
-  spacing = shown_distance(field(r, 5));
-  span = shown_distance(field(r, 8));
-  height = shown_distance(field(r, 11));
-  left_cut = shown_distance(field(r, 9));
-  right_cut = shown_distance(field(r, 10));
-  rail_height = shown_distance(field(r, 17));
-  oncoming = shown_distance(field(r, 19));
+  label = record_field(r, "zt_prop", "the truss properties dialog", 2, "label");
+  spacing = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 5, "spacing"));
+  span = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 8, "span"));
+  height = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 11, "height"));
+  left_cut = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 9, "left cut"));
+  right_cut = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 10, "right cut"));
+  rail_height = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 17, "rail height"));
+  oncoming = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 19, "oncoming"));
   // A stored pitch that is no number is shown as it stands (Save refuses it); none is 0.
   const auto pitch = [](const std::string& stored) {
     return stored.empty() ? format_real(0, 2, 3)
                           : truss_dialogs::shown_or_stored(stored, [](double v) { return format_real(v, 2, 3); });
   };
-  left_pitch = pitch(field(field(r, 6), 0));
-  right_pitch = pitch(field(field(r, 6), 1));
-  left_ceiling = reformat_number(field(field(r, 7), 0), 2, 3);
-  right_ceiling = reformat_number(field(field(r, 7), 1), 2, 3);
-  supports = shown_supports(field(r, 18));
+  left_pitch = pitch(record_field(record_field(r, "zt_prop", "the truss properties dialog", 6, "value"), "group",
+                                  "the truss properties dialog", 0, "value 0"));
+  right_pitch = pitch(record_field(record_field(r, "zt_prop", "the truss properties dialog", 6, "value"), "group",
+                                   "the truss properties dialog", 1, "value 1"));
+  left_ceiling = reformat_number(record_field(record_field(r, "zt_prop", "the truss properties dialog", 7, "value"),
+                                              "group", "the truss properties dialog", 0, "value 0"),
+                                 2, 3);
+  right_ceiling = reformat_number(record_field(record_field(r, "zt_prop", "the truss properties dialog", 7, "value"),
+                                               "group", "the truss properties dialog", 1, "value 1"),
+                                  2, 3);
+  supports = shown_supports(record_field(r, "zt_prop", "the truss properties dialog", 18, "supports"));
   const int toe_places = std::max(luprec_, 2);
-  left_toe = format_length_text(reformat_number(field(field(r, 16), 0), 2, 2), lunits_, toe_places);
-  right_toe = format_length_text(reformat_number(field(field(r, 16), 1), 2, 2), lunits_, toe_places);
-  left_eave = shown_distance(field(r, 12));
-  right_eave = shown_distance(field(r, 13));
-  left_bridge = field(r, 12) == "-1";
-  right_bridge = field(r, 13) == "-1";
+  left_toe = format_length_text(
+      reformat_number(record_field(record_field(r, "zt_prop", "the truss properties dialog", 16, "value"), "group",
+                                   "the truss properties dialog", 0, "value 0"),
+                      2, 2),
+      lunits_, toe_places);
+  right_toe = format_length_text(
+      reformat_number(record_field(record_field(r, "zt_prop", "the truss properties dialog", 16, "value"), "group",
+                                   "the truss properties dialog", 1, "value 1"),
+                      2, 2),
+      lunits_, toe_places);
+  left_eave = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 12, "left eave"));
+  right_eave = shown_distance(record_field(r, "zt_prop", "the truss properties dialog", 13, "right eave"));
+  left_bridge = record_field(r, "zt_prop", "the truss properties dialog", 12, "left bridge") == "-1";
+  right_bridge = record_field(r, "zt_prop", "the truss properties dialog", 13, "right bridge") == "-1";
   if (left_bridge) left_eave = "0";
   if (right_bridge) right_eave = "0";
-  left_eave_record = field(r, 14);
-  right_eave_record = field(r, 15);
-  left_trussed = field(left_eave_record, 0) != "0";
-  right_trussed = field(right_eave_record, 0) != "0";
-  quantity = field(r, 24);
+  left_eave_record = record_field(r, "zt_prop", "the truss properties dialog", 14, "left eave record");
+  right_eave_record = record_field(r, "zt_prop", "the truss properties dialog", 15, "right eave record");
+  left_trussed =
+      record_field(left_eave_record, "left eave record", "the truss properties dialog", 0, "left trussed") != "0";
+  right_trussed =
+      record_field(right_eave_record, "right eave record", "the truss properties dialog", 0, "right trussed") != "0";
+  quantity = record_field(r, "zt_prop", "the truss properties dialog", 24, "quantity");
   update_enabled_fields();
   show_values();
 }
@@ -369,21 +388,25 @@ void truss_props1::save_page(truss_globals& t, int index) {
   const std::string& r = record;
   const auto mm = [this](const std::string& s) { return stored_distance(s); };
   // The stored code stays unless the type was changed: several codes share a name.
-  const std::string code = type_changed ? type_code_of_name() : field(r, 4);
+  const std::string code =
+      type_changed ? type_code_of_name() : record_field(r, "zt_prop", "the truss properties dialog", 4, "code");
   const std::string pitches = format_real(typed_number(left_pitch, "LH Pitch"), 2, 3) + " " +
                               format_real(typed_number(right_pitch, "RH Pitch"), 2, 3);
   const std::string ceilings = format_real(typed_number(left_ceiling, "LH Ceiling Pitch"), 2, 3) + " " +
                                format_real(typed_number(right_ceiling, "RH Ceiling Pitch"), 2, 3);
   const std::vector<std::string> fields = {
-      field(r, 0), quoted(system), quoted(label),
-      field(r, 3).find(' ') == std::string::npos ? field(r, 3) : quoted(field(r, 3)), code, mm(spacing),
-      quoted(pitches), quoted(ceilings), mm(span), mm(left_cut), mm(right_cut), mm(height),
+      record_field(r, "zt_prop", "the truss properties dialog", 0, "value"), quoted(system), quoted(label),
+      record_field(r, "zt_prop", "the truss properties dialog", 3, "value").find(' ') == std::string::npos
+          ? record_field(r, "zt_prop", "the truss properties dialog", 3, "value")
+          : quoted(record_field(r, "zt_prop", "the truss properties dialog", 3, "value")),
+      code, mm(spacing), quoted(pitches), quoted(ceilings), mm(span), mm(left_cut), mm(right_cut), mm(height),
       left_bridge ? "-1" : mm(left_eave), right_bridge ? "-1" : mm(right_eave), quoted(left_eave_record),
       quoted(right_eave_record), quoted(mm(left_toe) + " " + mm(right_toe)), mm(rail_height),
       quoted(trimmed(stored_supports())), mm(oncoming),
       // Fields the page does not edit keep what the take-off gave them.
-      field(r, 20).empty() ? "0" : field(r, 20), field(r, 21).empty() ? "0" : field(r, 21),
-      field(r, 22).empty() ? "0" : field(r, 22), field(r, 23).empty() ? "0" : field(r, 23), quoted(quantity)};
+      later_field(r, 20).empty() ? "0" : later_field(r, 20), later_field(r, 21).empty() ? "0" : later_field(r, 21),
+      later_field(r, 22).empty() ? "0" : later_field(r, 22), later_field(r, 23).empty() ? "0" : later_field(r, 23),
+      quoted(quantity)};
   std::string out;
   for (const std::string& f : fields) out += f + " ";
   out += "EOL";
@@ -466,11 +489,14 @@ void truss_props2::build() {
 
 void truss_props2::fill_lists() {
   std::vector<std::string> names;
-  for (const std::string& m : materials) names.push_back(field(m, 2) + " [" + field(m, 1) + "]");
+  for (const std::string& m : materials)
+    names.push_back(record_field(m, "material", "the truss properties dialog", 2, "value") + " [" +
+                    record_field(m, "material", "the truss properties dialog", 1, "value") + "]");
   std::sort(names.begin(), names.end());
   for (int id : {kBottom, kTop, kWeb, kRail}) control(id).SetItems(names);
   std::vector<std::string> fasteners;
-  for (const std::string& f : fixings) fasteners.push_back(field(f, 1));
+  for (const std::string& f : fixings)
+    fasteners.push_back(record_field(f, "FIXING", "the truss properties dialog", 1, "value"));
   std::sort(fasteners.begin(), fasteners.end());
   for (int id : {kMainFastener, kWebFastener, kRailFastener, kExtraFastener, kBoxFastener})
     control(id).SetItems(fasteners);
@@ -494,7 +520,10 @@ std::string truss_props2::truss_class_number(const std::string& code) {
 
 std::string truss_props2::material_display_name(const std::string& name) const {
   for (const std::string& m : materials)
-    if (field(m, 0) == "MATERIAL_" + name) return m.size() > 10 ? field(m, 2) + " [" + field(m, 1) + "]" : name;
+    if (record_field(m, "material", "the truss properties dialog", 0, "value") == "MATERIAL_" + name)
+      return m.size() > 10 ? record_field(m, "material", "the truss properties dialog", 2, "value") + " [" +
+                                 record_field(m, "material", "the truss properties dialog", 1, "value") + "]"
+                           : name;
   return name;
 }
 
@@ -504,19 +533,23 @@ std::string truss_props2::material_name_of_display(const std::string& display) c
   const std::string name = display.substr(open + 1, close - open - 1),
                     description = trimmed(display.substr(0, open == 0 ? 0 : open - 1));
   for (const std::string& m : materials)
-    if (field(m, 1) == name && field(m, 2) == description) return field(m, 0).substr(9);
+    if (record_field(m, "material", "the truss properties dialog", 1, "value") == name &&
+        record_field(m, "material", "the truss properties dialog", 2, "value") == description)
+      return record_field(m, "material", "the truss properties dialog", 0, "value").substr(9);
   return display;
 }
 
 std::string truss_props2::fixing_display_name(const std::string& name) const {
   for (const std::string& f : fixings)
-    if (field(f, 0) == "FIXING_" + name) return f.size() >= 11 ? field(f, 1) : name;
+    if (record_field(f, "FIXING", "the truss properties dialog", 0, "value") == "FIXING_" + name)
+      return f.size() >= 11 ? record_field(f, "FIXING", "the truss properties dialog", 1, "value") : name;
   return name;
 }
 
 std::string truss_props2::fixing_name_of_display(const std::string& display) const {
   for (const std::string& f : fixings)
-    if (field(f, 1) == display) return field(f, 0).substr(7);
+    if (record_field(f, "FIXING", "the truss properties dialog", 1, "value") == display)
+      return record_field(f, "FIXING", "the truss properties dialog", 0, "value").substr(7);
   return display;
 }
 
@@ -525,19 +558,26 @@ void truss_props2::load_page(const truss_globals& t) {
   materials = t.material_library;
   fixings = t.fixing_library;
   const std::string& r = record;
-  bottom = material_display_name(field(r, 4));
-  top = material_display_name(field(r, 5));
-  web = material_display_name(field(r, 6));
-  rail = material_display_name(field(r, 7));
-  bottom_method = field(r, 8) == "2" ? "Doubled" : "Single";
-  top_method = field(r, 9) == "2" ? "Doubled" : "Single";
-  box_length = format_length_text(field(r, 11), lunits_, luprec_);
+  bottom = material_display_name(record_field(r, "zt_prop", "the truss properties dialog", 4, "bottom"));
+  top = material_display_name(record_field(r, "zt_prop", "the truss properties dialog", 5, "top"));
+  web = material_display_name(record_field(r, "zt_prop", "the truss properties dialog", 6, "web"));
+  rail = material_display_name(record_field(r, "zt_prop", "the truss properties dialog", 7, "rail"));
+  bottom_method =
+      record_field(r, "zt_prop", "the truss properties dialog", 8, "bottom method") == "2" ? "Doubled" : "Single";
+  top_method = record_field(r, "zt_prop", "the truss properties dialog", 9, "top method") == "2" ? "Doubled" : "Single";
+  box_length =
+      format_length_text(record_field(r, "zt_prop", "the truss properties dialog", 11, "box length"), lunits_, luprec_);
   std::string* fasteners[] = {&main_fastener, &web_fastener, &rail_fastener, &extra_fastener, &box_fastener};
-  for (int k = 0; k < 5; ++k) *fasteners[k] = fixing_display_name(field(r, 18 + k));
-  panel_spacing = format_length_text(field(r, 10), lunits_, luprec_);
-  pattern = "Type " + field(r, 2);
-  rail_spacing = format_length_text(field(r, 12), lunits_, luprec_);
-  main_quantity = field(r, 13), web_quantity = field(r, 14), rail_quantity = field(r, 15);
+  for (int k = 0; k < 5; ++k)
+    *fasteners[k] = fixing_display_name(record_field(r, "zt_prop", "the truss properties dialog", 18 + k, "value"));
+  panel_spacing = format_length_text(record_field(r, "zt_prop", "the truss properties dialog", 10, "panel spacing"),
+                                     lunits_, luprec_);
+  pattern = "Type " + record_field(r, "zt_prop", "the truss properties dialog", 2, "pattern");
+  rail_spacing = format_length_text(record_field(r, "zt_prop", "the truss properties dialog", 12, "rail spacing"),
+                                    lunits_, luprec_);
+  main_quantity = record_field(r, "zt_prop", "the truss properties dialog", 13, "value"),
+  web_quantity = record_field(r, "zt_prop", "the truss properties dialog", 14, "value"),
+  rail_quantity = record_field(r, "zt_prop", "the truss properties dialog", 15, "value");
   fill_lists();
   show_values();
   control(kDiagram).Invalidate();
@@ -548,14 +588,16 @@ void truss_props2::save_page(truss_globals& t, int index) {
   const std::string& r = record;
   const auto mm = [this](const std::string& s) { return imperial_text_to_metric(lunits_, s, luprec_); };
   std::string panel = mm(panel_spacing);
-  if (panel == "0") panel = field(r, 10);
+  if (panel == "0") panel = record_field(r, "zt_prop", "the truss properties dialog", 10, "value");
   if (panel == "0" || panel.empty()) panel = "900";
   const auto method = [](const std::string& shown) { return shown == "Single" ? "1" : "2"; };
   const auto count = [](const std::string& q) { return whole(std::trunc(typed_number(q, "Quantity"))); };
-  const std::vector<std::string> fields = {field(r, 0),
+  const std::vector<std::string> fields = {record_field(r, "zt_prop", "the truss properties dialog", 0, "value"),
                                            truss_class_number(type_code),
-                                           pattern.empty() ? field(r, 2) : pattern.substr(pattern.size() - 1),
-                                           field(r, 3),
+                                           pattern.empty()
+                                               ? record_field(r, "zt_prop", "the truss properties dialog", 2, "value")
+                                               : pattern.substr(pattern.size() - 1),
+                                           record_field(r, "zt_prop", "the truss properties dialog", 3, "value"),
                                            material_name_of_display(bottom),
                                            material_name_of_display(top),
                                            material_name_of_display(web),
@@ -568,15 +610,15 @@ void truss_props2::save_page(truss_globals& t, int index) {
                                            count(main_quantity),
                                            count(web_quantity),
                                            count(rail_quantity),
-                                           field(r, 16),
-                                           field(r, 17),
+                                           record_field(r, "zt_prop", "the truss properties dialog", 16, "value"),
+                                           record_field(r, "zt_prop", "the truss properties dialog", 17, "value"),
                                            fixing_name_of_display(main_fastener),
                                            fixing_name_of_display(web_fastener),
                                            fixing_name_of_display(rail_fastener),
                                            fixing_name_of_display(extra_fastener),
                                            fixing_name_of_display(box_fastener),
-                                           field(r, 23),
-                                           field(r, 24)};
+                                           record_field(r, "zt_prop", "the truss properties dialog", 23, "value"),
+                                           record_field(r, "zt_prop", "the truss properties dialog", 24, "value")};
   std::string out;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string& f = fields[i];
@@ -727,17 +769,23 @@ std::string truss_props3::stored_load(const std::string& shown) const {
 
 void truss_props3::load_page(const truss_globals& t) {
   UpdateData(true);
-  design_code = field(load_record, 0);
-  roof_load = field(load_record, 1);
+  design_code = record_field(load_record, "load record", "the truss properties dialog", 0, "design code");
+  roof_load = record_field(load_record, "load record", "the truss properties dialog", 1, "roof load");
   wind = t.wind_class;
   snow = format_real(t.snow_load, 2, 2);
   std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
   const int fields[] = {2, 3, 4, 6, 12};
-  for (int k = 0; k < 5; ++k) *loads[k] = reformat_number(field(load_record, fields[k]), 2, 2);
-  shuttered = flag_set(field(load_record, 15));
-  ceilings = flag_set(field(load_record, 16));
-  bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
-  top_restraints = format_length_text(field(batten_record, 7), lunits_, luprec_);
+  for (int k = 0; k < 5; ++k)
+    *loads[k] = reformat_number(
+        record_field(load_record, "load record", "the truss properties dialog", fields[k], "value"), 2, 2);
+  shuttered = flag_set(record_field(load_record, "load record", "the truss properties dialog", 15, "shuttered"));
+  ceilings = flag_set(record_field(load_record, "load record", "the truss properties dialog", 16, "ceilings"));
+  bottom_restraints = format_length_text(
+      record_field(load_record, "load record", "the truss properties dialog", 7, "bottom restraints"), lunits_,
+      luprec_);
+  top_restraints = format_length_text(
+      record_field(batten_record, "batten record", "the truss properties dialog", 7, "top restraints"), lunits_,
+      luprec_);
   compute_wind_values();
   availability = t.load_library;
   wind = wind_text_to_imperial(wind, lunits_);
@@ -774,8 +822,12 @@ void truss_props3::compute_wind_values() {
 void truss_props3::fill_load_lists() {
   std::vector<std::string> codes, loads, winds;
   for (const std::string& line : availability) {
-    if (line.rfind("AVAILABLE_LOAD", 0) == 0) add_once(codes, field(line, 2)), add_once(loads, field(line, 1));
-    if (line.rfind("AVAILABLE_WIND", 0) == 0) add_once(winds, wind_text_to_imperial(field(line, 1), lunits_));
+    if (line.rfind("AVAILABLE_LOAD", 0) == 0)
+      add_once(codes, record_field(line, line_keyword(line), "the truss properties dialog", 2, "value")),
+          add_once(loads, record_field(line, line_keyword(line), "the truss properties dialog", 1, "value"));
+    if (line.rfind("AVAILABLE_WIND", 0) == 0)
+      add_once(winds, wind_text_to_imperial(
+                          record_field(line, line_keyword(line), "the truss properties dialog", 1, "value"), lunits_));
   }
   for (auto* list : {&codes, &loads, &winds}) std::sort(list->begin(), list->end());
   control(kDesignCode).SetItems(codes);
@@ -796,7 +848,9 @@ std::string after_name(const std::string& line, const std::string& name) {
 
 void truss_props3::select_load_record() {
   for (const std::string& line : availability)
-    if (line.rfind("AVAILABLE_LOAD", 0) == 0 && field(line, 1) == roof_load && field(line, 2) == design_code) {
+    if (line.rfind("AVAILABLE_LOAD", 0) == 0 &&
+        record_field(line, line_keyword(line), "the truss properties dialog", 1, "value") == roof_load &&
+        record_field(line, line_keyword(line), "the truss properties dialog", 2, "value") == design_code) {
       load_record = after_name(line, roof_load);
       return;
     }
@@ -804,9 +858,12 @@ void truss_props3::select_load_record() {
 
 void truss_props3::select_batten_record() {
   for (const std::string& line : availability)
-    if (line.rfind("BATTEN_DEFAULT", 0) == 0 && field(line, 1) == roof_load) {
+    if (line.rfind("BATTEN_DEFAULT", 0) == 0 &&
+        record_field(line, line_keyword(line), "the truss properties dialog", 1, "value") == roof_load) {
       batten_record = after_name(line, roof_load);
-      top_restraints = format_length_text(field(batten_record, 7), lunits_, luprec_);
+      top_restraints = format_length_text(
+          record_field(batten_record, "batten record", "the truss properties dialog", 7, "top restraints"), lunits_,
+          luprec_);
       set_colour(kTopRestraints, kRed);
       return;
     }
@@ -815,10 +872,13 @@ void truss_props3::select_batten_record() {
 void truss_props3::show_loads_from_record() {
   std::string* loads[] = {&top_live, &bottom_live, &top_dead, &bottom_dead, &services};
   const int fields[] = {2, 3, 4, 6, 12};
-  for (int k = 0; k < 5; ++k) *loads[k] = shown_load(field(load_record, fields[k]));
-  shuttered = flag_set(field(load_record, 15));
-  ceilings = flag_set(field(load_record, 16));
-  bottom_restraints = format_length_text(field(load_record, 7), lunits_, luprec_);
+  for (int k = 0; k < 5; ++k)
+    *loads[k] = shown_load(record_field(load_record, "load record", "the truss properties dialog", fields[k], "value"));
+  shuttered = flag_set(record_field(load_record, "load record", "the truss properties dialog", 15, "shuttered"));
+  ceilings = flag_set(record_field(load_record, "load record", "the truss properties dialog", 16, "ceilings"));
+  bottom_restraints = format_length_text(
+      record_field(load_record, "load record", "the truss properties dialog", 7, "bottom restraints"), lunits_,
+      luprec_);
   set_red({kTopLive, kBottomLive, kTopDead, kBottomDead, kServices, kShuttered, kCeilings, kBottomRestraints});
 }
 
@@ -835,7 +895,7 @@ void truss_props3::save_page(truss_globals& t, int index) {
   f.resize(25, "0");
   for (std::string& v : f)
     if (v.empty()) v = "0";
-  if (field(load_record, 5).empty()) f[5] = "0.000";
+  if (later_field(load_record, 5).empty()) f[5] = "0.000";
   f[0] = quoted(design_code), f[1] = quoted(roof_load);
   f[2] = stored_load(top_live), f[3] = stored_load(bottom_live), f[4] = stored_load(top_dead);
   f[6] = stored_load(bottom_dead), f[7] = mm(bottom_restraints), f[12] = stored_load(services);
@@ -901,9 +961,9 @@ void truss_props::show_truss(truss_globals& t, int index) {
   loadings.batten_record = batten;
   for (truss_set_page* p : std::initializer_list<truss_set_page*>{&properties, &materials, &loadings})
     p->set_units(t.lunits, t.luprec);
-  materials.type_code = get_record_field(takeoff, 4);
-  materials.system_name = get_record_field(takeoff, 1);
-  loadings.pattern = "Type " + get_record_field(shape, 2);
+  materials.type_code = record_field(takeoff, "takeoff", "the truss properties dialog", 4, "value");
+  materials.system_name = record_field(takeoff, "takeoff", "the truss properties dialog", 1, "value");
+  loadings.pattern = "Type " + record_field(shape, "shape", "the truss properties dialog", 2, "value");
   properties.load_page();
   materials.load_page(t);
   loadings.load_page(t);

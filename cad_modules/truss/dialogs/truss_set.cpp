@@ -10,6 +10,11 @@
 #include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
@@ -93,12 +98,15 @@ bool truss_set::OnInitDialog() {
     layouts.truss_record = kTrussSet;
     warn_defaults();
   }
-  const std::string roof_load = split_load_spec(get_record_field(layouts.truss_record, 6)).roof_load;
-  const std::string load_name = "zt_load_" + get_record_field(roof_load, 0);
+  const std::string roof_load =
+      split_load_spec(record_field(layouts.truss_record, "truss record", "the truss settings", 6, "roof load"))
+          .roof_load;
+  const std::string load_name = "zt_load_" + record_field(roof_load, "roof load", "the truss settings", 0, "load name");
   const bool loads_found = find_record(load_name, load_name, loadings.loads_record);
   if (!loads_found) loadings.loads_record = kLoads;
   layouts.loads_record = loadings.loads_record;
-  const std::string batten_name = "zt_batten_" + get_record_field(roof_load, 0);
+  const std::string batten_name =
+      "zt_batten_" + record_field(roof_load, "roof load", "the truss settings", 0, "batten name");
   const bool battens_found = find_record(batten_name, batten_name, battens.batten_record);
   if (!battens_found) battens.batten_record = kRoofBattens;
   if (!find_record(kVerandahSetApp, "Zt_ver", loadings.verandah_record)) {
@@ -108,7 +116,8 @@ bool truss_set::OnInitDialog() {
   const bool ceiling_found =
       find_record("zt_batten_ceiling batten", "zt_batten_ceiling batten", battens.ceiling_record);
   if (!ceiling_found) battens.ceiling_record = kCeilingBattens;
-  const std::string valley_name = "zt_valley_" + get_record_field(roof_load, 0);
+  const std::string valley_name =
+      "zt_valley_" + record_field(roof_load, "roof load", "the truss settings", 0, "valley name");
   const bool valleys_found = find_record(valley_name, valley_name, battens.valley_record);
   if (!valleys_found) battens.valley_record = kValleys;
 

@@ -18,7 +18,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 using truss_dialogs::three_places;
 
 namespace {
@@ -30,7 +33,10 @@ const std::vector<std::string> kPitchTypes = {"Single", "Dual", "Multiple", "Spl
 
 std::string entry_of_code(const std::vector<std::string>& list, const std::string& code, const std::string& kept) {
   if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return kept;
-  const std::size_t i = static_cast<std::size_t>(std::atoi(code.c_str()));
+  // Only digits reach here: a whole number by the number rule.
+  double n = 0;
+  if (read_number_text(code, n) != number_reading::number) return kept;
+  const std::size_t i = static_cast<std::size_t>(n);
   return i < list.size() ? list[i] : kept;
 }
 
@@ -42,7 +48,11 @@ std::string code_of(const std::vector<std::string>& list, const std::string& tex
 }
 
 std::string layout_colour_text(const std::string& stored) {
-  const int n = std::atoi(stored.c_str());
+  // A colour that is no number is by layer (256), as none is.
+  double value = 0;
+  const int n = read_number_text(trimmed(stored), value) == number_reading::number && value > -1e9 && value < 1e9
+                    ? static_cast<int>(value)
+                    : 0;
   return format_integer(n == 0 || n >= 256 ? 256 : std::max(n, 1), 2, 0);
 }
 
@@ -134,23 +144,28 @@ void truss_set1::build() {
 
 void truss_set1::read_lengths_and_codes() {
   const std::string& r = truss_record;
-  truss_spacing = distance_text(field(r, 2));
-  first_trunc = distance_text(field(r, 3));
-  trunc_spacing = distance_text(field(r, 4));
-  eave_search = distance_text(field(r, 5));
-  min_eave = distance_text(field(r, 9));
-  truss_offset = distance_text(field(r, 16));
-  first_jack = distance_text(field(r, 11));
-  next_jack = distance_text(field(r, 12));
-  jack_spacing = distance_text(field(r, 14));
+  truss_spacing = distance_text(record_field(r, "truss settings", "the truss settings dialog", 2, "truss spacing"));
+  first_trunc = distance_text(record_field(r, "truss settings", "the truss settings dialog", 3, "first trunc"));
+  trunc_spacing = distance_text(record_field(r, "truss settings", "the truss settings dialog", 4, "trunc spacing"));
+  eave_search = distance_text(record_field(r, "truss settings", "the truss settings dialog", 5, "eave search"));
+  min_eave = distance_text(record_field(r, "truss settings", "the truss settings dialog", 9, "min eave"));
+  // Fields 16 on came after the oldest settings records (the built-in default ends at 15): absent there.
+  truss_offset = distance_text(later_field(r, 16));
+  first_jack = distance_text(record_field(r, "truss settings", "the truss settings dialog", 11, "first jack"));
+  next_jack = distance_text(record_field(r, "truss settings", "the truss settings dialog", 12, "next jack"));
+  jack_spacing = distance_text(record_field(r, "truss settings", "the truss settings dialog", 14, "jack spacing"));
   // A jack spacing of 0 is the truss spacing.
   double jack = 0;
-  if (truss_dialogs::whole_number(field(r, 14), jack) && jack == 0) jack_spacing = distance_text(field(r, 2));
-  hip_method = entry_of_code(kHipMethods, field(r, 13), hip_method);
-  overhang = entry_of_code(kOverhangs, field(r, 10), overhang);
-  pitch_type = entry_of_code(kPitchTypes, field(r, 18), pitch_type);
+  if (truss_dialogs::whole_number(record_field(r, "truss settings", "the truss settings dialog", 14, "value"), jack) &&
+      jack == 0)
+    jack_spacing = distance_text(record_field(r, "truss settings", "the truss settings dialog", 2, "value"));
+  hip_method = entry_of_code(
+      kHipMethods, record_field(r, "truss settings", "the truss settings dialog", 13, "hip method"), hip_method);
+  overhang = entry_of_code(kOverhangs, record_field(r, "truss settings", "the truss settings dialog", 10, "overhang"),
+                           overhang);
+  pitch_type = entry_of_code(kPitchTypes, later_field(r, 18), pitch_type);
   // Spacing flags: "1" is "A"; the first truncated truss is "N" only for "0" (see truss_settings.h).
-  const std::string f = field(r, 8);
+  const std::string f = record_field(r, "truss settings", "the truss settings dialog", 8, "f");
   const auto flag = [&f](std::size_t i) { return i < f.size() ? f[i] : ' '; };
   control(kTrussFlag).SetCaption(flag(0) == '1' ? "Truss Spacing (A)" : "Truss Spacing (E)");
   control(kTruncFlag).SetCaption(flag(1) == '1' ? "Trunc Truss Spacing (A)" : "Trunc Truss Spacing (E)");
@@ -161,8 +176,8 @@ void truss_set1::read_lengths_and_codes() {
 void truss_set1::load_page() {
   UpdateData(true);
   const std::string& r = truss_record;
-  system = field(r, 1);
-  const load_spec spec = split_load_spec(field(r, 6));
+  system = record_field(r, "truss settings", "the truss settings dialog", 1, "system");
+  const load_spec spec = split_load_spec(record_field(r, "truss settings", "the truss settings dialog", 6, "value"));
   wind = wind_text_to_imperial(spec.wind, lunits_);
   control(kWindCaption).SetCaption(wind_speed_caption(spec.wind, lunits_));
   roof_load = spec.roof_load;
@@ -173,19 +188,20 @@ void truss_set1::load_page() {
     return three_places(v * snow_factor);
   });
   control(kSnowCaption).SetCaption(lunits_ == 2 ? "Snow Load (kpa)" : "Snow Load (psf)");
-  roof_rl = distance_text(field(r, 15));
-  const std::string pitches = field(r, 7);
+  roof_rl = distance_text(record_field(r, "truss settings", "the truss settings dialog", 15, "roof rl"));
+  const std::string pitches = record_field(r, "truss settings", "the truss settings dialog", 7, "pitches");
   const auto degrees = [](const std::string& milli) {
     return milli.empty() ? three_places(0)
                          : truss_dialogs::shown_or_stored(milli, [](double v) { return three_places(v * 0.001); });
   };
-  roof_pitch = degrees(get_record_field(pitches, 0));
-  sub_pitch = degrees(get_record_field(pitches, 1));
+  roof_pitch = degrees(record_field(pitches, "pitches", "the truss settings dialog", 0, "roof pitch"));
+  // A single pitch stands alone: the sub pitch may be left off.
+  sub_pitch = degrees(later_field(pitches, 1));
   std::string colour;
   read_setting("zelttruss", "truss layout colour", colour);
   layout_colour = layout_colour_text(colour);
   read_lengths_and_codes();
-  design_code = field(loads_record, 0);
+  design_code = record_field(loads_record, "loads record", "the truss settings dialog", 0, "design code");
   show_values();
 }
 
@@ -196,7 +212,9 @@ bool truss_set1::built_record(std::string& out) const {
     if (value.empty()) whole = false;
     put_field(r, n, value);
   };
-  const auto length = [&](int n, const std::string& shown) { put(n, millimetres(shown, field(r, n))); };
+  const auto length = [&](int n, const std::string& shown) {
+    put(n, millimetres(shown, record_field(r, "truss settings", "the truss settings dialog", n, "length")));
+  };
   put(0, "TRUSS_SET");
   put(1, system);
   length(2, truss_spacing);
@@ -217,7 +235,7 @@ bool truss_set1::built_record(std::string& out) const {
   // One number when there is no second pitch and none was stored: both forms read alike.
   const std::string first = format_real(first_pitch * 1000, 2, 0), second = format_real(second_pitch * 1000, 2, 0);
   if (roof_pitch.empty() || sub_pitch.empty()) whole = false;
-  const bool pair = second != "0" || !get_record_field(field(r, 7), 1).empty();
+  const bool pair = second != "0" || !later_field(later_field(r, 7), 1).empty();
   put(7, pair ? first + " " + second : first);
   const auto ends = [this](int id, const char* two) {
     const std::string& t = control(id).Caption();
@@ -230,19 +248,20 @@ bool truss_set1::built_record(std::string& out) const {
   flags += ends(kFirstTruncFlag, "N)") ? '0' : '1';
   put(8, flags);
   length(9, min_eave);
-  put(10, code_of(kOverhangs, overhang, field(r, 10)));
+  put(10, code_of(kOverhangs, overhang, record_field(r, "truss settings", "the truss settings dialog", 10, "value")));
   length(11, first_jack);
   length(12, next_jack);
-  put(13, code_of(kHipMethods, hip_method, field(r, 13)));
+  put(13,
+      code_of(kHipMethods, hip_method, record_field(r, "truss settings", "the truss settings dialog", 13, "value")));
   length(14, jack_spacing);
   length(15, roof_rl);
   length(16, truss_offset);
-  if (field(r, 17).empty()) put(17, "0");  // the construction of c:tset, kept as read
-  put(18, code_of(kPitchTypes, pitch_type, field(r, 18)));
+  if (later_field(r, 17).empty()) put(17, "0");  // the construction of c:tset, kept as read
+  put(18, code_of(kPitchTypes, pitch_type, later_field(r, 18)));
   put(19, "EOL");
   // The filler fields every reader of the record finds.
-  if (field(r, 20).empty()) put_field(r, 22, "0");
-  if (field(r, 19) != "EOL") whole = false;
+  if (later_field(r, 20).empty()) put_field(r, 22, "0");
+  if (later_field(r, 19) != "EOL") whole = false;
   out = r;
   return whole;
 }
@@ -294,7 +313,10 @@ void truss_set1::fill_list(int id) {
     read_system_lines(system, lines);
     for (const std::string& line : lines) {
       if (id == kWind ? starts_with(line, "AVAILABLE_WIND") : starts_with(line, "AVAILABLE_LOAD"))
-        add(id == kWind ? wind_text_to_imperial(field(line, 1), lunits_) : field(line, id == kDesignCode ? 2 : 1));
+        add(id == kWind ? wind_text_to_imperial(
+                              record_field(line, line_keyword(line), "the truss settings dialog", 1, "value"), lunits_)
+                        : record_field(line, line_keyword(line), "the truss settings dialog", id == kDesignCode ? 2 : 1,
+                                       "value"));
     }
     std::sort(names.begin(), names.end());
   }
@@ -344,8 +366,9 @@ void truss_set1::on_system_changed() {
   std::vector<std::string> lines;
   read_system_lines(system, lines);
   for (const std::string& l : lines) {
-    if (starts_with(l, "AVAILABLE_LOAD") && upper(field(l, 1)) == roof_load) {
-      design_code = field(l, 2);
+    if (starts_with(l, "AVAILABLE_LOAD") &&
+        upper(record_field(l, line_keyword(l), "the truss settings dialog", 1, "value")) == roof_load) {
+      design_code = record_field(l, line_keyword(l), "the truss settings dialog", 2, "design code");
       set_colour(kDesignCode, kRed);
       break;
     }

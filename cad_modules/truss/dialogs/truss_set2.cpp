@@ -14,7 +14,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 using truss_dialogs::three_places;
 
 namespace {
@@ -82,21 +85,26 @@ void truss_set2::load_page() {
   const auto load = [k](const std::string& kpa) {
     return truss_dialogs::shown_or_stored(kpa, [k](double v) { return three_places(v * k); });
   };
-  roof_live = load(field(r, 2));
-  ceiling_live = load(field(r, 3));
-  roof_dead = load(field(r, 4));
-  ceiling_dead = load(field(r, 6));
-  services = load(field(r, 12));
-  restraints = distance_text(field(r, 7));
-  shuttered = std::atoi(field(r, 15).c_str()) != 0;
-  suspended = std::atoi(field(r, 16).c_str()) != 0;
+  roof_live = load(record_field(r, "loading set", "the truss settings dialog", 2, "roof live"));
+  ceiling_live = load(record_field(r, "loading set", "the truss settings dialog", 3, "ceiling live"));
+  roof_dead = load(record_field(r, "loading set", "the truss settings dialog", 4, "roof dead"));
+  ceiling_dead = load(record_field(r, "loading set", "the truss settings dialog", 6, "ceiling dead"));
+  services = load(record_field(r, "loading set", "the truss settings dialog", 12, "services"));
+  restraints = distance_text(record_field(r, "loading set", "the truss settings dialog", 7, "restraints"));
+  shuttered = record_integer(r, "loading set", "the truss settings dialog", 15, "shuttered") != 0;
+  suspended = record_integer(r, "loading set", "the truss settings dialog", 16, "suspended") != 0;
   control(kUnits).SetCaption(lunits_ == 2 ? "All loads are measured in kPa" : "All loads are measured in psf");
   const std::string& v = verandah_record;
-  verandah_method = field(v, 6) == "0" ? "To Wall Frame" : "Over Wall Frame";
-  verandah_type = field(v, 2);
-  verandah_pitch = truss_dialogs::shown_or_stored(field(v, 5), [](double p) { return three_places(p * 0.001); });
-  verandah_spacing = distance_text(field(v, 4));
-  verandah_rl = distance_text(field(v, 8));
+  verandah_method = record_field(v, "verandah settings", "the truss settings dialog", 6, "verandah method") == "0"
+                        ? "To Wall Frame"
+                        : "Over Wall Frame";
+  verandah_type = record_field(v, "verandah settings", "the truss settings dialog", 2, "verandah type");
+  verandah_pitch = truss_dialogs::shown_or_stored(
+      record_field(v, "verandah settings", "the truss settings dialog", 5, "verandah pitch"),
+      [](double p) { return three_places(p * 0.001); });
+  verandah_spacing =
+      distance_text(record_field(v, "verandah settings", "the truss settings dialog", 4, "verandah spacing"));
+  verandah_rl = distance_text(record_field(v, "verandah settings", "the truss settings dialog", 8, "verandah rl"));
   show_values();
 }
 
@@ -108,7 +116,7 @@ bool truss_set2::built_record(std::string& out) const {
   const auto load = [&](int n, const std::string& shown) {
     if (!is_number(shown)) whole = false;
     // A load left as shown keeps its stored value; the shown one is rounded to three places.
-    const std::string stored = field(r, n);
+    const std::string stored = record_field(r, "loading set", "the truss settings dialog", n, "stored");
     double kept = 0, typed = 0;
     truss_dialogs::whole_number(shown, typed);
     const bool same = truss_dialogs::whole_number(stored, kept) && shown == three_places(kept * k);
@@ -121,13 +129,13 @@ bool truss_set2::built_record(std::string& out) const {
   load(4, roof_dead);
   load(6, ceiling_dead);
   load(12, services);
-  const std::string mm = millimetres(restraints, field(r, 7));
+  const std::string mm = millimetres(restraints, record_field(r, "loading set", "the truss settings dialog", 7, "mm"));
   if (mm.empty()) whole = false;
   put_field(r, 7, mm);
   put_field(r, 15, shuttered ? "1" : "0");
   put_field(r, 16, suspended ? "1" : "0");
   out = r;
-  return whole && field(r, 20) != "" && field(r, 21).empty();
+  return whole && later_field(r, 20) != "" && later_field(r, 21).empty();
 }
 
 void truss_set2::save_page() {
@@ -143,7 +151,9 @@ void truss_set2::refresh_from_system() {
   std::vector<std::string> lines;
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
-    if (!starts_with(line, "AVAILABLE_LOAD") || upper(field(line, 1)) != roof_load || field(line, 2) != design_code)
+    if (!starts_with(line, "AVAILABLE_LOAD") ||
+        upper(record_field(line, line_keyword(line), "the truss settings dialog", 1, "value")) != roof_load ||
+        record_field(line, line_keyword(line), "the truss settings dialog", 2, "value") != design_code)
       continue;
     loads_record = loads_record_of_line(line);
     load_page();

@@ -14,7 +14,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 const int truss_set3::kTexts[24] = {
     kFirstType,      kNextType,         kSafetyType,    kEndCeilingType,   kIntCeilingType, kFirstValleyType,
@@ -100,25 +103,30 @@ std::vector<std::string> truss_set3::type_list(bool valleys) const {
 void truss_set3::load_records() {
   UpdateData(true);
   const std::string& b = batten_record;
-  text(kFirstType) = field(b, 0);
-  text(kNextType) = field(b, 1);
-  text(kSafetyType) = field(b, 8).empty() ? "None" : field(b, 8);
+  text(kFirstType) = record_field(b, "battens", "the truss settings dialog", 0, "value");
+  text(kNextType) = record_field(b, "battens", "the truss settings dialog", 1, "value");
+  text(kSafetyType) = later_field(b, 8).empty() ? "None" : later_field(b, 8);
   const std::pair<int, int> batten_lengths[] = {{kEndSpacing, 6},   {kIntSpacing, 7}, {kFirstLength, 2},
                                                 {kFirstLap, 3},     {kNextLength, 4}, {kNextLap, 5},
                                                 {kSafetyLength, 9}, {kSafetyLap, 10}};
-  for (const auto& [id, n] : batten_lengths) text(id) = distance_text(field(b, n));
+  for (const auto& [id, n] : batten_lengths)
+    // The safety batten (fields 8 to 10) came after the older records, which end before it.
+    text(id) = distance_text(n >= 8 ? later_field(b, n)
+                                    : record_field(b, "battens", "the truss settings dialog", n, "length"));
   const std::string& c = ceiling_record;
-  text(kEndCeilingType) = field(c, 0);
-  text(kIntCeilingType) = field(c, 1);
+  text(kEndCeilingType) = record_field(c, "ceiling battens", "the truss settings dialog", 0, "value");
+  text(kIntCeilingType) = record_field(c, "ceiling battens", "the truss settings dialog", 1, "value");
   const std::pair<int, int> ceiling_lengths[] = {
       {kCeilingSpacing, 6}, {kEndCeilingLength, 4}, {kEndCeilingLap, 5}, {kIntCeilingLength, 2}, {kIntCeilingLap, 3}};
-  for (const auto& [id, n] : ceiling_lengths) text(id) = distance_text(field(c, n));
+  for (const auto& [id, n] : ceiling_lengths)
+    text(id) = distance_text(record_field(c, "ceiling battens", "the truss settings dialog", n, "value"));
   const std::string& v = valley_record;
-  text(kFirstValleyType) = field(v, 0);
-  text(kNextValleyType) = field(v, 1);
+  text(kFirstValleyType) = record_field(v, "valley settings", "the truss settings dialog", 0, "value");
+  text(kNextValleyType) = record_field(v, "valley settings", "the truss settings dialog", 1, "value");
   const std::pair<int, int> valley_lengths[] = {
       {kFirstValleyLength, 2}, {kFirstValleyLap, 3}, {kNextValleyLength, 4}, {kNextValleyLap, 5}};
-  for (const auto& [id, n] : valley_lengths) text(id) = distance_text(field(v, n));
+  for (const auto& [id, n] : valley_lengths)
+    text(id) = distance_text(record_field(v, "valley settings", "the truss settings dialog", n, "value"));
   show_values();
 }
 
@@ -135,7 +143,8 @@ struct composer {
     out += "\"" + text + "\" ";
   }
   void length(const std::string& shown, int n) {
-    const std::string mm = page.millimetres(shown, get_record_field(stored, n));
+    const std::string mm =
+        page.millimetres(shown, later_field(stored, n));  // the stored value, where the record holds one
     if (mm.empty()) whole = false;
     out += mm + " ";
   }
@@ -156,7 +165,7 @@ bool truss_set3::roof_batten_text(std::string& record) const {
   c.length(text(kSafetyLength), 9);
   c.length(text(kSafetyLap), 10);
   record = c.out + "EOL";
-  return c.whole && field(record, 11) == "EOL";
+  return c.whole && later_field(record, 11) == "EOL";
 }
 
 bool truss_set3::ceiling_batten_text(std::string& record) const {
@@ -170,7 +179,7 @@ bool truss_set3::ceiling_batten_text(std::string& record) const {
   c.length(text(kCeilingSpacing), 6);
   c.length(text(kCeilingSpacing), 6);
   record = c.out + "None 7500 200 EOL";
-  return c.whole && field(record, 11) == "EOL";
+  return c.whole && later_field(record, 11) == "EOL";
 }
 
 bool truss_set3::valley_text(std::string& record) const {
@@ -182,7 +191,7 @@ bool truss_set3::valley_text(std::string& record) const {
   c.length(text(kNextValleyLength), 4);
   c.length(text(kNextValleyLap), 5);
   record = c.out + "EOL";
-  return c.whole && field(record, 6) == "EOL";
+  return c.whole && later_field(record, 6) == "EOL";
 }
 
 void truss_set3::save_roof_battens() {
@@ -206,7 +215,9 @@ bool default_line(const std::string& system, const char* keyword, const std::str
   std::vector<std::string> lines;
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
-    if (line.compare(0, 14, keyword) != 0 || upper(get_record_field(line, 1)) != roof_load) continue;
+    if (line.compare(0, 14, keyword) != 0 ||
+        upper(record_field(line, line_keyword(line), "the truss settings dialog", 1, "value")) != roof_load)
+      continue;
     const std::string rest = line.size() > 15 ? trimmed(line.substr(15)) : std::string();
     record = rest.size() > roof_load.size() + 1 ? trimmed(rest.substr(roof_load.size() + 1)) : std::string();
     return true;

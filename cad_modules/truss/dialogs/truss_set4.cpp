@@ -3,7 +3,13 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss_set_pages.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 
@@ -51,13 +57,13 @@ void truss_set4::build() {
 void truss_set4::read_prefix_record() {
   std::string stored;
   if (read_setting("zelttruss", "truss prefix", stored) && !stored.empty()) prefix_record = stored;
-  if (get_record_field(prefix_record, 33) == "EOL") return;
-  const bool short_form = is_flag(get_record_field(prefix_record, 30)) &&
-                          is_flag(get_record_field(prefix_record, 31)) &&
-                          (get_record_field(prefix_record, 32).empty() || get_record_field(prefix_record, 32) == "EOL");
+  if (later_field(prefix_record, 33) == "EOL") return;
+  const bool short_form = is_flag(later_field(prefix_record, 30)) && is_flag(later_field(prefix_record, 31)) &&
+                          (later_field(prefix_record, 32).empty() || later_field(prefix_record, 32) == "EOL");
   if (short_form) {
     std::string r;
-    for (int i = 0; i < 32; ++i) r += get_record_field(prefix_record, i) + " ";
+    for (int i = 0; i < 32; ++i)
+      r += record_field(prefix_record, "prefix record", "the truss settings dialog", i, "value") + " ";
     prefix_record = r + "Vs EOL";
     set_colour(kValleySupport, kRed);
   } else {
@@ -71,19 +77,21 @@ void truss_set4::read_prefix_record() {
 void truss_set4::load_prefixes() {
   UpdateData(true);
   read_prefix_record();
-  for (int i = 0; i < 30; ++i) prefixes[i] = get_record_field(prefix_record, i);
-  valley_support = get_record_field(prefix_record, 32);
-  continuous = std::atoi(get_record_field(prefix_record, 30).c_str()) != 0;
-  no_common = std::atoi(get_record_field(prefix_record, 31).c_str()) != 0;
+  for (int i = 0; i < 30; ++i)
+    prefixes[i] = record_field(prefix_record, "prefix record", "the truss settings dialog", i, "value");
+  valley_support = record_field(prefix_record, "prefix record", "the truss settings dialog", 32, "valley support");
+  continuous = record_integer(prefix_record, "prefix record", "the truss settings dialog", 30, "continuous") != 0;
+  no_common = record_integer(prefix_record, "prefix record", "the truss settings dialog", 31, "no common") != 0;
   show_values();
 }
 
 bool truss_set4::built_record(std::string& record) const {
   record.clear();
-  for (const std::string& p : prefixes) record += get_record_field(p, 0) + " ";
+  for (const std::string& p : prefixes)
+    record += later_field(p, 0) + " ";  // a prefix left empty leaves the record short: not saved
   record += std::string(continuous ? "1" : "0") + " " + (no_common ? "1" : "0") + " ";
-  record += get_record_field(valley_support, 0) + " EOL";
-  return get_record_field(record, 33) == "EOL" && get_record_field(record, 34).empty();
+  record += later_field(valley_support, 0) + " EOL";
+  return later_field(record, 33) == "EOL" && later_field(record, 34).empty();
 }
 
 void truss_set4::save_prefixes() {

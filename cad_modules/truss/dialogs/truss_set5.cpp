@@ -13,7 +13,10 @@
 
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 const int truss_set5::kCuttingIds[10] = {1000, 1001, 1002, 1004, 1019, 1015, 1016, 1017, 1018, 1020};
 
@@ -30,8 +33,11 @@ constexpr const char* kSpacingTip =
     "you with to change it permanently please contact your systems administrator.";
 
 std::string display_of(const std::string& line) {
-  const std::string name = starts_with(field(line, 16), "20") ? field(line, 2) : field(line, 5);
-  return name + "   (" + field(line, 1) + ")";
+  const std::string name =
+      starts_with(record_field(line, line_keyword(line), "the truss settings dialog", 16, "value"), "20")
+          ? record_field(line, line_keyword(line), "the truss settings dialog", 2, "value")
+          : record_field(line, line_keyword(line), "the truss settings dialog", 5, "value");
+  return name + "   (" + record_field(line, line_keyword(line), "the truss settings dialog", 1, "value") + ")";
 }
 
 }  // namespace
@@ -93,7 +99,10 @@ void truss_set5::fill_material_lists() {
   std::vector<std::string> lines;
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
-    if (line.compare(0, 9, "MATERIAL_") != 0 || field(line, 2) == "SPARE" || field(line, 5) == "SPARE") continue;
+    if (line.compare(0, 9, "MATERIAL_") != 0 ||
+        record_field(line, line_keyword(line), "the truss settings dialog", 2, "value") == "SPARE" ||
+        record_field(line, line_keyword(line), "the truss settings dialog", 5, "value") == "SPARE")
+      continue;
     const std::string entry = display_of(line);
     for (int id : {kBottom, kTop, kWeb}) control(id).AddItem(entry);
     material_entries.push_back(entry);
@@ -103,13 +112,15 @@ void truss_set5::fill_material_lists() {
 
 std::string truss_set5::entry_of_key(const std::string& key) const {
   for (std::size_t i = 0; i < material_records.size(); ++i)
-    if (field(material_records[i], 0) == "MATERIAL_" + key) return material_entries[i];
+    if (record_field(material_records[i], "material", "the truss settings dialog", 0, "value") == "MATERIAL_" + key)
+      return material_entries[i];
   return key;
 }
 
 std::string truss_set5::material_key_of(const std::string& text, const std::string& stored) const {
   for (std::size_t i = 0; i < material_entries.size(); ++i)
-    if (material_entries[i] == text) return field(material_records[i], 0).substr(9);
+    if (material_entries[i] == text)
+      return record_field(material_records[i], "material", "the truss settings dialog", 0, "value").substr(9);
   // A key shown as stored (the list does not offer it) stays; anything else typed is "Auto".
   if (!text.empty() && text == stored && text.find(' ') == std::string::npos) return text;
   return "Auto";
@@ -126,29 +137,34 @@ void truss_set5::load_page() {
   UpdateData(true);
   material_selection = truss_dialogs::layer_zero_text("Material Selection");
   if (material_selection.empty()) read_setting(kSettingsSection, "Material Selection", material_selection);
-  if (field(material_selection, 4) != "EOL") {
+  if (later_field(material_selection, 4) != "EOL") {
     material_selection = kDefaultMaterials;
     show_materials_default();
     mark_changed();
   }
   on_page_options.clear();
   read_setting(kSettingsSection, "on_page_options", on_page_options);
-  if (field(on_page_options, 14) != "ENDCL") {
+  if (later_field(on_page_options, 14) != "ENDCL") {
     on_page_options = kDefaultOnPage;
     show_on_page_options_default();
     mark_changed();
   }
   fill_material_lists();
-  bottom = entry_of_key(field(material_selection, 0));
-  top = entry_of_key(field(material_selection, 1));
-  web = entry_of_key(field(material_selection, 2));
-  panel_spacing = distance_text(field(material_selection, 3));
-  for (int i = 0; i < 5; ++i) cutting[i] = field(on_page_options, i);
-  collect = std::atoi(field(on_page_options, 5).c_str()) != 0;
-  continuous = std::atoi(field(on_page_options, 6).c_str()) != 0;
-  for (int i = 0; i < 5; ++i) cutting[i + 5] = field(on_page_options, 7 + i);
-  sort_length = std::atoi(field(on_page_options, 12).c_str()) != 0;
-  sort_left_right = std::atoi(field(on_page_options, 13).c_str()) != 0;
+  bottom =
+      entry_of_key(record_field(material_selection, "material selection", "the truss settings dialog", 0, "bottom"));
+  top = entry_of_key(record_field(material_selection, "material selection", "the truss settings dialog", 1, "top"));
+  web = entry_of_key(record_field(material_selection, "material selection", "the truss settings dialog", 2, "web"));
+  panel_spacing = distance_text(
+      record_field(material_selection, "material selection", "the truss settings dialog", 3, "panel spacing"));
+  for (int i = 0; i < 5; ++i)
+    cutting[i] = record_field(on_page_options, "on page options", "the truss settings dialog", i, "value");
+  collect = record_integer(on_page_options, "on page options", "the truss settings dialog", 5, "collect") != 0;
+  continuous = record_integer(on_page_options, "on page options", "the truss settings dialog", 6, "continuous") != 0;
+  for (int i = 0; i < 5; ++i)
+    cutting[i + 5] = record_field(on_page_options, "on page options", "the truss settings dialog", 7 + i, "value");
+  sort_length = record_integer(on_page_options, "on page options", "the truss settings dialog", 12, "sort length") != 0;
+  sort_left_right =
+      record_integer(on_page_options, "on page options", "the truss settings dialog", 13, "sort left right") != 0;
   for (int id : {kBottom, kTop, kWeb}) set_tool_tip(id, kMaterialTip);
   set_tool_tip(kPanelSpacing, kSpacingTip);
   show_values();
@@ -162,12 +178,17 @@ void truss_set5::reset_materials() {
 }
 
 void truss_set5::save_material_selection() {
-  const std::string b = material_key_of(bottom, field(material_selection, 0)),
-                    t = material_key_of(top, field(material_selection, 1)),
-                    w = material_key_of(web, field(material_selection, 2));
-  const std::string spacing = millimetres(get_record_field(panel_spacing, 0), field(material_selection, 3));
+  const std::string b = material_key_of(bottom, record_field(material_selection, "material selection",
+                                                             "the truss settings dialog", 0, "b")),
+                    t = material_key_of(top, record_field(material_selection, "material selection",
+                                                          "the truss settings dialog", 1, "t")),
+                    w = material_key_of(web, record_field(material_selection, "material selection",
+                                                          "the truss settings dialog", 2, "w"));
+  const std::string spacing =
+      millimetres(record_field(panel_spacing, "panel spacing", "the truss settings dialog", 0, "value"),
+                  record_field(material_selection, "material selection", "the truss settings dialog", 3, "value"));
   const std::string drawing = b + " " + t + " " + w + " " + spacing + " EOL";
-  if (field(drawing, 4) != "EOL") return;
+  if (later_field(drawing, 4) != "EOL") return;
   sds_name layer;
   if (sds_tblobjname("LAYER", "0", layer) == RTNORM) set_xdata_text(layer, "Material Selection", drawing);
   write_setting(kSettingsSection, "Material Selection", b + " " + t + " " + w + " 0 EOL");
@@ -181,11 +202,11 @@ void truss_set5::save_material_selection() {
 
 std::string truss_set5::on_page_options_text() const {
   std::string r;
-  for (int i = 0; i < 5; ++i) r += get_record_field(cutting[i], 0) + " ";
+  for (int i = 0; i < 5; ++i) r += record_field(cutting[i], "cutting", "the truss settings dialog", 0, "value") + " ";
   r += std::string(collect ? "1" : "0") + " " + (continuous ? "1" : "0") + " ";
   for (int i = 5; i < 10; ++i) r += cutting[i] + " ";
   r += std::string(sort_length ? "1" : "0") + " " + (sort_left_right ? "1" : "0") + " ENDCL";
-  return get_record_field(r, 14) == "ENDCL" && get_record_field(r, 15).empty() ? r : std::string();
+  return later_field(r, 14) == "ENDCL" && later_field(r, 15).empty() ? r : std::string();
 }
 
 void truss_set5::save_on_page_options() {

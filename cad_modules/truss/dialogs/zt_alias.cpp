@@ -14,6 +14,11 @@
 #include "truss/model/truss_material.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -106,8 +111,10 @@ std::string zt_alias::name_of(const std::string& label) const {
   const std::string name =
       without_outer_spaces(before.size() >= 2 ? before.substr(0, before.size() - 2) : std::string());
   for (const std::string& line : material_lines)
-    if (get_record_field(line, 1) == depth && (get_record_field(line, 2) == name || get_record_field(line, 5) == name))
-      return get_record_field(line, 0).substr(9);
+    if (record_field(line, line_keyword(line), "the alias dialog", 1, "value") == depth &&
+        (record_field(line, line_keyword(line), "the alias dialog", 2, "value") == name ||
+         record_field(line, line_keyword(line), "the alias dialog", 5, "value") == name))
+      return line_keyword(line).substr(9);
   return "NA";
 }
 
@@ -116,9 +123,12 @@ bool zt_alias::OnInitDialog() {
   control(kOk).SetEnabled(false);
   material_lines.clear();
   std::vector<std::string> labels = {"Auto"};
-  for (const std::string& line : detailing::system_lines(get_record_field(zelttruss::read_job_truss_settings(), 1))) {
+  for (const std::string& line : detailing::system_lines(
+           record_field(zelttruss::read_job_truss_settings(), "zt_main", "the alias dialog", 1, "value"))) {
     if (!detailing::begins(line, "MATERIAL_")) continue;
-    if (get_record_field(line, 2) == "SPARE" || get_record_field(line, 5) == "SPARE") continue;
+    if (record_field(line, line_keyword(line), "the alias dialog", 2, "value") == "SPARE" ||
+        record_field(line, line_keyword(line), "the alias dialog", 5, "value") == "SPARE")
+      continue;
     material_lines.push_back(line);
     labels.push_back(label_of(line));
   }
@@ -130,11 +140,13 @@ bool zt_alias::OnInitDialog() {
     std::string* texts[] = {&bottom_label, &top_label, &web_label};
     for (int f = 0; f < 3; ++f)
       for (const std::string& line : material_lines)
-        if (get_record_field(line, 0) == "MATERIAL_" + get_record_field(record, f)) {
+        if (line_keyword(line) ==
+            "MATERIAL_" + record_field(record, "Material Selection", "the alias dialog", f, "value")) {
           *texts[f] = label_of(line);
           break;
         }
-    if (get_record_field(record, 3) != "Auto") panel_spacing = get_record_field(record, 3);
+    if (record_field(record, "Material Selection", "the alias dialog", 3, "value") != "Auto")
+      panel_spacing = record_field(record, "Material Selection", "the alias dialog", 3, "value");
   }
   show_values();
   return true;
@@ -143,7 +155,7 @@ bool zt_alias::OnInitDialog() {
 void zt_alias::OnOK() {
   if (!UpdateData(true)) return;
   // The panel spacing is published as a number: one that is none is named and the dialog stays.
-  const std::string spacing = get_record_field(panel_spacing, 0);
+  const std::string spacing = record_field(panel_spacing, "panel spacing", "the alias dialog", 0, "spacing");
   double value = 0;
   if (!spacing.empty() && !no_choice(spacing) && !truss_dialogs::whole_number(spacing, value)) {
     sds_alert("Sorry...The Panel Spacing is not a Number...");
@@ -151,7 +163,7 @@ void zt_alias::OnOK() {
   }
   EndDialog(kOk);
   const std::string record = name_of(bottom_label) + " " + name_of(top_label) + " " + name_of(web_label) + " " +
-                             get_record_field(panel_spacing, 0);
+                             record_field(panel_spacing, "panel spacing", "the alias dialog", 0, "value");
   sds_name layer;
   if (detailing::job_record(layer)) set_xdata_text(layer, kRecord, record);
   publish_selection();
@@ -162,7 +174,7 @@ void zt_alias::publish_selection() {
   if (record.empty()) return;
   const char* symbols[] = {"zt_bm", "zt_tm", "zt_wm", "zt_ws"};
   for (int f = 0; f < 4; ++f) {
-    const std::string field = get_record_field(record, f);
+    const std::string field = record_field(record, "Material Selection", "the alias dialog", f, "field");
     // A location back on "Auto" must not leave the material published before it for later builds.
     if (no_choice(field))
       clear_lisp_symbol(symbols[f]);

@@ -18,7 +18,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 namespace {
 
@@ -133,8 +136,8 @@ void zt_battens::run_batten_settings() {
   for (bool again = true; again;) {
     auto dialog = gui::CreateForm<zt_battens>();
     const std::string settings = read_job_truss_settings();
-    dialog->system = field(settings, 1);
-    dialog->load_spec = field(settings, 6);
+    dialog->system = record_field(settings, "zt_main", "the batten settings dialog", 1, "value");
+    dialog->load_spec = record_field(settings, "zt_main", "the batten settings dialog", 6, "value");
     dialog->usage = split_load_spec(dialog->load_spec).roof_load;
     get_drawing_units(dialog->unit_factor_, dialog->lunits_, dialog->luprec_);
     dialog->read_records();
@@ -176,15 +179,16 @@ std::string zt_battens::mm_of(const std::string& shown, const std::string& store
 }
 
 std::string zt_battens::stored_length(int i) const {
-  return i < 8 ? field(batten_record, kBattenField[i]) : field(valley_record, i - 8 + 2);
+  return i < 8 ? record_field(batten_record, "batten record", "the batten settings dialog", kBattenField[i], "value")
+               : record_field(valley_record, "valley record", "the batten settings dialog", i - 8 + 2, "value");
 }
 
 void zt_battens::show_records() {
-  types[0] = field(batten_record, 0);
-  types[1] = field(batten_record, 1);
-  types[2] = field(batten_record, 8);
-  valleys[0] = field(valley_record, 0);
-  valleys[1] = field(valley_record, 1);
+  types[0] = record_field(batten_record, "batten record", "the batten settings dialog", 0, "types");
+  types[1] = record_field(batten_record, "batten record", "the batten settings dialog", 1, "types");
+  types[2] = record_field(batten_record, "batten record", "the batten settings dialog", 8, "types");
+  valleys[0] = record_field(valley_record, "valley record", "the batten settings dialog", 0, "valleys");
+  valleys[1] = record_field(valley_record, "valley record", "the batten settings dialog", 1, "valleys");
   for (int i = 0; i < 12; ++i) lengths[i] = length_text(stored_length(i));
 }
 

@@ -22,11 +22,17 @@
 #include "common/text/text_helpers.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_data_record.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/dialogs/zt_truss_eave.h"
 #include "truss/dialogs/zt_truss_set.h"
 #include "truss/model/truss_material.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 
@@ -42,7 +48,11 @@ constexpr const char* kSpanAlert =
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-int leading_integer(const std::string& text) { return std::atoi(text.c_str()); }
+// A flag of the build truss record (a bridged eave): a whole number by the number rule, refused
+// naming the field when it is none.
+bool flag_set(const std::string& text, const char* name) {
+  return number_or_refuse(text, "the build truss dialog", name) != 0;
+}
 
 void strip_parentheses(std::string& text) {
   std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
@@ -69,7 +79,7 @@ int find_no_case(const std::vector<std::string>& items, const std::string& text)
   return at == 9999 ? -1 : at;
 }
 
-bool two_values(const std::string& pair) { return get_record_field(pair, 1).size() >= 2; }
+bool two_values(const std::string& pair) { return later_field(pair, 1).size() >= 2; }
 
 // A value of the dialog as a number, read whole: false for a text that is none ("25O", "1,5"),
 // which nothing is worked from. An empty value is not given: 0.
@@ -244,8 +254,8 @@ zt_build_truss::zt_build_truss() : module_dialog("zt_build_truss") {
   handle(kSystemButton, notification::clicked, [this] {
     zt_truss_set::run_tset();
     settings = read_job_truss_settings();
-    value(kSystem) = get_record_field(settings, 1);
-    value(kLoading) = get_record_field(settings, 6);
+    value(kSystem) = record_field(settings, "zt_main", "the build truss dialog", 1, "value");
+    value(kLoading) = record_field(settings, "zt_main", "the build truss dialog", 6, "value");
     chosen(kSystem);
     locked(kLoading);
     toe_heights();
@@ -310,7 +320,7 @@ void zt_build_truss::oncoming_span() {
 }
 
 void zt_build_truss::toe_heights() {
-  const std::string code = get_record_field(read_job_layout_line(), 34);
+  const std::string code = later_field(read_job_layout_line(), 34);
   const std::string& type = value(kType);
   const int method = contains(type, "SADDLE") || contains(type, "Saddle") ? 2 : 1;
   // A pitch that is no number gives no toe height: the toe keeps what it shows.
@@ -322,8 +332,12 @@ void zt_build_truss::toe_heights() {
 }
 
 void zt_build_truss::support_points() {
-  const int length =
-      leading_integer(value(kSpan)) - leading_integer(value(kLeftCut)) - leading_integer(value(kRightCut));
+  // Typed values that are no numbers give no supports: the field keeps what it shows.
+  double span = 0, left = 0, right = 0;
+  if (!build_number(value(kSpan), span) || !build_number(value(kLeftCut), left) ||
+      !build_number(value(kRightCut), right))
+    return;
+  const int length = static_cast<int>(span) - static_cast<int>(left) - static_cast<int>(right);
   value(kSupports) = "0 " + format_integer(length, 2, 0);
 }
 
@@ -343,7 +357,7 @@ void zt_build_truss::bridge_clicked(bool left) {
 void zt_build_truss::trussed_eave_clicked(bool left) {
   std::string& eave = left ? left_eave_record : right_eave_record;
   zt_truss_eave().edit_truss_eave_of_line(eave);
-  (left ? left_trussed : right_trussed) = get_record_field(eave, 0) != "0";
+  (left ? left_trussed : right_trussed) = record_field(eave, "eave", "the build truss dialog", 0, "value") != "0";
 }
 
 void zt_build_truss::choose_type() {
@@ -372,7 +386,8 @@ void zt_build_truss::load_material_lists() {
   for (std::string line : detailing::system_lines(value(kSystem), 1509)) {
     if (!contains(line, "MATERIAL_")) continue;
     truss_material::complete_2006_material_record(line);
-    material_display.push_back(get_record_field(line, 5) + "  " + get_record_field(line, 1) + "h");
+    material_display.push_back(record_field(line, line_keyword(line), "the build truss dialog", 5, "value") + "  " +
+                               record_field(line, line_keyword(line), "the build truss dialog", 1, "value") + "h");
     material_records.push_back(line);
   }
 }
@@ -426,7 +441,7 @@ void zt_build_truss::run_clear() {
 void zt_build_truss::load_build_truss_setting() {
   record.clear();
   read_setting("Zelttruss", "Build Truss", record);
-  if (record.empty() || get_record_field(record, 26) != kVersion) {
+  if (record.empty() || later_field(record, 26) != kVersion) {
     record = kDefaultRecord;
     write_setting("Zelttruss", "Build Truss", record);
   }
@@ -436,22 +451,23 @@ void zt_build_truss::show_dialog() {
   auto dialog = gui::CreateForm<zt_build_truss>();
   dialog->record = record;
   dialog->settings = settings;
-  auto f = [this](int n) { return get_record_field(record, n); };
+  auto f = [this](int n) { return record_field(record, "truss defaults", "the build truss dialog", n, "value"); };
   dialog->left_eave_record = f(22);
   dialog->right_eave_record = f(23);
-  dialog->left_trussed = get_record_field(f(22), 0) != "0";
-  dialog->right_trussed = get_record_field(f(23), 0) != "0";
-  dialog->value(kSystem) = get_record_field(settings, 1);
-  dialog->value(kLoading) = get_record_field(settings, 6);
+  dialog->left_trussed = record_field(f(22), "eave", "the build truss dialog", 0, "left eave") != "0";
+  dialog->right_trussed = record_field(f(23), "eave", "the build truss dialog", 0, "right eave") != "0";
+  dialog->value(kSystem) = record_field(settings, "zt_main", "the build truss dialog", 1, "value");
+  dialog->value(kLoading) = record_field(settings, "zt_main", "the build truss dialog", 6, "value");
   const int fields[] = {kType,         kSpan,      kQuantity, kLabel,    kSpacing,    kLeftPitch,   kRightPitch,
                         kLeftEave,     kRightEave, kLeftCut,  kRightCut, kLeftHeight, kRightHeight, kLeftCeiling,
                         kRightCeiling, kLeftToe,   kRightToe, kLeftRail, kRightRail};
   for (int n = 0; n < 19; ++n) dialog->value(fields[n]) = f(n);
-  dialog->left_bridge = leading_integer(f(19)) != 0;
-  dialog->right_bridge = leading_integer(f(20)) != 0;
+  dialog->left_bridge = flag_set(f(19), "left bridge");
+  dialog->right_bridge = flag_set(f(20), "right bridge");
   dialog->value(kSupports) = f(21);
   dialog->value(kOncoming) = f(24);
-  dialog->value(kPanels) = f(27).size() < 2 ? "0" : f(27);
+  // The panels (field 27) came after the older records, which end before them: none.
+  dialog->value(kPanels) = later_field(record, 27).size() < 2 ? "0" : f(27);
   if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing built
 }
 
@@ -518,7 +534,8 @@ void zt_build_truss::OnOK() {
   chord_name = "X";
   const int material = find_no_case(material_display, value(kChord));
   if (material >= 0) {
-    const std::string name = get_record_field(material_records[static_cast<std::size_t>(material)], 0);
+    const std::string name = record_field(material_records[static_cast<std::size_t>(material)], "material records",
+                                          "the build truss dialog", 0, "name");
     if (name.size() > 9) chord_name = name.substr(9);
   }
   publish();
@@ -597,7 +614,7 @@ void zt_build_truss::inherit() {
 
 void zt_build_truss::load_truss_spec(std::string s) {
   if (!s.empty() && s.front() == '(') s = s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string();
-  auto f = [&s](int n) { return get_record_field(s, n); };
+  auto f = [&s](int n) { return record_field(s, "truss spec", "the build truss dialog", n, "value"); };
   value(kSystem) = f(0);
   value(kLoading) = f(1);
   value(kSpacing) = f(2);
@@ -608,8 +625,10 @@ void zt_build_truss::load_truss_spec(std::string s) {
     double v = 0;
     return build_number(milli, v) ? format_real(v / 1000, 2, 3) : milli;
   };
-  value(kLeftPitch) = degrees(get_record_field(pitches, 0));
-  value(kRightPitch) = two_values(pitches) ? degrees(get_record_field(pitches, 1)) : value(kLeftPitch);
+  value(kLeftPitch) = degrees(record_field(pitches, "pitches", "the build truss dialog", 0, "value"));
+  value(kRightPitch) = two_values(pitches)
+                           ? degrees(record_field(pitches, "pitches", "the build truss dialog", 1, "value"))
+                           : value(kLeftPitch);
   value(kSpan) = f(5);
   value(kRightHeight) = f(6);
   value(kLeftHeight) = value(kRightHeight);
@@ -618,8 +637,8 @@ void zt_build_truss::load_truss_spec(std::string s) {
   value(kRightCut) = f(9);
   value(kLeftEave) = f(10);
   value(kRightEave) = f(11);
-  left_bridge = leading_integer(f(12)) != 0;
-  right_bridge = leading_integer(f(13)) != 0;
+  left_bridge = flag_set(f(12), "left bridge");
+  right_bridge = flag_set(f(13), "right bridge");
   value(kRightCeiling) = f(15);
   value(kLeftCeiling) = value(kRightCeiling);
   value(kSupports) = f(16);
@@ -627,21 +646,23 @@ void zt_build_truss::load_truss_spec(std::string s) {
        {std::tuple{&left_eave_record, 17, &left_trussed}, std::tuple{&right_eave_record, 18, &right_trussed}}) {
     *eave = f(field);
     strip_parentheses(*eave);
-    if (get_record_field(*eave, 3).empty()) *eave = "0 0 0 0";
-    *box = get_record_field(*eave, 0) != "0";
+    if (later_field(*eave, 3).empty()) *eave = "0 0 0 0";
+    *box = record_field(*eave, "eave", "the build truss dialog", 0, "value") != "0";
   }
   value(kRightRail) = f(21);
   value(kLeftRail) = value(kRightRail);
   value(kOncoming) = f(23);
   const std::string toes = f(26);
-  value(kLeftToe) = get_record_field(toes, 0);
-  value(kRightToe) = two_values(toes) ? get_record_field(toes, 1) : value(kLeftToe);
+  value(kLeftToe) = record_field(toes, "toes", "the build truss dialog", 0, "value");
+  value(kRightToe) =
+      two_values(toes) ? record_field(toes, "toes", "the build truss dialog", 1, "value") : value(kLeftToe);
   value(kQuantity) = f(27);
   const std::vector<std::string> names = member_types();
   const int at = find_no_case(names, f(4));
   if (at >= 0 && static_cast<std::size_t>(at + 1) < names.size())
     value(kType) = names[static_cast<std::size_t>(at + 1)];
   settings = read_job_truss_settings();
-  value(kPanels) = f(28).size() < 3 ? "0" : f(28);
+  // The panels (field 28) came after the older specs, which end before them: none.
+  value(kPanels) = later_field(s, 28).size() < 3 ? "0" : f(28);
   right_hand_side();
 }

@@ -13,6 +13,11 @@
 #include "truss/dialogs/dialog_helpers.h"
 #include "truss/dialogs/zt_truss_set.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -112,9 +117,10 @@ void dimension_calculator::show_record(const std::string& record) {
     const int id = kRecordOrder[n];
     if (id < 0 || (id == kD && !offset_)) continue;
     // A remembered dimension that is no number is shown as it stands, never as its leading digits.
-    values[id] =
-        id == kP ? get_record_field(record, n)
-                 : truss_dialogs::shown_or_stored(get_record_field(record, n), [this](double v) { return shown(v); });
+    values[id] = id == kP ? record_field(record, "calculator values", "the calculators", n, "value")
+                          : truss_dialogs::shown_or_stored(
+                                record_field(record, "calculator values", "the calculators", n, "value"),
+                                [this](double v) { return shown(v); });
   }
 }
 

@@ -25,6 +25,11 @@
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 using truss_dialogs::kPi;
 using truss_dialogs::whole;
@@ -144,14 +149,14 @@ void zt_code::load_settings() {
 }
 
 void zt_code::fill_fields() {
-  system = get_record_field(settings, 1);
-  wind_load = text_before_dash(get_record_field(settings, 6));
-  roof_load = text_after_dash(get_record_field(settings, 6));
+  system = record_field(settings, "zt_main", "the truss coding dialog", 1, "system");
+  wind_load = text_before_dash(record_field(settings, "zt_main", "the truss coding dialog", 6, "wind load"));
+  roof_load = text_after_dash(record_field(settings, "zt_main", "the truss coding dialog", 6, "roof load"));
   // The kept coding settings read whole: a record whose numbers are not all numbers is told and
   // the built-in settings are shown (coding saves them back, which mends it).
   for (int f : {3, 5, 6, 7, 8, 9, 10}) {
     double value = 0;
-    const std::string text = get_record_field(coding_record, f);
+    const std::string text = record_field(coding_record, "coding record", "the truss coding dialog", f, "text");
     if (!text.empty() && !truss_dialogs::whole_number(text, value)) {
       sds_printf("\nThe truss coding settings (\"%s\") are damaged at field %d: the built-in settings are used...\n",
                  coding_record.c_str(), f);
@@ -161,12 +166,13 @@ void zt_code::fill_fields() {
   }
   auto number = [this](int f) {
     double value = 0;
-    truss_dialogs::whole_number(get_record_field(coding_record, f), value);
+    truss_dialogs::whole_number(record_field(coding_record, "coding record", "the truss coding dialog", f, "value"),
+                                value);
     return value;
   };
   truss_spacing = number(3);
   spacing_text = format_real(truss_spacing, 2, 3);
-  truss_name = get_record_field(coding_record, 4);
+  truss_name = record_field(coding_record, "coding record", "the truss coding dialog", 4, "truss name");
   auto integer = [&number](int f) { return static_cast<int>(number(f)); };
   truss_quantity = integer(5);
   quantity_text = format_integer(truss_quantity, 2, 0);
@@ -196,7 +202,8 @@ void zt_code::fill_trees() {
   gui::TControl& materials = control(kMaterials);
   materials.Root().Clear();
   gui::TTreeNode& root = materials.Root().Add("Available Materials");
-  const bool same_system = get_record_field(coding_record, 0) == system;
+  const bool same_system =
+      record_field(coding_record, "coding record", "the truss coding dialog", 0, "same system") == system;
   gui::TTreeNode* chosen = nullptr;
   for (std::size_t i = 0; i < material_labels.size(); ++i) {
     gui::TTreeNode& child = root.Add(material_labels[i]);
@@ -254,10 +261,18 @@ void zt_code::show_properties() {
   const std::string& m = material_record;
   if (!truss_material::is_2006(m) && !truss_material::is_2007(m)) return;
   vd_section section;
-  const std::string first = section.calculate(get_record_field(m, 13) + " " + get_record_field(m, 4), "", "", "");
-  const std::string second = section.calculate(get_record_field(m, 13) + " " + get_record_field(m, 10), "", "", "");
-  show_section_properties(get_record_field(m, 2) + " " + get_record_field(m, 4) + " " + first,
-                          get_record_field(m, 2) + " " + get_record_field(m, 10) + " " + second);
+  const std::string first =
+      section.calculate(record_field(m, "material", "the truss coding dialog", 13, "value") + " " +
+                            record_field(m, "material", "the truss coding dialog", 4, "value"),
+                        "", "", "");
+  const std::string second =
+      section.calculate(record_field(m, "material", "the truss coding dialog", 13, "value") + " " +
+                            record_field(m, "material", "the truss coding dialog", 10, "value"),
+                        "", "", "");
+  show_section_properties(record_field(m, "material", "the truss coding dialog", 2, "value") + " " +
+                              record_field(m, "material", "the truss coding dialog", 4, "value") + " " + first,
+                          record_field(m, "material", "the truss coding dialog", 2, "value") + " " +
+                              record_field(m, "material", "the truss coding dialog", 10, "value") + " " + second);
 }
 
 void zt_code::OnOK() {
@@ -276,7 +291,7 @@ std::string zt_code::engineering_record_text() const {
   truss_data_record spec;
   auto& f = spec.fields;
   f[0] = system;
-  f[1] = get_record_field(settings, 6);
+  f[1] = record_field(settings, "zt_main", "the truss coding dialog", 6, "f");
   f[2] = whole(truss_spacing);
   f[3] = "23000 23000";
   f[4] = "USER";
@@ -322,7 +337,7 @@ void zt_code::code_lines() {
 
 void zt_code::write_label_block(const double* at) {
   const double h = text_height * 1.666;
-  const std::string load = get_record_field(settings, 6);
+  const std::string load = record_field(settings, "zt_main", "the truss coding dialog", 6, "load");
   auto text = [](int colour) { set_last_entity_properties("Truss_Label", "continuous", colour); };
   const std::string first = "Mark As " + truss_name + " Qty = " + whole(truss_quantity);
   if (sds_command(RTSTR, "text", RTSTR, "m", RTPOINT, at, RTREAL, h, RTSTR, "0", RTSTR, first.c_str(), 0) != RTNORM)
@@ -373,10 +388,10 @@ void zt_code::make_member(const double* start, const double* end, owned_selectio
   if (truss_material::is_2007(material_record)) {
     set_xdata_text(member, "zt_mt", material_record);
     set_xdata_text(member, "zt_mc", truss_material::code(material_record));
-    set_xdata_text(member, "zt_ma", get_record_field(material_record, 2));
+    set_xdata_text(member, "zt_ma", record_field(material_record, "material", "the truss coding dialog", 2, "value"));
   } else {
     set_xdata_text(member, "zt_mc", truss_material::code(material_record));
-    set_xdata_text(member, "zt_ma", get_record_field(material_record, 5));
+    set_xdata_text(member, "zt_ma", record_field(material_record, "material", "the truss coding dialog", 5, "value"));
   }
   set_xdata_text(member, "zt_load", "STD");
   set_xdata_text(member, "zt_toe", "90");

@@ -15,6 +15,11 @@
 #include "host/sds.h"
 #include "truss/dialogs/dialog_helpers.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -66,7 +71,8 @@ void zt_find_truss::build_lists() {
         data = data.size() >= 2 ? data.substr(1, data.size() - 2) : std::string();
         set_xdata_text(e, "zt_data", data);
       }
-      add_entry(get_record_field(data, 4), get_record_field(data, 7));
+      add_entry(record_field(data, "zt_data", "the find truss dialog", 4, "value"),
+                record_field(data, "zt_data", "the find truss dialog", 7, "value"));
     }
   }
 }
@@ -89,7 +95,8 @@ void zt_find_truss::fill_tree() {
     if (k + 1 >= names.size()) continue;
     gui::TTreeNode& top = tree.Root().Add(names[k + 1]);
     for (const std::string& pair : pairs)
-      if (get_record_field(pair, 0) == type) top.Add(get_record_field(pair, 1));
+      if (record_field(pair, "pair", "the find truss dialog", 0, "value") == type)
+        top.Add(record_field(pair, "pair", "the find truss dialog", 1, "value"));
   }
   tree.TreeChanged();
 }
@@ -110,7 +117,7 @@ int zt_find_truss::search(const std::string& text) {
       ++count;
     }
     const std::string data = truss_dialogs::kept_text(e, "zt_data", "the truss sheet text");
-    if (!data.empty() && get_record_field(data, 7) == text) zoom_to_sheet(e);
+    if (!data.empty() && record_field(data, "zt_data", "the find truss dialog", 7, "value") == text) zoom_to_sheet(e);
   }
   if (count > 0) sds_prompt(("\nFound Total of " + format_integer(count, 2, 0) + " Trusses...\n").c_str());
   labelled_.release();

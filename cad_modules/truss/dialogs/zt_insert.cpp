@@ -3,8 +3,14 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/library/zt_add_dwg.h"
 #include "truss/settings/truss_settings.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 
@@ -28,7 +34,8 @@ zt_insert::zt_insert()
 void zt_insert::run() {
   for (bool first = true;; first = false) {
     auto dialog = gui::CreateForm<zt_insert>();
-    dialog->load_detail_records(get_record_field(zelttruss::read_job_truss_settings(), 1));
+    dialog->load_detail_records(
+        record_field(zelttruss::read_job_truss_settings(), "zt_main", "the insert dialog", 1, "value"));
     dialog->read_insert_settings();
     if (dialog->DoModal() != kOk) {
       if (first) fail_command();  // cancelled before anything was inserted or added

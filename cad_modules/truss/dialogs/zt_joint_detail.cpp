@@ -14,6 +14,11 @@
 #include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -27,7 +32,7 @@ std::string drawing_system() {
     const std::string system = truss_dialogs::kept_text(ent, "zt_sy", "the truss");
     if (!system.empty()) return system;
   }
-  return get_record_field(zelttruss::read_job_truss_settings(), 1);
+  return record_field(zelttruss::read_job_truss_settings(), "zt_main", "the joint detail dialog", 1, "value");
 }
 
 // The y scale of the first "bor7" border, else 1.
@@ -66,8 +71,8 @@ void zt_joint_detail::run(int kind) {
   const std::string key = kind == 1 ? "JOINT DETAIL" : "DWG DETAIL";
   for (const std::string& line : detailing::system_lines(system, 509))
     if (detailing::begins(line, key)) {
-      names.push_back(get_record_field(line, 2));
-      files.push_back(get_record_field(line, 3));
+      names.push_back(record_field(line, line_keyword(line), "the joint detail dialog", 2, "value"));
+      files.push_back(record_field(line, line_keyword(line), "the joint detail dialog", 3, "value"));
     }
   const std::size_t offers = names.size();
   for (std::size_t shown = 0; shown < offers; ++shown) {

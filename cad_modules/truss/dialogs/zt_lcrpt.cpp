@@ -16,7 +16,10 @@
 #include "dialog_helpers.h"
 #include "host/sds.h"
 
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 namespace {
 
@@ -53,7 +56,7 @@ std::string xdata_text(const sds_name ent, const char* app) {
 
 // A field with commas or quotes in the CSV file; a blank read back from an empty field is empty.
 std::string csv(const std::string& record, int n) {
-  const std::string f = field(record, n);
+  const std::string f = record_field(record, "member", "the load case report", n, "f");
   return csv_field(f == " " ? std::string() : f);
 }
 
@@ -118,7 +121,7 @@ void zt_lcrpt::collect() {
       m = kept_record_of(record, "lchm", describe_entity(ent, "the panel member"))
               .number(5, "mass per metre", kNotNegative);
     const double w = m * t * 0.001;
-    std::string description = field(record, 1);
+    std::string description = record_field(record, "member", "the load case report", 1, "description");
     std::replace(description.begin(), description.end(), '"', '\'');
     lines.push_back(id + " \"" + description + "\" " + format_real(t, 2, 0) + " " + format_real(w, 2, 3));
     counts.push_back(std::max(xdata_number(ent, "lchm_qty"), 1.0));
@@ -150,7 +153,7 @@ void zt_lcrpt::collect() {
 std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
   auto header = [&](const char* label, int n) {
     std::string text = label;
-    return pad_right(text, field(details, n), 20);
+    return pad_right(text, record_field(details, "details", "the load case report", n, "value"), 20);
   };
   std::vector<std::string> out = {"Low Cost Housing Material Report",
                                   "",
@@ -170,11 +173,15 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
                                   ""};
   double total = 0;
   for (const std::string& l : member_lines) {
-    std::string id = field(l, 0);
-    std::string line = fitted(pad_right(id, "", 9), field(l, 1), field(l, 4), 50);
-    out.push_back(append_right_aligned(line, field(l, 2), 65));
-    total += number_or_refuse(field(l, 3), "the panel report", "weight") *
-             number_or_refuse(field(l, 4), "the panel report", "quantity");
+    std::string id = record_field(l, line_keyword(l), "the load case report", 0, "id");
+    std::string line =
+        fitted(pad_right(id, "", 9), record_field(l, line_keyword(l), "the load case report", 1, "value"),
+               record_field(l, line_keyword(l), "the load case report", 4, "value"), 50);
+    out.push_back(append_right_aligned(line, record_field(l, line_keyword(l), "the load case report", 2, "value"), 65));
+    total += number_or_refuse(record_field(l, line_keyword(l), "the load case report", 3, "value"), "the panel report",
+                              "weight") *
+             number_or_refuse(record_field(l, line_keyword(l), "the load case report", 4, "value"), "the panel report",
+                              "quantity");
   }
   out.push_back("");
   out.push_back("Framing Material Weight = " + format_real(total, 2, 3) + "kg");
@@ -183,7 +190,9 @@ std::vector<std::string> zt_lcrpt::report(const std::string& details) const {
   out.push_back("");
   out.push_back("ID       Description                                          Qty");
   out.push_back("");
-  for (const std::string& l : part_lines) out.push_back(fitted(std::string(9, ' '), field(l, 0), field(l, 1), 65));
+  for (const std::string& l : part_lines)
+    out.push_back(fitted(std::string(9, ' '), record_field(l, line_keyword(l), "the load case report", 0, "value"),
+                         record_field(l, line_keyword(l), "the load case report", 1, "value"), 65));
   out.push_back("");
   return out;
 }

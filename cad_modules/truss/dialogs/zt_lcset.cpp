@@ -18,6 +18,11 @@
 #include "truss/portal/zt_lceng.h"
 #include "truss/portal/zt_lcudb.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -58,7 +63,8 @@ std::string damaged_portal_numbers(const std::string& record) {
   if (kept_record_of(record, lch::kSettingsApp, "the portal settings").field_count() < lch::kFieldCount)
     out = "the record is cut short before its bearer spacing";
   for (int k = 3; k <= lch::kLastNumber; ++k) {
-    const std::string text = get_record_field(record, k);
+    // A record cut short is told above, its missing sizes shown empty.
+    const std::string text = later_field(record, k);
     double v = 0;
     if (portal_settings_number(text, v)) continue;
     out += std::string(out.empty() ? "" : ", ") + kNames[k - 3] + " \"" + text + "\"";
@@ -187,7 +193,7 @@ void zt_lcset::close_with(action a) {
     // Only numbers as a whole are stored and built: the first box that holds none is named and the
     // dialog stays open, where its leading digits (or 0) were kept.
     double v = 0;
-    if (!portal_settings_number(get_record_field(fields[3], 0), v)) {
+    if (!portal_settings_number(record_field(fields[3], "load case", "the load case settings dialog", 0, "value"), v)) {
       sds_alert((std::string("Sorry...") + kWindSpeedCaption + " is not a Number...").c_str());
       return;
     }
@@ -247,7 +253,8 @@ void zt_lcset::load_job() {
 }
 
 void zt_lcset::show_settings() {
-  for (int k = 1; k < lch::kFieldCount; ++k) fields[k] = get_record_field(record, k);
+  for (int k = 1; k < lch::kFieldCount; ++k)
+    fields[k] = later_field(record, k);  // a record cut short is told, its missing fields shown empty
 }
 
 void zt_lcset::load_limits() {
@@ -293,7 +300,8 @@ bool zt_lcset::clamp_and_say() {
   const std::string damaged = damaged_portal_numbers(record);
   if (!damaged.empty()) {
     sds_printf("\nThe portal settings of the system %s hold no number for: %s; they are shown as they stand...\n",
-               get_record_field(record, 1).c_str(), damaged.c_str());
+               record_field(record, "load cases", "the load case settings dialog", 1, "value").c_str(),
+               damaged.c_str());
     return false;
   }
   const bool wind_moved = offered_wind_and_say();
@@ -304,13 +312,13 @@ bool zt_lcset::clamp_and_say() {
                                        "portal spacing",  "joist spacing",  "bearer spacing"};
   std::string moved;
   for (int k = lch::kFirstNumber; k <= lch::kLastNumber; ++k) {
-    const std::string was = get_record_field(before, k), now = get_record_field(record, k);
+    const std::string was = later_field(before, k), now = later_field(record, k);
     double a = 0, b = 0;
     if (portal_settings_number(was, a) && portal_settings_number(now, b) && a == b) continue;
     moved += std::string(moved.empty() ? "" : ", ") + kNames[k - lch::kFirstNumber] + " " + was + " to " + now;
   }
-  sds_printf("\nOutside the limits of the system %s, brought inside them: %s...\n", get_record_field(record, 1).c_str(),
-             moved.c_str());
+  sds_printf("\nOutside the limits of the system %s, brought inside them: %s...\n",
+             record_field(record, "load cases", "the load case settings dialog", 1, "value").c_str(), moved.c_str());
   return true;
 }
 
@@ -319,8 +327,9 @@ bool zt_lcset::clamp_and_say() {
 // kept, and the user told that the system offers none that high; a system that offers none leaves
 // it as it is.
 bool zt_lcset::offered_wind_and_say() {
-  std::vector<std::string> offered =
-      lch::names_of(lch::system_file_lines(get_record_field(record, 1)), "AVAILABLE_WIND");
+  std::vector<std::string> offered = lch::names_of(
+      lch::system_file_lines(record_field(record, "load cases", "the load case settings dialog", 1, "value")),
+      "AVAILABLE_WIND");
   std::vector<std::string> fields_now = lch::record_fields(record);
   const std::string wind = fields_now[3];
   // Both read whole: the record's was checked by clamp_and_say, the system file's speeds when it was read.
@@ -338,7 +347,7 @@ bool zt_lcset::offered_wind_and_say() {
     }
   }
   if (list.empty()) return false;
-  const std::string system = get_record_field(record, 1);
+  const std::string system = record_field(record, "load cases", "the load case settings dialog", 1, "system");
   if (next.empty()) {
     sds_printf(
         "\n%s m/s is above every wind speed the system %s offers (%s): it is kept, and the system does not "
@@ -379,7 +388,7 @@ void zt_lcset::clamp_to_limits(int field) {
 void zt_lcset::store_settings() {
   // The wind speed is written as entered: a blank in it would shift every later field.
   const std::string wind = fields[3];
-  fields[3] = get_record_field(wind, 0) == " " ? std::string() : get_record_field(wind, 0);
+  fields[3] = later_field(wind, 0);
   std::vector<std::string> f(std::begin(fields), std::end(fields));
   record = lch::written_record(f);
   // A system typed and built at once brings its own limits.

@@ -20,7 +20,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 using truss_dialogs::three_places;
 
 namespace {
@@ -139,8 +142,10 @@ zt_loads::zt_loads() : module_dialog("zt_loads") {
 void zt_loads::run_load_settings() {
   const std::string settings = read_job_truss_settings();
   auto dialog = gui::CreateForm<zt_loads>();
-  dialog->system = field(settings, 1);
-  const loads_lookup found = read_loads_record(dialog->system, split_load_spec(field(settings, 6)).roof_load);
+  dialog->system = record_field(settings, "zt_main", "the loading settings dialog", 1, "value");
+  const loads_lookup found = read_loads_record(
+      dialog->system,
+      split_load_spec(record_field(settings, "zt_main", "the loading settings dialog", 6, "value")).roof_load);
   dialog->record = found.record;
   dialog->source = found.source;
   // Closed without saving: the user ended the command.
@@ -224,20 +229,21 @@ bool zt_loads::values_are_numbers() const {
 }
 
 void zt_loads::show_record() {
-  design_code = field(record, 0);
-  roof_load = field(record, 1);
-  roof_live = load_text(field(record, 2));
-  ceiling_live = load_text(field(record, 3));
-  roof_dead = load_text(field(record, 4));
-  ceiling_dead = load_text(field(record, 6));
-  services = load_text(field(record, 12));
-  restraints = length_text(field(record, 7));
-  deflection = length_text(field(record, 8));
-  slenderness = field(record, 11);
-  acceleration = field(record, 19);
-  amplification = field(record, 20);
-  shuttered = field(record, 15) == "1";
-  suspended = field(record, 16) == "1";
+  design_code = record_field(record, "loading set", "the loading settings dialog", 0, "design code");
+  roof_load = record_field(record, "loading set", "the loading settings dialog", 1, "roof load");
+  roof_live = load_text(record_field(record, "loading set", "the loading settings dialog", 2, "roof live"));
+  ceiling_live = load_text(record_field(record, "loading set", "the loading settings dialog", 3, "ceiling live"));
+  roof_dead = load_text(record_field(record, "loading set", "the loading settings dialog", 4, "roof dead"));
+  ceiling_dead = load_text(record_field(record, "loading set", "the loading settings dialog", 6, "ceiling dead"));
+  services = load_text(record_field(record, "loading set", "the loading settings dialog", 12, "services"));
+  restraints = length_text(record_field(record, "loading set", "the loading settings dialog", 7, "restraints"));
+  deflection = length_text(record_field(record, "loading set", "the loading settings dialog", 8, "deflection"));
+  slenderness = record_field(record, "loading set", "the loading settings dialog", 11, "slenderness");
+  // The seismic values (fields 19 and 20) came after the older loading records, which end before them.
+  acceleration = later_field(record, 19);
+  amplification = later_field(record, 20);
+  shuttered = record_field(record, "loading set", "the loading settings dialog", 15, "shuttered") == "1";
+  suspended = record_field(record, "loading set", "the loading settings dialog", 16, "suspended") == "1";
 }
 
 void zt_loads::stored_look() {
@@ -277,19 +283,24 @@ void zt_loads::check_restraints() {
 
 std::string zt_loads::built_record() {
   const std::string& r = record;
-  return "\"" + design_code + "\" \"" + roof_load + "\" " + kpa_of(roof_live, field(r, 2)) + " " +
-         kpa_of(ceiling_live, field(r, 3)) + " " + kpa_of(roof_dead, field(r, 4)) + " 0.00 " +
-         kpa_of(ceiling_dead, field(r, 6)) + " " + mm_of(restraints, field(r, 7)) + " " +
-         mm_of(deflection, field(r, 8)) + " 20 0.9 " + (slenderness.empty() ? std::string("1") : slenderness) + " " +
-         kpa_of(services, field(r, 12)) + " 0.2 1 " + flag_to_text(shuttered ? 1 : 0) + " " +
-         flag_to_text(suspended ? 1 : 0) + " 1 1 " + (acceleration.empty() ? std::string("0.3") : acceleration) + " " +
+  return "\"" + design_code + "\" \"" + roof_load + "\" " +
+         kpa_of(roof_live, record_field(r, "loading set", "the loading settings dialog", 2, "value")) + " " +
+         kpa_of(ceiling_live, record_field(r, "loading set", "the loading settings dialog", 3, "value")) + " " +
+         kpa_of(roof_dead, record_field(r, "loading set", "the loading settings dialog", 4, "value")) + " 0.00 " +
+         kpa_of(ceiling_dead, record_field(r, "loading set", "the loading settings dialog", 6, "value")) + " " +
+         mm_of(restraints, record_field(r, "loading set", "the loading settings dialog", 7, "value")) + " " +
+         mm_of(deflection, record_field(r, "loading set", "the loading settings dialog", 8, "value")) + " 20 0.9 " +
+         (slenderness.empty() ? std::string("1") : slenderness) + " " +
+         kpa_of(services, record_field(r, "loading set", "the loading settings dialog", 12, "value")) + " 0.2 1 " +
+         flag_to_text(shuttered ? 1 : 0) + " " + flag_to_text(suspended ? 1 : 0) + " 1 1 " +
+         (acceleration.empty() ? std::string("0.3") : acceleration) + " " +
          (amplification.empty() ? std::string("1") : amplification);
 }
 
 // The record is kept under its roof load's name: without one there is nothing to save it under.
 void zt_loads::save() {
   if (!UpdateData(true)) return;
-  if (get_record_field(roof_load, 0).empty()) {
+  if (later_field(roof_load, 0).empty()) {
     sds_alert("Sorry...Please Choose a Roof Load...");
     return;
   }

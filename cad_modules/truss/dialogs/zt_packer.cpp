@@ -14,8 +14,14 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/settings/truss_settings.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 
@@ -93,10 +99,11 @@ void zt_packer::load_settings() {
 bool zt_packer::load_packer_records() {
   names.clear(), records.clear();
   std::vector<std::string> lines;
-  zelttruss::read_system_lines(get_record_field(zelttruss::read_job_truss_settings(), 1), lines);
+  zelttruss::read_system_lines(
+      record_field(zelttruss::read_job_truss_settings(), "zt_main", "the packer dialog", 1, "value"), lines);
   for (const std::string& line : lines)
     if (line.find("TRUSS_PACKER") != std::string::npos) {
-      names.push_back(get_record_field(line, 1));
+      names.push_back(record_field(line, line_keyword(line), "the packer dialog", 1, "value"));
       records.push_back(line);
     }
   if (records.empty()) sds_prompt("Sorry..No Truss Packer Data in Your Truss Data File..\n");
@@ -185,9 +192,9 @@ void zt_packer::show_dialog() {
 
 bool zt_packer::OnInitDialog() {
   SetCaption(get_dialog_title());
-  type = get_record_field(chosen, 1);
-  loadbearing = get_record_field(chosen, 5);
-  colour = get_record_field(chosen, 6);
+  type = record_field(chosen, "TRUSS_PACKER", "the packer dialog", 1, "type");
+  loadbearing = record_field(chosen, "TRUSS_PACKER", "the packer dialog", 5, "loadbearing");
+  colour = record_field(chosen, "TRUSS_PACKER", "the packer dialog", 6, "colour");
   fill_types();
   show_values();
   return true;
@@ -204,7 +211,7 @@ void zt_packer::fill_types() {
 void zt_packer::show_packer() {
   UpdateData(true);
   for (const std::string& record : records)
-    if (get_record_field(record, 1) == type) {
+    if (record_field(record, "TRUSS_PACKER", "the packer dialog", 1, "value") == type) {
       chosen = record;
       show_record_values();
       break;
@@ -216,8 +223,8 @@ void zt_packer::show_packer() {
 void zt_packer::show_record_values() {
   length = format_real(packer_number(chosen, 3, "length") * f_, lunits_, luprec_);
   width = format_real(packer_number(chosen, 4, "width") * f_, lunits_, luprec_);
-  loadbearing = get_record_field(chosen, 5);
-  colour = get_record_field(chosen, 6);
+  loadbearing = record_field(chosen, "TRUSS_PACKER", "the packer dialog", 5, "loadbearing");
+  colour = record_field(chosen, "TRUSS_PACKER", "the packer dialog", 6, "colour");
 }
 
 void zt_packer::OnOK() {
@@ -226,9 +233,11 @@ void zt_packer::OnOK() {
   sds_distof(length.c_str(), -1, &l);
   sds_distof(width.c_str(), -1, &w);
   EndDialog(kOk);
-  const std::string record = "TRUSS_PACKER \"" + type + "\" \"" + get_record_field(chosen, 2) + "\" " +
+  const std::string record = "TRUSS_PACKER \"" + type + "\" \"" +
+                             record_field(chosen, "TRUSS_PACKER", "the packer dialog", 2, "record") + "\" " +
                              format_real(l / f_, 2, 0) + " " + format_real(w / f_, 2, 0) + " \"" + loadbearing + "\" " +
-                             colour + " " + get_record_field(chosen, 7) + " " + get_record_field(chosen, 8) + " " +
-                             get_record_field(chosen, 9);
+                             colour + " " + record_field(chosen, "TRUSS_PACKER", "the packer dialog", 7, "value") +
+                             " " + record_field(chosen, "TRUSS_PACKER", "the packer dialog", 8, "value") + " " +
+                             record_field(chosen, "TRUSS_PACKER", "the packer dialog", 9, "value");
   write_setting("Zelttruss", "truss_packers", record);
 }

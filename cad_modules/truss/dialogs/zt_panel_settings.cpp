@@ -8,8 +8,14 @@
 #include "common/module_frame.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 using namespace zelttruss;
@@ -18,9 +24,8 @@ namespace {
 
 // A whole number from 1 to 50, as the text stands.
 bool in_range(const std::string& text, int& value) {
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || v < 1 || v > 50) return false;
+  double v = 0;
+  if (read_number_text(text, v) != number_reading::number || v != static_cast<int>(v) || v < 1 || v > 50) return false;
   value = static_cast<int>(v);
   return true;
 }
@@ -77,11 +82,11 @@ zt_panel_settings::zt_panel_settings() : module_dialog("zt_panel_settings") {
 void zt_panel_settings::run_sheet_settings() {
   const std::string record = read_sheet_settings();
   auto dialog = gui::CreateForm<zt_panel_settings>();
-  dialog->roof_colour = get_record_field(record, 8);
-  dialog->line_type = get_record_field(record, 9);
-  dialog->support_colour = get_record_field(record, 10);
-  dialog->aperture = std::to_string(std::atoi(get_record_field(record, 11).c_str()));
-  dialog->pick_box = std::to_string(std::atoi(get_record_field(record, 12).c_str()));
+  dialog->roof_colour = record_field(record, "sheet options", "the panel settings dialog", 8, "value");
+  dialog->line_type = record_field(record, "sheet options", "the panel settings dialog", 9, "value");
+  dialog->support_colour = record_field(record, "sheet options", "the panel settings dialog", 10, "value");
+  dialog->aperture = std::to_string(record_integer(record, "sheet options", "the panel settings dialog", 11, "value"));
+  dialog->pick_box = std::to_string(record_integer(record, "sheet options", "the panel settings dialog", 12, "value"));
   if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing saved
 }
 
@@ -100,7 +105,7 @@ void zt_panel_settings::OnOK() {
   }
   EndDialog(kOk);
   // A line type with a blank would move the fields after it.
-  const std::string type = get_record_field(line_type, 0).empty() ? std::string("Dot") : get_record_field(line_type, 0);
+  const std::string type = later_field(line_type, 0).empty() ? std::string("Dot") : later_field(line_type, 0);
   write_setting(kSettingsSection, "sheet options", sheet_options_text(roof_colour, type, support_colour, a, p));
 }
 

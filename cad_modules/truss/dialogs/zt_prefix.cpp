@@ -5,7 +5,13 @@
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/job_records.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 
@@ -53,9 +59,12 @@ void zt_prefix::run_prefix_labels() {
 }
 
 void zt_prefix::show_record() {
-  for (int k = 0; k < 30; ++k) prefixes[k] = get_record_field(prefix_record, k);
-  continuous_numbering = get_record_field(prefix_record, 30) == "1";
-  no_common_collection = get_record_field(prefix_record, 31) == "1";
+  for (int k = 0; k < 30; ++k)
+    prefixes[k] = record_field(prefix_record, "prefix record", "the prefix labels dialog", k, "value");
+  continuous_numbering =
+      record_field(prefix_record, "prefix record", "the prefix labels dialog", 30, "continuous numbering") == "1";
+  no_common_collection =
+      record_field(prefix_record, "prefix record", "the prefix labels dialog", 31, "no common collection") == "1";
 }
 
 bool zt_prefix::OnInitDialog() {
@@ -70,13 +79,14 @@ bool zt_prefix::OnInitDialog() {
 void zt_prefix::OnOK() {
   module_dialog::OnOK();
   // The settings sheet's record goes on with the valley support prefix it holds and its "EOL".
-  const bool sheet_form = get_record_field(prefix_record, 33) == "EOL";
-  const std::string valley_support = get_record_field(prefix_record, 32);
+  const bool sheet_form = later_field(prefix_record, 33) == "EOL";
+  const std::string valley_support =
+      record_field(prefix_record, "prefix record", "the prefix labels dialog", 32, "valley support");
   std::string record;
   for (const std::string& p : prefixes) record += p + " ";
   record += flag_to_text(continuous_numbering ? 1 : 0) + " " + flag_to_text(no_common_collection ? 1 : 0);
   prefix_record = record;
-  if (!zelttruss::prefix_record_valid(record) || !get_record_field(record, 32).empty()) {
+  if (!zelttruss::prefix_record_valid(record) || !later_field(record, 32).empty()) {
     sds_alert("Sorry...The Data Format is Incorrent...\nCurrent Settings Will Not Be Saved...");
     return;
   }

@@ -6,8 +6,14 @@
 #include "common/data_records.h"
 #include "common/module_frame.h"
 #include "common/registry_key.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 using namespace zelttruss;
@@ -42,8 +48,9 @@ void zt_restore::run_restore() {
   auto dialog = gui::CreateForm<zt_restore>();
   dialog->record = read_job_truss_settings();
   read_restore_flags(dialog->restore_loadings, dialog->restore_battens);
-  dialog->system = get_record_field(dialog->record, 1);
-  dialog->roof_load = split_load_spec(get_record_field(dialog->record, 6)).roof_load;
+  dialog->system = record_field(dialog->record, "zt_main", "the restore dialog", 1, "value");
+  dialog->roof_load =
+      split_load_spec(record_field(dialog->record, "zt_main", "the restore dialog", 6, "value")).roof_load;
   dialog->design_code = default_design_code(dialog->system, dialog->roof_load);
   if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing restored
 }

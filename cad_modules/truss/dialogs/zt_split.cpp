@@ -18,6 +18,11 @@
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 using truss_dialogs::xreal;
 
@@ -159,13 +164,14 @@ void zt_split::load_settings() {
   if (!read_setting("Zelttruss", "Truss Split", stored)) stored = kDefaultSplit;
   // The remembered height and gap read whole; a setting that is damaged is told and the defaults
   // are used (the setup shows them, and saving it mends the setting).
-  if (!number_refusal(get_record_field(stored, 0), h, kNotNegative).empty() ||
-      !number_refusal(get_record_field(stored, 1), g, kNotNegative).empty()) {
+  // A setting cut short is damaged too: told, and the defaults used.
+  if (!number_refusal(later_field(stored, 0), h, kNotNegative).empty() ||
+      !number_refusal(later_field(stored, 1), g, kNotNegative).empty()) {
     sds_printf("\nThe split setting (registry value \"Truss Split\", \"%s\") is damaged: the defaults are used...\n",
                stored.c_str());
     stored = kDefaultSplit;
-    number_refusal(get_record_field(stored, 0), h);
-    number_refusal(get_record_field(stored, 1), g);
+    number_refusal(record_field(stored, "setting", "the split truss dialog", 0, "value"), h);
+    number_refusal(record_field(stored, "setting", "the split truss dialog", 1, "value"), g);
   }
   zelttruss::read_job_truss_settings();
   get_drawing_units(f_, lunits_, luprec_);
@@ -291,5 +297,5 @@ void zt_split::make_upper_part(const sds_name truss, const sds_point s, const sd
       new_pitch == "Same" ? pitch : number_or_refuse(trimmed(new_pitch), "the split", "new pitch");
   if (new_pitch != "Same") set_xdata_text(copy, "zt_pi", format_real(upper_pitch, 2, 3));
   const std::string property = truss_dialogs::kept_text(truss, "zt_prop", "the truss line");
-  set_xdata_text(copy, "zt_toe", zelttruss::toe_height_text(upper_pitch, 2, get_record_field(property, 34)));
+  set_xdata_text(copy, "zt_toe", zelttruss::toe_height_text(upper_pitch, 2, later_field(property, 34)));
 }

@@ -14,11 +14,17 @@
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
 #include "dialog_units.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/editing/truss_status_marks.h"
 #include "truss/editing/zt_onpage_list.h"
 #include "truss/library/zt_show_properties.h"
 #include "truss/settings/truss_settings.h"
 #include "truss/support/material_records.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControl;
 using gui::TControlKind;
@@ -29,7 +35,9 @@ namespace {
 constexpr const char* kRootText = "Available Materials";
 constexpr const char* kReEngineerValue = "RAV Engineer";
 
-std::string sheet_field(const std::string& record, int n) { return get_record_field(record, n); }
+std::string sheet_field(const std::string& record, int n) {
+  return record_field(record, "zt_data", "the truss edit dialog", n, "value");
+}
 
 std::string sheet_text(const sds_name e, const char* app) {
   return truss_dialogs::kept_text(e, app, "the sheet's entity");
@@ -197,7 +205,8 @@ zt_tet::follow_up zt_tet::run() {
       dialog->record = dialog->record.substr(1, dialog->record.size() - 2);
     sds_name status_text;
     if (text_in_window(dialog->border[0], dialog->border[1], "zt_status", status_text)) {
-      const std::string word = sheet_field(sheet_text(status_text, "zt_status"), 3);
+      // The status text's fourth word, when it has one ("Analysis Status = Passed").
+      const std::string word = later_field(sheet_text(status_text, "zt_status"), 3);
       if (!word.empty()) dialog->status = word;
     }
   }
@@ -221,17 +230,22 @@ std::string zt_tet::material_label(const std::string& record) {
   // Records of the 2006 and 2007 layouts carry the name in field 2, the others in field 5. A
   // member keeps the system file's record as the truss was drawn (a 2006 one too) until a
   // material applied here rebuilds it, so its label is read by the same rule as the tree's.
-  const std::string form = sheet_field(record, 16);
+  // The layout tag (field 16) came after the oldest material records, which end before it.
+  const std::string form = later_field(record, 16);
   const bool named = form == "2007" || form == "2006";
-  return sheet_field(record, named ? 2 : 5) + " (" + sheet_field(record, 1) + "h)";
+  return record_field(record, "material", "the truss edit dialog", named ? 2 : 5, "name") + " (" +
+         record_field(record, "material", "the truss edit dialog", 1, "depth") + "h)";
 }
 
 bool zt_tet::section_properties(const std::string& record, std::string& first, std::string& second) {
-  const std::string form = sheet_field(record, 16);
+  const std::string form = later_field(record, 16);
   if (form != "2006" && form != "2007") return false;
   vd_section section;
-  first = section.calculate(sheet_field(record, 4) + " " + sheet_field(record, 13));
-  second = section.calculate(sheet_field(record, 10) + " " + sheet_field(record, 13));
+  const auto material = [&record](int n, const char* name) {
+    return record_field(record, "material", "the truss edit dialog", n, name);
+  };
+  first = section.calculate(material(4, "shape") + " " + material(13, "section dimensions"));
+  second = section.calculate(material(10, "second shape") + " " + material(13, "section dimensions"));
   return true;
 }
 
@@ -364,13 +378,13 @@ zt_tet::follow_up zt_tet::apply_change() {
 
 void zt_tet::apply_material(const std::string& chosen) {
   std::string applied = chosen;
-  if (sheet_field(chosen, 16) == "2006") {
+  if (later_field(chosen, 16) == "2006") {
     std::string first, second;
     section_properties(chosen, first, second);
     build_section_spec(applied, first, second);
   }
   const double depth = kept_record_of(applied, "zt_mt", "the chosen material").number(1, "depth", kNotNegative);
-  const bool form_2007 = sheet_field(applied, 16) == "2007";
+  const bool form_2007 = later_field(applied, 16) == "2007";
   sds_name m;
   for (long i = 0; members && members->at(i, m); ++i) {
     resize_member(m, depth, has_xdata(m, "web"));

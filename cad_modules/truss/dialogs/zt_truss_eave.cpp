@@ -13,6 +13,11 @@
 #include "truss/dialogs/dialog_helpers.h"
 #include "truss/settings/truss_settings.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -92,13 +97,13 @@ bool zt_truss_eave::OnInitDialog() {
 void zt_truss_eave::show_record() {
   std::string* texts[] = {&text_c, &text_a, &text_b};
   for (int n = 0; n < 3; ++n) {
-    const std::string stored = get_record_field(record, n);
+    const std::string stored = later_field(record, n);
     *texts[n] = truss_dialogs::shown_or_stored(stored.empty() ? "0" : stored, [this](double v) {
       return format_real(v * units_factor, units_mode, units_prec);
     });
   }
   double flag = 0;
-  lateral_support = truss_dialogs::whole_number(get_record_field(record, 3), flag) && static_cast<int>(flag) == 1;
+  lateral_support = truss_dialogs::whole_number(later_field(record, 3), flag) && static_cast<int>(flag) == 1;
 }
 
 const CReadOnlyEdit& zt_truss_eave::state(int id) const {

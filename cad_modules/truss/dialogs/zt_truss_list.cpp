@@ -20,11 +20,17 @@
 #include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "dialog_units.h"
+#include "truss/dialogs/dialog_helpers.h"
 #include "truss/plan/plan_helpers.h"
 #include "truss/plan/zt_toe_height.h"
 #include "truss/settings/truss_settings.h"
 #include "zt_calculators.h"
 #include "zt_truss_eave.h"
+
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 
 using gui::TControl;
 using gui::TControlKind;
@@ -47,7 +53,8 @@ std::string truss_text(const sds_name e, const char* app) {
 
 // The entry a material line is offered as: its name, three blanks, its depth and "h".
 std::string material_entry(const std::string& line) {
-  return get_record_field(line, 2) + "   " + get_record_field(line, 1) + "h";
+  return record_field(line, line_keyword(line), "the truss list", 2, "value") + "   " +
+         record_field(line, line_keyword(line), "the truss list", 1, "value") + "h";
 }
 
 bool is_material_line(const std::string& line) { return line.compare(0, 9, "MATERIAL_") == 0; }
@@ -411,7 +418,7 @@ void zt_truss_list::fill_from_system(int id, const char* key) {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (line.compare(0, 14, key) != 0) continue;
-    const std::string value = get_record_field(line, 1);
+    const std::string value = record_field(line, line_keyword(line), "the truss list", 1, "value");
     if (contains_no_case(seen, value)) continue;
     seen.push_back(value);
     entries.push_back(id == kWind ? wind_text_to_imperial(value, lunits_) : value);
@@ -429,7 +436,7 @@ void zt_truss_list::fill_materials() {
   read_system_lines(system, lines);
   for (const std::string& line : lines) {
     if (!is_material_line(line)) continue;
-    const std::string name = get_record_field(line, 2);
+    const std::string name = record_field(line, line_keyword(line), "the truss list", 2, "name");
     if (name == "SPARE" || contains_no_case(names, name)) continue;
     names.push_back(name);
     material_lines_.push_back(line);
@@ -442,7 +449,7 @@ void zt_truss_list::fill_materials() {
 
 std::string zt_truss_list::material_name() const {
   for (const std::string& line : material_lines_)
-    if (material_entry(line) == material) return get_record_field(line, 0).substr(9);
+    if (material_entry(line) == material) return line_keyword(line).substr(9);
   return material;
 }
 
@@ -451,7 +458,7 @@ std::string zt_truss_list::material_name() const {
 double zt_truss_list::height_at(double x) const {
   const std::string settings = read_job_truss_settings(), layout = read_job_layout_line();
   const double p = number_or_refuse(trimmed(roof_pitch), "the truss list", "roof pitch") * std::numbers::pi / 180;
-  const int k = get_record_field(settings, 13) == "1" ? 0 : 1;
+  const int k = record_field(settings, "zt_main", "the truss list", 13, "value") == "1" ? 0 : 1;
   // The system's layout read whole; a system without one, or a layout that stops short, has none.
   const bool laid_out = !trimmed(layout).empty();
   const kept_record kept = kept_record_of(laid_out ? layout : "none", "zt_prop", "the system's truss layout");
@@ -628,9 +635,9 @@ void zt_truss_list::amend_one(const sds_name truss, const std::map<std::string, 
   }
   if (toe == "Defaults") {
     const int method = type_holds(own_type, "SADD") ? 2 : 1;
-    set_xdata_text(truss, "zt_toe",
-                   toe_height_text(truss_dialogs::xreal(truss, "zt_pi"), method,
-                                   get_record_field(truss_text(truss, "zt_prop"), 34)));
+    set_xdata_text(
+        truss, "zt_toe",
+        toe_height_text(truss_dialogs::xreal(truss, "zt_pi"), method, later_field(truss_text(truss, "zt_prop"), 34)));
     sds_prompt("\nToe Height Changed...\n");
   } else if (const std::string toe_mm = to_mm(toe, 4); toe_mm != reference("zt_toe")) {
     set_xdata_text(truss, "zt_toe", toe_mm);

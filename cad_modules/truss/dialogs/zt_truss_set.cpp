@@ -28,7 +28,10 @@
 using gui::TControl;
 using gui::TControlKind;
 using namespace zelttruss;
-using truss_dialogs::field;
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
 using truss_dialogs::three_places;
 using truss_dialogs::whole;
 
@@ -48,7 +51,8 @@ const int kVerandahControls[] = {
 // for one that is no number.
 int field_int(const std::string& record, int n) {
   double value = 0;
-  return truss_dialogs::whole_number(field(record, n), value) ? static_cast<int>(value) : -1;
+  // A settings record of an older form ends before its later choices: none, the choice stays.
+  return truss_dialogs::whole_number(later_field(record, n), value) ? static_cast<int>(value) : -1;
 }
 
 // A pitch in thousandths of a degree (the first of a pair) as the dialog shows it in degrees; one
@@ -237,7 +241,7 @@ void zt_truss_set::build() {
     UpdateData(true);
     double pitch = 0, offset_mm = 0;
     if (!truss_dialogs::whole_number(trimmed(roof_pitch), pitch)) return;
-    const std::string toe = toe_height_text(pitch, 1, field(read_job_layout_line(), 34));
+    const std::string toe = toe_height_text(pitch, 1, later_field(read_job_layout_line(), 34));
     const std::string offset = run_offset_calculator(roof_pitch, toe);
     if (offset == "xxx" || !truss_dialogs::whole_number(offset, offset_mm)) return;
     truss_offset = format_real(offset_mm * unit_factor_, lunits_, luprec_);
@@ -332,27 +336,29 @@ std::string zt_truss_set::millimetres(const std::string& shown, const std::strin
 void zt_truss_set::show_controls(int mode) {
   const std::string& r = settings.record;
   const std::string& v = settings.verandah_record;
-  system = field(r, 1);
-  truss_spacing = distance_text(field(r, 2));
-  first_trunc = distance_text(field(r, 3));
-  trunc_spacing = distance_text(field(r, 4));
-  first_jack = distance_text(field(r, 11));
-  next_jack = distance_text(field(r, 12));
-  jack_spacing = distance_text(field(r, 14) == "0" ? field(r, 2) : field(r, 14));
-  eave_search = distance_text(field(r, 5));
-  min_eave = distance_text(field(r, 9));
+  system = record_field(r, "zt_main", "the truss settings dialog", 1, "system");
+  truss_spacing = distance_text(record_field(r, "zt_main", "the truss settings dialog", 2, "truss spacing"));
+  first_trunc = distance_text(record_field(r, "zt_main", "the truss settings dialog", 3, "first trunc"));
+  trunc_spacing = distance_text(record_field(r, "zt_main", "the truss settings dialog", 4, "trunc spacing"));
+  first_jack = distance_text(record_field(r, "zt_main", "the truss settings dialog", 11, "first jack"));
+  next_jack = distance_text(record_field(r, "zt_main", "the truss settings dialog", 12, "next jack"));
+  jack_spacing = distance_text(record_field(r, "zt_main", "the truss settings dialog", 14, "value") == "0"
+                                   ? record_field(r, "zt_main", "the truss settings dialog", 2, "value")
+                                   : record_field(r, "zt_main", "the truss settings dialog", 14, "value"));
+  eave_search = distance_text(record_field(r, "zt_main", "the truss settings dialog", 5, "eave search"));
+  min_eave = distance_text(record_field(r, "zt_main", "the truss settings dialog", 9, "min eave"));
   hip_type = entry_at(kHipTypes, field_int(r, 13), hip_type);
   overhang = entry_at(kOverhangMethods, field_int(r, 10), overhang);
   construction = entry_at(kConstructions, field_int(r, 17), construction);
-  const std::string f = field(r, 8);
+  const std::string f = record_field(r, "zt_main", "the truss settings dialog", 8, "f");
   for (int i = 0; i < 4; ++i) flags[i] = i < static_cast<int>(f.size()) ? f.substr(static_cast<std::size_t>(i), 1) : "";
   for (int i = 0; i < 3; ++i)
     if (flags[i] != "1") flags[i] = "0";
   if (flags[3] != "0") flags[3] = "1";
-  verandah_spacing = distance_text(field(v, 4));
-  verandah_type = field(v, 2);
+  verandah_spacing = distance_text(record_field(v, "zt_ver", "the truss settings dialog", 4, "verandah spacing"));
+  verandah_type = record_field(v, "zt_ver", "the truss settings dialog", 2, "verandah type");
   if (mode >= 1) {
-    const load_spec spec = split_load_spec(field(r, 6));
+    const load_spec spec = split_load_spec(record_field(r, "zt_main", "the truss settings dialog", 6, "value"));
     wind = wind_text_to_imperial(spec.wind, lunits_);
     roof_load = spec.roof_load;
     const double snow_factor = lunits_ == 2 ? 1 : kPsfPerKpa;
@@ -361,10 +367,11 @@ void zt_truss_set::show_controls(int mode) {
     });
   }
   if (mode == 2) {
-    roof_pitch = pitch_text(field(r, 7));
-    verandah_pitch = pitch_text(field(v, 5));
-    roof_rl = distance_text(field(r, 15));
-    truss_offset = distance_text(field(r, 16));
+    roof_pitch = pitch_text(record_field(r, "zt_main", "the truss settings dialog", 7, "roof pitch"));
+    verandah_pitch = pitch_text(record_field(v, "zt_ver", "the truss settings dialog", 5, "verandah pitch"));
+    roof_rl = distance_text(record_field(r, "zt_main", "the truss settings dialog", 15, "roof rl"));
+    // Fields 16 on came after the oldest settings records (the built-in default ends at 15).
+    truss_offset = distance_text(later_field(r, 16));
     dual_pitch = field_int(r, 18) > 0;
     verandah_method = entry_at(kVerandahMethods, field_int(v, 6), verandah_method);
   }
@@ -455,8 +462,8 @@ void zt_truss_set::fill_list(int id) {
     std::vector<std::string> values, lines;
     read_system_lines(system, lines);
     for (const std::string& line : lines) {
-      if (get_record_field(line, 0) != key) continue;
-      const std::string value = get_record_field(line, 1);
+      if (line_keyword(line) != key) continue;
+      const std::string value = record_field(line, line_keyword(line), "the truss settings dialog", 1, "value");
       if (value.empty()) continue;
       const bool held =
           std::any_of(values.begin(), values.end(), [&](const std::string& v) { return same_text(v, value); });
@@ -548,13 +555,14 @@ void zt_truss_set::on_menu(int command) {
 std::string zt_truss_set::built_truss_record() {
   std::string r = settings.record;
   if (r.empty()) r = kDefaultTrussSet;
-  const std::string spacing = millimetres(truss_spacing, field(r, 2));
+  const std::string spacing =
+      millimetres(truss_spacing, record_field(r, "zt_main", "the truss settings dialog", 2, "spacing"));
   put_field(r, 0, "TRUSS_SET");
   put_field(r, 1, system);
   put_field(r, 2, spacing);
-  put_field(r, 3, millimetres(first_trunc, field(r, 3)));
-  put_field(r, 4, millimetres(trunc_spacing, field(r, 4)));
-  put_field(r, 5, millimetres(eave_search, field(r, 5)));
+  put_field(r, 3, millimetres(first_trunc, record_field(r, "zt_main", "the truss settings dialog", 3, "value")));
+  put_field(r, 4, millimetres(trunc_spacing, record_field(r, "zt_main", "the truss settings dialog", 4, "value")));
+  put_field(r, 5, millimetres(eave_search, record_field(r, "zt_main", "the truss settings dialog", 5, "value")));
   std::string spec = wind_text_to_metric(wind, lunits_) + "-" + roof_load;
   double snow_shown = 0;
   truss_dialogs::whole_number(trimmed(snow), snow_shown);
@@ -565,20 +573,23 @@ std::string zt_truss_set::built_truss_record() {
   double degrees = 0;
   truss_dialogs::whole_number(trimmed(roof_pitch), degrees);
   std::string pitch = whole(degrees * 1000);
-  const std::string old_pitch = field(r, 7);
+  const std::string old_pitch = record_field(r, "zt_main", "the truss settings dialog", 7, "old pitch");
   const std::size_t blank = old_pitch.find(' ');
   if (blank != std::string::npos) pitch += old_pitch.substr(blank);
   put_field(r, 7, pitch);
   put_field(r, 8, flags[0] + flags[1] + flags[2] + flags[3]);
-  put_field(r, 9, millimetres(min_eave, field(r, 9)));
-  put_field(r, 10, index_text(kOverhangMethods, overhang, field(r, 10)));
-  put_field(r, 11, millimetres(first_jack, field(r, 11)));
-  put_field(r, 12, millimetres(next_jack, field(r, 12)));
-  put_field(r, 13, index_text(kHipTypes, hip_type, field(r, 13)));
-  put_field(r, 14, millimetres(jack_spacing, field(r, 14)));
-  put_field(r, 15, millimetres(roof_rl, field(r, 15)));
-  put_field(r, 16, millimetres(truss_offset, field(r, 16)));
-  put_field(r, 17, index_text(kConstructions, construction, field(r, 17)));
+  put_field(r, 9, millimetres(min_eave, record_field(r, "zt_main", "the truss settings dialog", 9, "value")));
+  put_field(
+      r, 10,
+      index_text(kOverhangMethods, overhang, record_field(r, "zt_main", "the truss settings dialog", 10, "value")));
+  put_field(r, 11, millimetres(first_jack, record_field(r, "zt_main", "the truss settings dialog", 11, "value")));
+  put_field(r, 12, millimetres(next_jack, record_field(r, "zt_main", "the truss settings dialog", 12, "value")));
+  put_field(r, 13,
+            index_text(kHipTypes, hip_type, record_field(r, "zt_main", "the truss settings dialog", 13, "value")));
+  put_field(r, 14, millimetres(jack_spacing, record_field(r, "zt_main", "the truss settings dialog", 14, "value")));
+  put_field(r, 15, millimetres(roof_rl, record_field(r, "zt_main", "the truss settings dialog", 15, "value")));
+  put_field(r, 16, millimetres(truss_offset, later_field(r, 16)));
+  put_field(r, 17, index_text(kConstructions, construction, later_field(r, 17)));
   // The check box is dual pitch; the multiple and split modes of the sheet stay while it is ticked.
   const int mode = field_int(r, 18);
   put_field(r, 18, !dual_pitch ? "0" : mode >= 1 && mode <= 3 ? std::to_string(mode) : "1");
@@ -589,18 +600,20 @@ std::string zt_truss_set::built_truss_record() {
 std::string zt_truss_set::built_verandah_record() {
   std::string v = settings.verandah_record;
   if (v.empty()) v = kDefaultVerandahSet;
-  std::string spec = field(built_truss_record(), 6);
+  std::string spec = record_field(built_truss_record(), "built truss record", "the truss settings dialog", 6, "spec");
   put_field(v, 0, "VERANDAH_SET");
   put_field(v, 1, system);
   put_field(v, 2, verandah_type);
   put_field(v, 3, spec);
-  put_field(v, 4, millimetres(verandah_spacing, field(v, 4)));
+  put_field(v, 4, millimetres(verandah_spacing, record_field(v, "zt_ver", "the truss settings dialog", 4, "value")));
   double degrees = 0;
   truss_dialogs::whole_number(trimmed(verandah_pitch), degrees);
   put_field(v, 5, whole(degrees * 1000));
-  put_field(v, 6, index_text(kVerandahMethods, verandah_method, field(v, 6)));
+  put_field(v, 6,
+            index_text(kVerandahMethods, verandah_method,
+                       record_field(v, "zt_ver", "the truss settings dialog", 6, "value")));
   put_field(v, 7, "0");
-  put_field(v, 8, millimetres(roof_rl, field(v, 8)));
+  put_field(v, 8, millimetres(roof_rl, record_field(v, "zt_ver", "the truss settings dialog", 8, "value")));
   return v;
 }
 

@@ -8,6 +8,11 @@
 #include "host/sds.h"
 #include "truss/dialogs/dialog_helpers.h"
 
+using truss_dialogs::later_field;
+using truss_dialogs::line_keyword;
+using truss_dialogs::record_field;
+using truss_dialogs::record_integer;
+
 using gui::TControlKind;
 
 namespace {
@@ -66,7 +71,7 @@ int zt_update_parts::edit_options() {
 
 void zt_update_parts::load_options() {
   std::string stored;
-  record = read_setting("Zelttruss", "on_page_options", stored) == 1 && get_record_field(stored, 14) == "ENDCL"
+  record = read_setting("Zelttruss", "on_page_options", stored) == 1 && later_field(stored, 14) == "ENDCL"
                ? stored
                : kDefaultRecord;
 }
@@ -80,13 +85,15 @@ int zt_update_parts::show_options_dialog() {
 
 void zt_update_parts::set_fields(const std::string& from) {
   for (int i = 0; i < 5; ++i) {
-    prefixes[i] = get_record_field(from, i);
-    orders[i] = get_record_field(from, 7 + i);
+    prefixes[i] = record_field(from, "on_page_options", "the update parts dialog", i, "prefixes");
+    orders[i] = record_field(from, "on_page_options", "the update parts dialog", 7 + i, "orders");
   }
   // A switch is on for 1 as a whole; a value that is no number is off.
   const auto on = [&from](int n) {
     double v = 0;
-    return truss_dialogs::whole_number(get_record_field(from, n), v) && v == 1;
+    return truss_dialogs::whole_number(record_field(from, "on_page_options", "the update parts dialog", n, "value"),
+                                       v) &&
+           v == 1;
   };
   collect = on(5);
   continuous = on(6);
@@ -99,8 +106,7 @@ bool zt_update_parts::validate_options() const {
   // shift the fields after it, and the next load would throw the record away.
   for (const auto* texts : {&prefixes, &orders})
     for (const std::string& t : *texts)
-      if (get_record_field(t, 0).empty() || !get_record_field(t, 1).empty() || t.find(' ') != std::string::npos)
-        return false;
+      if (later_field(t, 0).empty() || !later_field(t, 1).empty() || t.find(' ') != std::string::npos) return false;
   return true;
 }
 

@@ -60,6 +60,20 @@ std::string kept_text(const sds_name ent, const std::string& app, const std::str
   return read_kept_record(ent, app, describe_entity(ent, what)).text;
 }
 
+std::string record_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                         const char* name) {
+  return kept_record_of(record, app, where).field(n, name);
+}
+
+std::string member_state(const sds_name ent, const std::string& record) {
+  if (record.empty()) return {};  // no record, no state
+  return record_field(record, truss_details::member_layer(ent), describe_entity(ent, "the truss member"), 17, "state");
+}
+
+bool centre_row_fixings(const truss_details& details) {
+  return record_field(details.geometry, "geometry data", details.sheet_name, 1, "centre row") == "1";
+}
+
 std::string member_record(const sds_name ent) {
   // By the kept records' rule: a record given twice (an edit would change whichever copy came
   // first) is refused naming the member; none, or one empty text, reads as none.

@@ -27,6 +27,18 @@ bool make_outline(const sds_point* points, int count, const std::string& layer, 
 bool make_text(const sds_point at, const std::string& text, double height, double rotation, int horizontal,
                int vertical, const std::string& layer, int colour, sds_name made);
 
+// Field n of a record the editing commands read or keep (a member's record, the sheet's data, the
+// list options, a list's own rows) by the strict reader: refused naming `where` and the record
+// `app` when the record is empty or cut before the field.
+std::string record_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                         const char* name);
+
+// A member's state (its record's field 17: "S" single, "B" boxed, "D" doubled, "P" packed): none for
+// a member without a record; a record cut before it is refused naming the member.
+std::string member_state(const sds_name ent, const std::string& record);
+// Whether the drawn truss's fasteners run in a centre row (Geometry data field 1 is "1").
+bool centre_row_fixings(const truss_details& details);
+
 // The record of a member outline under its kind application (empty when it has none), and the
 // record stored back there.
 std::string member_record(const sds_name ent);

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "truss/editing/zt_onpage_list.h"
@@ -76,11 +77,11 @@ void zt_onpage_list::cutting_list_table() {
   at(length, left + 3975, first);
   table_text(title, "m", "%%uTruss Materials Summary", kCutList);
   for (const std::string& r : row_keys) {
-    table_text(mark, "ml", get_record_field(r, 0), kCutList);
-    table_text(material, "ml", get_record_field(r, 1), kCutList);
-    table_text(quantity, "mr", get_record_field(r, 3), kCutList);
-    table_text(length, "mr", format_real(number_or_refuse(get_record_field(r, 2), "the cutting list", "length"), 2, 0),
-               kCutList);
+    const kept_record listed = kept_record_of(r, "list row", "the cutting list");
+    table_text(mark, "ml", listed.field(0, "mark"), kCutList);
+    table_text(material, "ml", listed.field(1, "material"), kCutList);
+    table_text(quantity, "mr", listed.field(3, "quantity"), kCutList);
+    table_text(length, "mr", format_real(listed.number(2, "length"), 2, 0), kCutList);
     for (double* p : {mark, material, quantity, length}) p[1] -= row;
   }
   table_text(mark, "ml", "Truss Weight = " + format_real(truss_weight, 2, 1) + "kg", kCutList);

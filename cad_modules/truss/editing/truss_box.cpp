@@ -77,7 +77,7 @@ int truss_box::unbox_selected() {
     sds_name ent;
     if (!selection.at(i, ent)) continue;
     std::string record = truss_edit::member_record(ent);
-    const std::string state = get_record_field(record, 17);
+    const std::string state = member_state(ent, record);
     if (state == "B" || state == "P") {
       sds_point o[4];
       if (outline_of(ent, o)) erase_fixings_crossing(o, "BOX");
@@ -98,7 +98,7 @@ void truss_box::draw_box(const sds_point (&c)[4], const std::string& kind) {
                                     colour_of(member)))
     return;
   details.hatch_boxed_member();
-  const bool centre_row = get_record_field(details.geometry, 1) == "1";
+  const bool centre_row = centre_row_fixings(details);
   details.select_fixing(centre_row ? 2 : 1, 22, 21, "BOX");
   if (centre_row) {
     sds_point a, b;

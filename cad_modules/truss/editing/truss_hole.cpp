@@ -30,14 +30,14 @@ void truss_hole::reset_web_holes() {
     sds_name web;
     if (!webs.at(i, web)) continue;
     const std::string record = member_record(web);
-    const std::string state = get_record_field(record, 17);
+    const std::string state = member_state(web, record);
     if (state == "S" || state == "D") web_depth(web, record);
   }
   for (long i = 0; i < webs.count(); ++i) {
     sds_name web;
     if (!webs.at(i, web)) continue;
     const std::string record = member_record(web);
-    const std::string state = get_record_field(record, 17);
+    const std::string state = member_state(web, record);
     if (state == "S" || state == "D") {
       truss_erase::erase_circles_inside(web);
       reset_web(web, record);
@@ -68,7 +68,7 @@ void truss_hole::reset_web(const sds_name web, std::string record) {
   get_member_end_points(web, p, q);
   p[2] = q[2] = 0;
   square_web(web, p, q, record, s);
-  if (get_record_field(record, 17) == "D") rebox_web(web, s, record);
+  if (member_state(web, record) == "D") rebox_web(web, s, record);
   const struct {
     const char* app;
     int field;
@@ -82,7 +82,7 @@ void truss_hole::reset_web(const sds_name web, std::string record) {
     sds_point c1, c2, c3, c4, hit;
     if (!chords.at(i, chord) || get_entity_corners(chord, c1, c2, c3, c4) != RTNORM) continue;
     if (sds_inters(p, q, c1, c3, 1, hit) != RTNORM && sds_inters(p, q, c2, c4, 1, hit) != RTNORM) continue;
-    const std::string state = get_record_field(member_record(chord), 17);
+    const std::string state = member_state(chord, member_record(chord));
     if (state != "S" && state != "D") continue;
     const std::string kind = truss_details::member_layer(chord);
     for (const auto& k : kinds)
@@ -118,7 +118,7 @@ void truss_hole::rebox_web(const sds_name web, sds_point (&s)[4], const std::str
   set_record_field(box, "B", 17);
   if (!details.make_member_polyline_from_points(s, "truss wchord", box, colour_of(web))) return;
   details.hatch_boxed_member();
-  if (get_record_field(details.geometry, 1) == "1") {
+  if (centre_row_fixings(details)) {
     details.select_fixing(2, 22, 19, "SUB");
     sds_point a, b;
     middle(s[0], s[1], a);

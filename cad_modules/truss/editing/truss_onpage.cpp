@@ -46,8 +46,13 @@ std::string key_of(double value) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A row of the lists the command builds, by the strict reader.
+std::string list_field(const std::string& row, int n, const char* name) {
+  return record_field(row, "list row", "the truss sheet's lists", n, name);
+}
+
 bool boxed_state(const std::string& record) {
-  const std::string state = get_record_field(record, 17);
+  const std::string state = record_field(record, "member", "the truss member", 17, "state");
   return state == "B" || state == "P";
 }
 
@@ -168,7 +173,7 @@ void truss_onpage::draw_lists() {
   if (!members) {
     table_width = 0;
     for (const std::string& row : rows)
-      table_width = std::max(table_width, details.text_width(get_record_field(row, 0) + " 999999999 "));
+      table_width = std::max(table_width, details.text_width(list_field(row, 0, "part") + " 999999999 "));
   }
   draw_parts_list();
 }
@@ -199,32 +204,33 @@ void truss_onpage::collect_member_rows() {
     total_mass += listed_member_mass(ent, record) * length * 0.001;
     sds_point a, b;
     get_member_end_points(ent, a, b);
-    const double sort_value = get_record_field(options, 12) == "1" ? length : std::min(a[0], b[0]);
-    rows.push_back(get_record_field(options, index + 7) + get_record_field(options, index) + " " + key_of(sort_value) +
-                   " " + quoted(get_record_field(record, boxed ? 8 : 2)) + " " + format_real(length, 2, 0) + " " +
-                   handle_of(ent) + " " + quoted(app));
+    const double sort_value = option(12, "sort by length") == "1" ? length : std::min(a[0], b[0]);
+    rows.push_back(
+        option(index + 7, "order") + option(index, "prefix") + " " + key_of(sort_value) + " " +
+        quoted(record_field(record, app, describe_entity(ent, "the truss member"), boxed ? 8 : 2, "section")) + " " +
+        format_real(length, 2, 0) + " " + handle_of(ent) + " " + quoted(app));
   }
   std::sort(rows.begin(), rows.end());
 }
 
 void truss_onpage::label_members() {
-  const bool continuous = get_record_field(options, 6) == "1" && get_record_field(options, 5) != "1";
+  const bool continuous = option(6, "continuous numbers") == "1" && option(5, "numbers by kind") != "1";
   int counter = 1;
   std::string previous;
   for (std::string& row : rows) {
-    const std::string letter = get_record_field(row, 0).substr(1);
+    const std::string letter = list_field(row, 0, "sort key").substr(1);
     if (!continuous && letter != previous) counter = 1;
     previous = letter;
     const std::string label = letter + std::to_string(counter);
     sds_name member;
-    const std::string handle = get_record_field(row, 4), app = get_record_field(row, 5);
+    const std::string handle = list_field(row, 4, "handle"), app = list_field(row, 5, "kind");
     std::string record;
     if (sds_handent(handle.c_str(), member) == RTNORM && !(record = member_record(member)).empty()) {
       set_record_field(record, pad_with_zeros(std::to_string(counter), 5) + "-" + label, 18);
       set_xdata_text(member, app, record);
       draw_member_label(member, record, label, handle);
     }
-    row = label + " " + quoted(get_record_field(row, 2)) + " " + get_record_field(row, 3);
+    row = label + " " + quoted(list_field(row, 2, "section")) + " " + list_field(row, 3, "length");
     ++counter;
   }
 }
@@ -235,7 +241,7 @@ void truss_onpage::draw_member_label(const sds_name member, const std::string& r
   if (!(get_member_length(member) > 200 * f)) return;
   sds_point c1, c2, c3, c4, at;
   if (get_entity_corners(member, c1, c2, c3, c4) != RTNORM) return;
-  const std::string state = get_record_field(record, 17);
+  const std::string state = record_field(record, "member", describe_entity(member, "the truss member"), 17, "state");
   const double along = sds_angle(c1, c3);
   middle(c1, c4, at);
   moved(at, along + (state == "B" || state == "P" ? kQuarter : -kQuarter), 1.25 * h, at);
@@ -261,10 +267,10 @@ void truss_onpage::group_member_rows() {
   table_width = length_column_width = 0;
   for (std::size_t i = 0; i < grouped.size(); ++i) {
     rows.push_back(grouped[i] + " " + std::to_string(quantities[i]));
-    const std::string label = get_record_field(grouped[i], 0) + "     ",
-                      length = length_text(get_record_field(grouped[i], 2));
-    table_width = std::max(
-        table_width, details.text_width(label.substr(0, 5) + get_record_field(grouped[i], 1) + " 999999999 " + length));
+    const std::string label = list_field(grouped[i], 0, "label") + "     ",
+                      length = length_text(list_field(grouped[i], 2, "length"));
+    table_width = std::max(table_width, details.text_width(label.substr(0, 5) + list_field(grouped[i], 1, "section") +
+                                                           " 999999999 " + length));
     length_column_width = std::max(length_column_width, details.text_width(length + "99"));
   }
 }
@@ -280,10 +286,10 @@ void truss_onpage::draw_members_list() {
   for (const std::string& row : rows) {
     const sds_point label = {x2 - w + 0.5 * h, y, 0}, section = {x2 - w + 5.5 * h, y, 0}, length = {x2 - 0.5 * h, y, 0},
                     quantity = {x2 - 0.5 * h - length_column_width, y, 0};
-    make_list_text(label, get_record_field(row, 0), 0, 2);
-    make_list_text(section, get_record_field(row, 1), 0, 2);
-    make_list_text(length, length_text(get_record_field(row, 2)), 2, 2);
-    make_list_text(quantity, get_record_field(row, 3), 2, 2);
+    make_list_text(label, list_field(row, 0, "label"), 0, 2);
+    make_list_text(section, list_field(row, 1, "section"), 0, 2);
+    make_list_text(length, length_text(list_field(row, 2, "length")), 2, 2);
+    make_list_text(quantity, list_field(row, 3, "quantity"), 2, 2);
     y -= 1.5 * h;
   }
   const sds_point weight = {x2 - 0.5 * h, y, 0};
@@ -306,9 +312,8 @@ void truss_onpage::collect_part_rows() {
     const double count = listed_fixing_count(fixing, shown);
     if (shown) draw_fixing_quantity(ent, fixing.text, count);
     const int c = truncate_to_int(count);
-    const std::string& record = fixing.text;
-    if (c >= 1) parts[get_record_field(record, 10)] += q;
-    if (c >= 2) parts[get_record_field(record, 13)] += c * q;
+    if (c >= 1) parts[fixing.field(10, "first part")] += q;
+    if (c >= 2) parts[fixing.field(13, "next part")] += c * q;
   }
   for (const auto& [name, quantity] : parts) rows.push_back(quoted(name) + " " + std::to_string(quantity));
   std::sort(rows.begin(), rows.end());
@@ -321,7 +326,8 @@ void truss_onpage::draw_fixing_quantity(const sds_name fixing, const std::string
   moved(centre, record.back() == 'B' ? 3 * kQuarter : kQuarter, 1.5 * h * details.unit_factor, at);
   sds_name made;
   if (make_text(at, "F" + format_real(count, 2, 0), 0.8 * h, 0, 4, 0, "Truss_text", 3, made))
-    set_xdata_text(made, "fixing qty", get_record_field(record, 9));
+    set_xdata_text(made, "fixing qty",
+                   record_field(record, "truss fixing", describe_entity(fixing, "the truss fixing"), 9, "quantity"));
 }
 
 void truss_onpage::draw_parts_list() {
@@ -333,8 +339,8 @@ void truss_onpage::draw_parts_list() {
   double y = y2 - 2.5 * h;
   for (const std::string& row : rows) {
     const sds_point name = {x2 - w + 0.5 * h, y, 0}, quantity = {x2 - 0.5 * h, y, 0};
-    make_list_text(name, get_record_field(row, 0), 0, 2);
-    make_list_text(quantity, get_record_field(row, 1), 2, 2);
+    make_list_text(name, list_field(row, 0, "part"), 0, 2);
+    make_list_text(quantity, list_field(row, 1, "quantity"), 2, 2);
     y -= 1.5 * h;
   }
 }

@@ -18,6 +18,7 @@
 #include "common/drawing/owned_selection.h"
 #include "host/sds.h"
 #include "truss/drawing/truss_details.h"
+#include "truss/editing/edit_helpers.h"
 
 class truss_onpage {
  public:
@@ -28,6 +29,10 @@ class truss_onpage {
   // Every drawn truss (each border carrying "border size").
   void draw_lists_for_all();
   int read_options();
+  // Field n of the list options, by the strict reader.
+  std::string option(int n, const char* name) const {
+    return truss_edit::record_field(options, "on_page_options", "the truss settings", n, name);
+  }
   int select_members();
   void draw_lists();
   void make_list_text(const sds_point at, const std::string& text, int horizontal, int vertical);

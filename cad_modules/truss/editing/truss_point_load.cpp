@@ -9,6 +9,7 @@
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -25,9 +26,10 @@ std::string truss_point_load::read_load_record() {
 
 bool truss_point_load::loads_are_numbers(const std::string& record) {
   if (record_field_count(record) != 4) return false;
+  const kept_record loads = kept_record_of(record, kSetting, "the truss settings");
   for (int f = 0; f < 4; ++f) {
     double value = 0;
-    if (read_number_text(get_record_field(record, f), value) != number_reading::number) return false;
+    if (read_number_text(loads.field(f, "load"), value) != number_reading::number) return false;
   }
   return true;
 }

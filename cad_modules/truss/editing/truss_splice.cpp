@@ -55,7 +55,7 @@ double truss_splice::half_plate() const {
 }
 
 bool truss_splice::is_box_of(const sds_name chord, const sds_name box) const {
-  if (get_record_field(member_record(box), 17) != "B" ||
+  if (member_state(box, member_record(box)) != "B" ||
       truss_details::member_layer(box) != truss_details::member_layer(chord))
     return false;
   sds_point o[4], b[4], centre;
@@ -128,7 +128,7 @@ void truss_splice::splice_boxed_chord(const sds_name chord, const sds_name box) 
 }
 
 void truss_splice::draw_splice_fasteners() {
-  const bool centre_row = get_record_field(details.geometry, 1) == "1";
+  const bool centre_row = centre_row_fixings(details);
   details.select_fixing(centre_row ? 2 : 1, 22, 21, "BOX");
   if (details.fixing.size() < 6) return;
   const double h = half_plate(), a = sds_angle(pick_point, cut_point);

@@ -22,7 +22,7 @@ void find_truss_label(const sds_point a, const sds_point b, int& number, std::st
   if (!record.empty() && record.front() == '(') record = record.size() < 2 ? "" : record.substr(1, record.size() - 2);
   const kept_record data = kept_record_of(record, "zt_data", label);
   number = data.field_count() > 27 ? truncate_to_int(data.number(27, "quantity", kNotNegative)) : 0;
-  text = get_record_field(record, 7);
+  text = data.field(7, "label");
 }
 
 void find_truss_label_in_view(int view, int& number, std::string& text) {

@@ -66,9 +66,11 @@ int truss_web::select_chords() {
 }
 
 int truss_web::read_web_material() {
-  const std::string key = "MATERIAL_" + get_record_field(details.shape, 6);
+  const std::string key =
+      "MATERIAL_" + record_field(details.shape, "shape data", details.sheet_name, 6, "web material");
   std::string path, error;
-  if (!truss_system_path(get_record_field(details.takeoff, 1), path, error)) return RTCAN;
+  if (!truss_system_path(record_field(details.takeoff, "takeoff data", details.sheet_name, 1, "system"), path, error))
+    return RTCAN;
   // A file cut short or damaged, or a width that is missing or no length, draws no web of it: the
   // user is told the file, the line and the record.
   const record_file_text file = read_library_file(path);
@@ -173,7 +175,10 @@ void truss_web::draw_web() {
   moved(b, along + kQuarter, web_width / 2, outline[2]);
   moved(b, along - kQuarter, web_width / 2, outline[3]);
   sds_name web;
-  if (!make_outline(outline, 4, "Truss_member", colour_index_of_code(get_record_field(member_text, 5)), web)) return;
+  if (!make_outline(outline, 4, "Truss_member",
+                    colour_index_of_code(record_field(member_text, "truss wchord", "the new web", 5, "colour code")),
+                    web))
+    return;
   set_xdata_text(web, "truss wchord", member_text);
   if (sds_distance(a, b) > longest_web) box.box_given_member(web);
   const double inside = rail_inset;

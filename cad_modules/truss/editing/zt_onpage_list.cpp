@@ -116,10 +116,16 @@ zt_onpage_list::~zt_onpage_list() { free_selection(created_); }
 void zt_onpage_list::read_options() {
   std::string stored;
   read_setting("Zelttruss", "on_page_options", stored);
-  options = get_record_field(stored, 14) == "ENDCL" ? stored : kDefaultOptions;
+  // Options saved without their closing "ENDCL" (field 14) are no whole record: the defaults.
+  options = !trimmed(stored).empty() &&
+                    kept_record_of(stored, "on_page_options", "the truss settings").trailing_field(14) == "ENDCL"
+                ? stored
+                : kDefaultOptions;
 }
 
-std::string zt_onpage_list::option(int field) const { return get_record_field(options, field); }
+std::string zt_onpage_list::option(int field) const {
+  return kept_record_of(options, "on_page_options", "the truss settings").field(field, "option");
+}
 
 void zt_onpage_list::build_lists() {
   truss_weight = 0;
@@ -240,10 +246,11 @@ void zt_onpage_list::number_rows() {
 
 void zt_onpage_list::label_members() {
   for (const std::string& row : row_keys) {
-    const std::string mark = get_record_field(row, 0);
-    const std::string material = get_record_field(row, 1);
-    const std::string length = reformat_number(get_record_field(row, 2), 2, 0);
-    const double per_truss = list_number(get_record_field(row, 3)) / std::max(truss_quantity, 1);
+    const kept_record r = kept_record_of(row, "list row", "the cutting list");
+    const std::string mark = r.field(0, "mark");
+    const std::string material = r.field(1, "material");
+    const std::string length = reformat_number(r.field(2, "length"), 2, 0);
+    const double per_truss = r.number(3, "quantity") / std::max(truss_quantity, 1);
     int counter = 1;
     for (std::size_t i = 0; i < members_.size();) {
       const std::string marked = truss_edit::kept_text(members_[i].name, "zt_ma", "the truss member");

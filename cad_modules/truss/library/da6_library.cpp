@@ -9,6 +9,7 @@
 #include "common/files/module_files.h"
 #include "common/files/record_file.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_helpers.h"
 #include "host/sds.h"
@@ -154,6 +155,22 @@ double typed_value(const std::string& text) { return number_or_refuse(trimmed(te
 std::string shown_number(const std::string& stored, const std::function<std::string(double)>& format) {
   double value = 0;
   return read_number_text(stored, value) == number_reading::number ? format(value) : stored;
+}
+
+std::string library_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                          const std::string& name) {
+  return kept_record_of(record, app, where).field(n, name);
+}
+
+std::string entry_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                        const std::string& name) {
+  if (trimmed(record).empty()) return {};  // a new entry: nothing stored yet
+  return library_field(record, app, where, n, name);
+}
+
+std::string later_word(const std::string& text, int n) {
+  if (trimmed(text).empty()) return {};
+  return kept_record_of(text, "text", "the editor").trailing_field(n);
 }
 
 std::string fixed_decimals(double value, int decimals) {

@@ -69,6 +69,18 @@ double typed_value(const std::string& text);
 // refuses to write it back).
 std::string shown_number(const std::string& stored, const std::function<std::string(double)>& format);
 
+// Field n of a library record or a line of the system file an editor reads, by the strict record
+// reader: refused naming `where` (the editor) and the record when it is cut before the field.
+std::string library_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                          const std::string& name);
+// The same for the entry being edited, which is none while the user makes a new one: a new entry
+// (no record yet) shows its fields empty; a record there is read by the rule above.
+std::string entry_field(const std::string& record, const std::string& app, const std::string& where, int n,
+                        const std::string& name);
+// Word n of a text whose older forms end before it (a section of an older record that stops before
+// its strengths) or of a typed text tested for a second word: empty where the text ends first.
+std::string later_word(const std::string& text, int n);
+
 // The editors' answer on the command line: "\nData File Updated\n" when written, else the reason,
 // and the command fails.
 void report_rewrite(bool written, const std::string& error, bool confirm = true);

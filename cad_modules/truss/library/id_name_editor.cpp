@@ -7,6 +7,7 @@
 #include "common/files/record_file.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
+#include "truss/library/da6_library.h"
 #include "truss/settings/truss_settings.h"
 
 namespace {
@@ -24,7 +25,7 @@ id_name_editor::id_name_editor(std::string name, da6_section section, int system
 bool id_name_editor::OnInitDialog() {
   SetCaption(get_dialog_title());
   read_units();
-  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  system = zelttruss::job_system();
   list_records();
   show_record();
   show_values();
@@ -35,7 +36,9 @@ void id_name_editor::list_records() {
   std::vector<std::string> records, entries;
   std::string error;
   if (!list_section(system, section_, records, error)) sds_printf("\nSorry...%s...\n", error.c_str());
-  for (const std::string& r : records) entries.push_back(get_record_field(r, 1) + kIdNameGap + get_record_field(r, 2));
+  for (const std::string& r : records)
+    entries.push_back(library_field(r, zelttruss::record_keyword(r), "the library editor", 1, "value") + kIdNameGap +
+                      library_field(r, zelttruss::record_keyword(r), "the library editor", 2, "value"));
   if (sorted_list()) std::sort(entries.begin(), entries.end());
   control(list_id_).SetItems(std::move(entries));
 }
@@ -50,14 +53,15 @@ void id_name_editor::find_record() {
 }
 
 bool id_name_editor::is_edited(const std::string& line) const {
-  return line.compare(0, section_.keyword.size(), section_.keyword) == 0 && get_record_field(line, 1) == data_id &&
-         get_record_field(line, 2) == name;
+  return line.compare(0, section_.keyword.size(), section_.keyword) == 0 &&
+         library_field(line, zelttruss::record_keyword(line), "the library editor", 1, "value") == data_id &&
+         library_field(line, zelttruss::record_keyword(line), "the library editor", 2, "value") == name;
 }
 
 int id_name_editor::refuse_unless(bool complete, std::initializer_list<const std::string*> quoted) {
   bool quotes = false;
   for (const std::string* t : quoted) quotes = quotes || t->find('"') != std::string::npos;
-  if (!complete || quotes || !get_record_field(data_id, 1).empty() || data_id.find('"') != std::string::npos) {
+  if (!complete || quotes || !later_word(data_id, 1).empty() || data_id.find('"') != std::string::npos) {
     sds_alert("Sorry...Data Incomplete...\n");
     return kIncomplete;
   }
@@ -94,7 +98,7 @@ void id_name_editor::on_pick() {
   const int at = list.ItemIndex();
   if (at >= 0 && at < static_cast<int>(list.Items().size())) {
     const std::string entry = list.Items()[at].Caption;
-    data_id = get_record_field(entry, 0);
+    data_id = library_field(entry, "list entry", "the library editor", 0, "data id");
     const std::size_t from = data_id.size() + std::string(kIdNameGap).size();
     name = entry.size() > from ? entry.substr(from) : std::string();
     find_record();

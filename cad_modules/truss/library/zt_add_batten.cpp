@@ -82,7 +82,7 @@ void zt_add_batten::run() {
 
 bool zt_add_batten::OnInitDialog() {
   SetCaption(get_dialog_title());
-  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  system = zelttruss::job_system();
   list_records();
   show_record();
   fill_fastener_list();
@@ -96,12 +96,13 @@ void zt_add_batten::list_records() {
   std::vector<std::string> records, names, lines;
   std::string error;
   if (!list_section(system, kBattenSection, records, error)) sds_printf("\nSorry...%s...\n", error.c_str());
-  for (const std::string& r : records) names.push_back(get_record_field(r, 1));
+  for (const std::string& r : records)
+    names.push_back(library_field(r, zelttruss::record_keyword(r), "the batten editor", 1, "value"));
   if (read_da6_lines(system, lines, error, true)) {
     for (const std::string& line : lines) {
       if (line.compare(0, 5, "SCREW") != 0 || !ends_with_text(line, "ENDS")) continue;
       fastener_records.push_back(line);
-      fastener_names.push_back(get_record_field(line, 2));
+      fastener_names.push_back(library_field(line, zelttruss::record_keyword(line), "the batten editor", 2, "value"));
     }
   }
   control(kBattens).SetItems(std::move(names));
@@ -119,7 +120,8 @@ void zt_add_batten::find_record() {
   std::string error;
   if (!read_da6_lines(system, lines, error)) return;
   for (const std::string& line : lines) {
-    if (line.compare(0, 16, "AVAILABLE_BATTEN") == 0 && get_record_field(line, 1) == name) {
+    if (line.compare(0, 16, "AVAILABLE_BATTEN") == 0 &&
+        library_field(line, zelttruss::record_keyword(line), "the batten editor", 1, "value") == name) {
       current = line;
       return;
     }
@@ -127,20 +129,21 @@ void zt_add_batten::find_record() {
 }
 
 void zt_add_batten::show_record() {
-  name = get_record_field(current, 1);
-  part_number = get_record_field(current, 2);
+  name = entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 1, "name");
+  part_number = entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 2, "part number");
   const bool whole = ends_with_text(current, "ENDB");
-  minimum = whole ? get_record_field(current, 6) : "";
-  maximum = whole ? get_record_field(current, 7) : "";
-  const std::string section = whole ? get_record_field(current, 8) : "";
+  minimum = whole ? entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 6, "minimum") : "";
+  maximum = whole ? entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 7, "maximum") : "";
+  const std::string section = whole ? entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 8, "section") : "";
   std::string* parts[] = {&shape, &width, &height, &centroid, &thickness, &yield_stress, &ixx, &area};
-  for (int n = 0; n < 8; ++n) *parts[n] = get_record_field(section, n);
+  for (int n = 0; n < 8; ++n) *parts[n] = later_word(section, n);
 }
 
 std::string zt_add_batten::describe_fastener(const std::string& id) const {
   std::string text = id;
   for (const std::string& record : fastener_records)
-    if (get_record_field(record, 1) == id) text += "  " + get_record_field(record, 2);
+    if (library_field(record, zelttruss::record_keyword(record), "the batten editor", 1, "value") == id)
+      text += "  " + library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value");
   return text;
 }
 
@@ -153,10 +156,10 @@ void zt_add_batten::fill_fastener_list() {
     const std::string described = describe_fastener(id);
     if (described.size() > 3) entries.push_back(described);
   };
-  take(get_record_field(current, 3));
+  take(entry_field(current, "AVAILABLE_BATTEN", "the batten editor", 3, "value"));
   if (ends_with_text(current, "ENDB")) {
     for (int n = 10;; n += 2) {
-      const std::string id = get_record_field(current, n);
+      const std::string id = entry_field(current, "AVAILABLE_BATTEN", "the batten editor", n, "id");
       if (id.size() <= 1 || id == "ENDB") break;
       take(id);
     }
@@ -166,7 +169,8 @@ void zt_add_batten::fill_fastener_list() {
 
 std::vector<std::string> zt_add_batten::allowed() const {
   std::vector<std::string> ids;
-  for (const auto& item : control(kAllowed).Items()) ids.push_back(get_record_field(item.Caption, 0));
+  for (const auto& item : control(kAllowed).Items())
+    ids.push_back(library_field(item.Caption, "list entry", "the batten editor", 0, "value"));
   return ids;
 }
 
@@ -197,7 +201,7 @@ int zt_add_batten::validate() {
     unsafe = unsafe || t->find('"') != std::string::npos;
   for (const std::string* t :
        {&minimum, &maximum, &shape, &width, &height, &centroid, &thickness, &yield_stress, &ixx, &area})
-    unsafe = unsafe || !get_record_field(*t, 1).empty();
+    unsafe = unsafe || !later_word(*t, 1).empty();
   if (incomplete || unsafe) {
     sds_alert("Sorry...Information is Incomplete...");
     return kIncomplete;
@@ -261,8 +265,10 @@ void zt_add_batten::on_add_fastener() {
     std::vector<std::string> entries;
     for (const auto& item : control(kAllowed).Items()) entries.push_back(item.Caption);
     for (const std::string& record : fastener_records)
-      if (get_record_field(record, 2) == choice)
-        entries.push_back(get_record_field(record, 1) + " " + get_record_field(record, 2));
+      if (library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value") == choice)
+        entries.push_back(library_field(record, zelttruss::record_keyword(record), "the batten editor", 1, "value") +
+                          " " +
+                          library_field(record, zelttruss::record_keyword(record), "the batten editor", 2, "value"));
     control(kAllowed).SetItems(std::move(entries));
   }
   show_values();

@@ -85,7 +85,7 @@ void zt_add_brace::run() {
 
 bool zt_add_brace::OnInitDialog() {
   SetCaption(get_dialog_title());
-  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  system = zelttruss::job_system();
   read_lists();
   find_record();
   show_record();
@@ -103,10 +103,16 @@ void zt_add_brace::read_lists() {
   if (!list_section(system, kBracingSection, records, error) || !read_da6_lines(system, lines, error))
     sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& l : lines) {
-    if (l.compare(0, 14, "AVAILABLE_WIND") == 0) winds.push_back(get_record_field(l, 1));
-    if (l.compare(0, 14, "AVAILABLE_LOAD") == 0) loadings.push_back(get_record_field(l, 1));
-    if (l.compare(0, 4, "PART") == 0) parts.push_back(get_record_field(l, 1) + "  " + get_record_field(l, 2));
-    if (l.compare(0, 5, "SCREW") == 0) fasteners.push_back(get_record_field(l, 1) + "  " + get_record_field(l, 2));
+    if (l.compare(0, 14, "AVAILABLE_WIND") == 0)
+      winds.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value"));
+    if (l.compare(0, 14, "AVAILABLE_LOAD") == 0)
+      loadings.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value"));
+    if (l.compare(0, 4, "PART") == 0)
+      parts.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value") + "  " +
+                      library_field(l, zelttruss::record_keyword(l), "the bracing editor", 2, "value"));
+    if (l.compare(0, 5, "SCREW") == 0)
+      fasteners.push_back(library_field(l, zelttruss::record_keyword(l), "the bracing editor", 1, "value") + "  " +
+                          library_field(l, zelttruss::record_keyword(l), "the bracing editor", 2, "value"));
   }
   for (const std::string& w : winds)
     for (const std::string& r : loadings) loads.push_back(w + "-" + r);
@@ -119,7 +125,7 @@ void zt_add_brace::find_record() {
   std::string error;
   if (load.empty() || !read_da6_lines(system, lines, error)) return;
   for (const std::string& l : lines) {
-    if (get_record_field(l, 0) == "ROOF_BRACING_" + load) {
+    if (zelttruss::record_keyword(l) == "ROOF_BRACING_" + load) {
       current = l;
       return;
     }
@@ -129,25 +135,26 @@ void zt_add_brace::find_record() {
 std::string zt_add_brace::lookup_entry(const std::vector<std::string>& list, const std::string& id) {
   std::string found;
   for (const std::string& entry : list)
-    if (!id.empty() && get_record_field(entry, 0) == id) found = entry;
+    if (!id.empty() && library_field(entry, "list entry", "the bracing editor", 0, "value") == id) found = entry;
   return found;
 }
 
 void zt_add_brace::show_record() {
   single = false;
   cross = true;
-  name = get_record_field(current, 1);
-  length = get_record_field(current, 3);
-  lap = get_record_field(current, 4);
-  part_number = get_record_field(current, 5);
-  part = lookup_entry(parts, get_record_field(current, 6));
-  part_quantity = get_record_field(current, 7);
-  end_fastener = lookup_entry(fasteners, get_record_field(current, 8));
-  end_quantity = get_record_field(current, 9);
-  mid_fastener = lookup_entry(fasteners, get_record_field(current, 10));
-  mid_quantity = get_record_field(current, 11);
-  capacity = get_record_field(current, 12);
-  if (get_record_field(current, 2) == "1") {
+  name = entry_field(current, "ROOF_BRACING", "the bracing editor", 1, "name");
+  length = entry_field(current, "ROOF_BRACING", "the bracing editor", 3, "length");
+  lap = entry_field(current, "ROOF_BRACING", "the bracing editor", 4, "lap");
+  part_number = entry_field(current, "ROOF_BRACING", "the bracing editor", 5, "part number");
+  part = lookup_entry(parts, entry_field(current, "ROOF_BRACING", "the bracing editor", 6, "part"));
+  part_quantity = entry_field(current, "ROOF_BRACING", "the bracing editor", 7, "part quantity");
+  end_fastener = lookup_entry(fasteners, entry_field(current, "ROOF_BRACING", "the bracing editor", 8, "end fastener"));
+  end_quantity = entry_field(current, "ROOF_BRACING", "the bracing editor", 9, "end quantity");
+  mid_fastener =
+      lookup_entry(fasteners, entry_field(current, "ROOF_BRACING", "the bracing editor", 10, "mid fastener"));
+  mid_quantity = entry_field(current, "ROOF_BRACING", "the bracing editor", 11, "mid quantity");
+  capacity = entry_field(current, "ROOF_BRACING", "the bracing editor", 12, "capacity");
+  if (entry_field(current, "ROOF_BRACING", "the bracing editor", 2, "value") == "1") {
     single = true;
     cross = false;
   }
@@ -158,10 +165,12 @@ std::string zt_add_brace::compose_record() const {
   const auto count = [](const std::string& q) { return trimmed(q).empty() ? 0.0 : typed_value(q); };
   return "ROOF_BRACING_" + load + " \"" + name + "\" " + (cross ? "2" : "1") + " " +
          fixed_decimals(typed_value(length), 0) + " " + fixed_decimals(typed_value(lap), 0) + " \"" + part_number +
-         "\" " + get_record_field(part, 0) + " " + fixed_decimals(count(part_quantity), 1) + " " +
-         get_record_field(end_fastener, 0) + " " + fixed_decimals(count(end_quantity), 1) + " " +
-         get_record_field(mid_fastener, 0) + " " + fixed_decimals(count(mid_quantity), 1) + " " +
-         fixed_decimals(typed_value(capacity), 0) + " ENDRB";
+         "\" " + library_field(part, "list entry", "the bracing editor", 0, "value") + " " +
+         fixed_decimals(count(part_quantity), 1) + " " +
+         library_field(end_fastener, "list entry", "the bracing editor", 0, "value") + " " +
+         fixed_decimals(count(end_quantity), 1) + " " +
+         library_field(mid_fastener, "list entry", "the bracing editor", 0, "value") + " " +
+         fixed_decimals(count(mid_quantity), 1) + " " + fixed_decimals(typed_value(capacity), 0) + " ENDRB";
 }
 
 // A part or fastener missing from the library would be written as an empty field, and every later
@@ -171,7 +180,7 @@ int zt_add_brace::validate() {
   for (const std::string* t :
        {&load, &name, &part_number, &length, &lap, &capacity, &part, &end_fastener, &mid_fastener})
     incomplete = incomplete || t->empty();
-  incomplete = incomplete || part_number.find('"') != std::string::npos || !get_record_field(load, 1).empty();
+  incomplete = incomplete || part_number.find('"') != std::string::npos || !later_word(load, 1).empty();
   if (incomplete) {
     sds_alert("Sorry...Data Incomplete...");
     return kIncomplete;
@@ -193,11 +202,12 @@ void zt_add_brace::on_add() {
   UpdateData(true);
   if (validate() != kWritable) return;
   current = compose_record();
-  const std::string key = get_record_field(current, 0);
+  const std::string key = entry_field(current, "ROOF_BRACING", "the bracing editor", 0, "key");
   std::string error;
   const bool written = rewrite_section(
       system, kBracingSection.header,
-      [&key](const std::string& l) { return trimmed(l).empty() || get_record_field(l, 0) == key; }, current, error);
+      [&key](const std::string& l) { return trimmed(l).empty() || zelttruss::record_keyword(l) == key; }, current,
+      error);
   if (written)
     sds_prompt("\n");
   else

@@ -62,7 +62,7 @@ zt_add_dwg::zt_add_dwg() : module_dialog("zt_add_dwg") {
 void zt_add_dwg::run() {
   const int writes = data_file_writes();
   auto dialog = gui::CreateForm<zt_add_dwg>();
-  dialog->system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  dialog->system = zelttruss::job_system();
   if (dialog->DoModal() == kOk)
     dialog->add_at_command_line();
   else
@@ -91,7 +91,8 @@ bool zt_add_dwg::load_data_file() {
   const bool read = read_da6_lines(system, lines, error, true);
   if (!read) sds_printf("\nSorry...%s...\n", error.c_str());
   for (const std::string& l : lines)
-    if (is_detail_line(l)) names.push_back(get_record_field(l, 1));
+    if (is_detail_line(l))
+      names.push_back(library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value"));
   if (std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return is_section_header(l, kHeader); }))
     lines.emplace_back(kHeader);
   return read;
@@ -123,8 +124,10 @@ void zt_add_dwg::on_drawing_pick() {
     name = list.Items()[static_cast<std::size_t>(list.ItemIndex())].Caption;
     construction = fabrication = false;
     for (const std::string& l : lines) {
-      if (!is_detail_line(l) || get_record_field(l, 1) != name) continue;
-      description = get_record_field(l, 2);
+      if (!is_detail_line(l) ||
+          library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value") != name)
+        continue;
+      description = library_field(l, zelttruss::record_keyword(l), "the details editor", 2, "description");
       if (l.compare(0, 8, "CON_DWG ") == 0) construction = true;
       if (l.compare(0, 8, "FAB_DWG ") == 0) fabrication = true;
     }
@@ -182,7 +185,10 @@ void zt_add_dwg::on_delete() {
   // The file again, so that nothing written meanwhile is lost.
   if (!load_data_file()) return;
   const std::string deleted = name;
-  std::erase_if(lines, [&](const std::string& l) { return is_detail_record(l) && get_record_field(l, 1) == deleted; });
+  std::erase_if(lines, [&](const std::string& l) {
+    return is_detail_record(l) &&
+           library_field(l, zelttruss::record_keyword(l), "the details editor", 1, "value") == deleted;
+  });
   std::erase(names, deleted);
   const std::string refused = drawing_name_refusal(deleted);
   if (refused.empty())

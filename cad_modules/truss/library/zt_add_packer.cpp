@@ -77,7 +77,7 @@ void zt_add_packer::run() {
 bool zt_add_packer::OnInitDialog() {
   SetCaption(get_dialog_title());
   get_drawing_units(factor_, lunits_, luprec_);
-  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  system = zelttruss::job_system();
   list_records();
   show_values();
   return true;
@@ -89,22 +89,23 @@ void zt_add_packer::list_records() {
   std::vector<std::string> records, names;
   std::string error;
   if (!list_section(system, kPackerSection, records, error, false)) sds_printf("\nSorry...%s...\n", error.c_str());
-  for (const std::string& r : records) names.push_back(get_record_field(r, 1));
+  for (const std::string& r : records)
+    names.push_back(library_field(r, zelttruss::record_keyword(r), "the packer editor", 1, "value"));
   std::sort(names.begin(), names.end());
   control(kList).SetItems(std::move(names));
 }
 
 void zt_add_packer::show_record() {
-  name = get_record_field(current, 1);
-  part_number = get_record_field(current, 2);
+  name = entry_field(current, "TRUSS_PACKER", "the packer editor", 1, "name");
+  part_number = entry_field(current, "TRUSS_PACKER", "the packer editor", 2, "part number");
   const auto shown = [this](double v) { return format_real(v * factor_, lunits_, luprec_); };
-  length = shown_number(get_record_field(current, 3), shown);
-  width = shown_number(get_record_field(current, 4), shown);
-  load_bearing = get_record_field(current, 5) == "Yes";
-  colour = get_record_field(current, 6);
-  quantity = get_record_field(current, 7);
-  fastener = get_record_field(current, 8);
-  fastener_quantity = get_record_field(current, 9);
+  length = shown_number(entry_field(current, "TRUSS_PACKER", "the packer editor", 3, "length"), shown);
+  width = shown_number(entry_field(current, "TRUSS_PACKER", "the packer editor", 4, "width"), shown);
+  load_bearing = entry_field(current, "TRUSS_PACKER", "the packer editor", 5, "load bearing") == "Yes";
+  colour = entry_field(current, "TRUSS_PACKER", "the packer editor", 6, "colour");
+  quantity = entry_field(current, "TRUSS_PACKER", "the packer editor", 7, "quantity");
+  fastener = entry_field(current, "TRUSS_PACKER", "the packer editor", 8, "fastener");
+  fastener_quantity = entry_field(current, "TRUSS_PACKER", "the packer editor", 9, "fastener quantity");
 }
 
 void zt_add_packer::clear_fields() {
@@ -149,7 +150,8 @@ void zt_add_packer::on_add() {
     const bool written = rewrite_section(
         system, kPackerSection.header,
         [&key](const std::string& l) {
-          return l.compare(0, 13, "TRUSS_PACKER ") == 0 && get_record_field(l, 1) == key;
+          return l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
+                 library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") == key;
         },
         record, error);
     clear_fields();
@@ -170,7 +172,8 @@ void zt_add_packer::on_delete() {
     const bool written = rewrite_section(
         system, kPackerSection.header,
         [&](const std::string& l) {
-          const bool match = first && l.compare(0, 13, "TRUSS_PACKER ") == 0 && get_record_field(l, 1) == key;
+          const bool match = first && l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
+                             library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "match") == key;
           if (match) first = false;
           return match;
         },
@@ -193,7 +196,8 @@ void zt_add_packer::on_pick() {
       read_da6_lines(system, lines, error)) {
     const std::string key = list.Items()[list.ItemIndex()].Caption;
     for (const std::string& l : lines) {
-      if (l.compare(0, 13, "TRUSS_PACKER ") == 0 && get_record_field(l, 1) == key) {
+      if (l.compare(0, 13, "TRUSS_PACKER ") == 0 &&
+          library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") == key) {
         current = l;
         break;
       }
@@ -208,7 +212,9 @@ void zt_add_packer::on_fastener_dropdown() {
   std::string error;
   if (read_da6_lines(system, lines, error))
     for (const std::string& l : lines)
-      if (l.compare(0, 6, "SCREW ") == 0) entries.push_back(get_record_field(l, 1) + " " + get_record_field(l, 2));
+      if (l.compare(0, 6, "SCREW ") == 0)
+        entries.push_back(library_field(l, zelttruss::record_keyword(l), "the packer editor", 1, "value") + " " +
+                          library_field(l, zelttruss::record_keyword(l), "the packer editor", 2, "value"));
   std::sort(entries.begin(), entries.end());
   control(kFastener).SetItems(std::move(entries));
 }
@@ -218,7 +224,7 @@ void zt_add_packer::on_fastener_change() {
   UpdateData(true);
   const gui::TControl& box = control(kFastener);
   if (box.ItemIndex() >= 0 && box.ItemIndex() < static_cast<int>(box.Items().size())) {
-    fastener = get_record_field(box.Items()[box.ItemIndex()].Caption, 0);
+    fastener = library_field(box.Items()[box.ItemIndex()].Caption, "list entry", "the packer editor", 0, "fastener");
     control(kFastener).SetItems({fastener});
   }
   show_values();

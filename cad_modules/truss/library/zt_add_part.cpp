@@ -2,6 +2,7 @@
 #include "zt_add_part.h"
 
 #include "common/data_records.h"
+#include "truss/library/da6_library.h"
 
 using gui::TControlKind;
 
@@ -50,11 +51,11 @@ void zt_add_part::run() {
 }
 
 void zt_add_part::show_record() {
-  data_id = get_record_field(current, 1);
-  name = get_record_field(current, 2);
-  part_number = get_record_field(current, 3);
-  quantity = get_record_field(current, 4);
-  rounding = get_record_field(current, 5);
+  data_id = entry_field(current, "PART", "the part editor", 1, "data id");
+  name = entry_field(current, "PART", "the part editor", 2, "name");
+  part_number = entry_field(current, "PART", "the part editor", 3, "part number");
+  quantity = entry_field(current, "PART", "the part editor", 4, "quantity");
+  rounding = entry_field(current, "PART", "the part editor", 5, "rounding");
 }
 
 void zt_add_part::clear_fields() { name = part_number = data_id = quantity = rounding = ""; }

@@ -25,7 +25,8 @@ const int kSecondMember[] = {zt_add_properties::kName2, zt_add_properties::kCncC
                              zt_add_properties::kWeight2, zt_add_properties::kMaxLength2};
 
 bool newer_format(const std::string& line) {
-  const std::string year = get_record_field(line, 16);
+  // The layout tag (field 16) came after the oldest material records, which end before it.
+  const std::string year = later_word(line, 16);
   return line.compare(0, 9, "MATERIAL_") == 0 && (year == "2006" || year == "2007");
 }
 
@@ -109,7 +110,7 @@ zt_add_properties::zt_add_properties() : module_dialog("zt_add_properties") {
 
 void zt_add_properties::run() {
   auto dialog = gui::CreateForm<zt_add_properties>();
-  dialog->system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  dialog->system = zelttruss::job_system();
   dialog->read_materials();
   if (dialog->material_lines.empty()) {
     sds_alert(("Sorry...But The " + dialog->system + " Data Must Be in Old Format...\n" +
@@ -142,9 +143,9 @@ void zt_add_properties::read_materials() {
   read_da6_lines(system, lines, error, true);
   for (const std::string& l : lines) {
     if (!newer_format(l)) continue;
-    const std::string key = get_record_field(l, 0);
+    const std::string key = zelttruss::record_keyword(l);
     if (find_string_in_array(line_keys, key) != 9999) continue;
-    names.push_back(get_record_field(l, 2));
+    names.push_back(library_field(l, zelttruss::record_keyword(l), "the material editor", 2, "value"));
     material_lines.push_back(l);
     line_keys.push_back(key);
     current = l;
@@ -153,21 +154,23 @@ void zt_add_properties::read_materials() {
 }
 
 void zt_add_properties::show_line() {
-  line_id = get_record_field(current, 0).substr(std::min<std::size_t>(9, get_record_field(current, 0).size()));
-  name = get_record_field(current, 2);
-  cnc_code = get_record_field(current, 3);
-  shape = get_record_field(current, 4);
-  colour = std::to_string(colour_code_to_index(get_record_field(current, 5)));
-  weight = get_record_field(current, 6);
-  max_length = get_record_field(current, 7);
-  name2 = get_record_field(current, 8);
-  cnc_code2 = get_record_field(current, 9);
-  shape2 = get_record_field(current, 10);
-  weight2 = get_record_field(current, 11);
-  max_length2 = get_record_field(current, 12);
-  const std::string section = get_record_field(current, 13);
+  line_id =
+      entry_field(current, "MATERIAL", "the material editor", 0, "key")
+          .substr(std::min<std::size_t>(9, entry_field(current, "MATERIAL", "the material editor", 0, "key").size()));
+  name = entry_field(current, "MATERIAL", "the material editor", 2, "name");
+  cnc_code = entry_field(current, "MATERIAL", "the material editor", 3, "cnc code");
+  shape = entry_field(current, "MATERIAL", "the material editor", 4, "shape");
+  colour = std::to_string(colour_code_to_index(entry_field(current, "MATERIAL", "the material editor", 5, "colour")));
+  weight = entry_field(current, "MATERIAL", "the material editor", 6, "weight");
+  max_length = entry_field(current, "MATERIAL", "the material editor", 7, "max length");
+  name2 = entry_field(current, "MATERIAL", "the material editor", 8, "name2");
+  cnc_code2 = entry_field(current, "MATERIAL", "the material editor", 9, "cnc code2");
+  shape2 = entry_field(current, "MATERIAL", "the material editor", 10, "shape2");
+  weight2 = entry_field(current, "MATERIAL", "the material editor", 11, "weight2");
+  max_length2 = entry_field(current, "MATERIAL", "the material editor", 12, "max length2");
+  const std::string section = entry_field(current, "MATERIAL", "the material editor", 13, "section");
   std::string* numbers[] = {&height, &width, &lips, &radius, &thickness, &yield, &tensile};
-  for (int i = 0; i < 7; ++i) *numbers[i] = shown_number(get_record_field(section, i), real_text);
+  for (int i = 0; i < 7; ++i) *numbers[i] = shown_number(later_word(section, i), real_text);
   double_member = name2 != "None";
 }
 
@@ -182,10 +185,11 @@ bool zt_add_properties::compose_line() {
   std::string section;
   for (int i = 0; i < 7; ++i) section += (i ? " " : "") + fixed_decimals(value[i], decimals[i]);
   const std::string colour_text = "    " + std::to_string(static_cast<int>(colour_number));
-  current = get_record_field(current, 0) + " " + fixed_decimals(value[0], 0) + " \"" + name + "\" \"" + cnc_code +
-            "\" " + shape + " " + colour_text.substr(colour_text.size() - 3) + " " + weight + " " + max_length + " \"" +
-            name2 + "\" \"" + cnc_code2 + "\" " + shape2 + " " + weight2 + " " + max_length2 + " \"" + section + "\" " +
-            (name2 != "None" ? "11111 X" : "00000 X") + " " + get_record_field(current, 16);
+  current = entry_field(current, "MATERIAL", "the material editor", 0, "current") + " " + fixed_decimals(value[0], 0) +
+            " \"" + name + "\" \"" + cnc_code + "\" " + shape + " " + colour_text.substr(colour_text.size() - 3) + " " +
+            weight + " " + max_length + " \"" + name2 + "\" \"" + cnc_code2 + "\" " + shape2 + " " + weight2 + " " +
+            max_length2 + " \"" + section + "\" " + (name2 != "None" ? "11111 X" : "00000 X") + " " +
+            later_word(current, 16);
   return true;
 }
 
@@ -214,13 +218,13 @@ void zt_add_properties::on_update() {
   }
   // Every line of the line ID is replaced; the file is read again first so nothing written by
   // others meanwhile is lost.
-  const std::string key = get_record_field(current, 0), line = current;
+  const std::string key = entry_field(current, "MATERIAL", "the material editor", 0, "key"), line = current;
   std::vector<std::string> lines;
   std::string error;
   bool written = read_da6_lines(system, lines, error);
   if (written) {
     for (std::string& l : lines)
-      if (get_record_field(l, 0) == key) l = line;
+      if (zelttruss::record_keyword(l) == key) l = line;
     written = zelttruss::write_system_lines(system, lines);
     if (!written) error = "the data file of \"" + system + "\" cannot be written";
   }
@@ -236,12 +240,14 @@ void zt_add_properties::on_update() {
 
 void zt_add_properties::on_properties() {
   UpdateData(true);
-  const std::string dimensions = get_record_field(current, 13);
+  const std::string dimensions = entry_field(current, "MATERIAL", "the material editor", 13, "dimensions");
   // The names in quotes: a name with a blank ("C75 10") stays one field and moves no value.
   const std::string main =
-      "\"" + name + "\" " + shape + " " + section_properties_of(get_record_field(current, 4), dimensions);
+      "\"" + name + "\" " + shape + " " +
+      section_properties_of(entry_field(current, "MATERIAL", "the material editor", 4, "value"), dimensions);
   const std::string combined =
-      "\"" + name2 + "\" " + shape2 + " " + section_properties_of(get_record_field(current, 10), dimensions);
+      "\"" + name2 + "\" " + shape2 + " " +
+      section_properties_of(entry_field(current, "MATERIAL", "the material editor", 10, "value"), dimensions);
   show_section_properties(main, combined);
 }
 

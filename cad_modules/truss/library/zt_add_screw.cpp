@@ -5,6 +5,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
+#include "truss/library/da6_library.h"
 
 using gui::TControlKind;
 
@@ -67,17 +68,17 @@ void zt_add_screw::read_units() {
 }
 
 void zt_add_screw::show_record() {
-  data_id = get_record_field(current, 1);
-  name = get_record_field(current, 2);
-  part_number = get_record_field(current, 3);
-  quantity = get_record_field(current, 4);
-  rounding = get_record_field(current, 5);
+  data_id = entry_field(current, "SCREW", "the fastener editor", 1, "data id");
+  name = entry_field(current, "SCREW", "the fastener editor", 2, "name");
+  part_number = entry_field(current, "SCREW", "the fastener editor", 3, "part number");
+  quantity = entry_field(current, "SCREW", "the fastener editor", 4, "quantity");
+  rounding = entry_field(current, "SCREW", "the fastener editor", 5, "rounding");
   const auto length = [this](double v) { return format_real(v * factor_, lunits_, luprec_); };
-  shank = current.empty() ? "" : shown_number(get_record_field(current, 6), length);
-  head = current.empty() ? "" : shown_number(get_record_field(current, 7), length);
-  type = get_record_field(current, 8);
+  shank = current.empty() ? "" : shown_number(entry_field(current, "SCREW", "the fastener editor", 6, "shank"), length);
+  head = current.empty() ? "" : shown_number(entry_field(current, "SCREW", "the fastener editor", 7, "head"), length);
+  type = entry_field(current, "SCREW", "the fastener editor", 8, "type");
   // An older record without its yield strength (field 10) shows none as 0.00.
-  const std::string stored_yield = get_record_field(current, 10);
+  const std::string stored_yield = later_word(current, 10);
   yield = current.empty() ? "" : shown_number(stored_yield.empty() ? "0" : stored_yield, [this](double v) {
     return fixed_decimals(v * stress_factor(), 2);
   });

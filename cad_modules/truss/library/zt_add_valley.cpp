@@ -64,7 +64,7 @@ void zt_add_valley::run() {
 
 bool zt_add_valley::OnInitDialog() {
   SetCaption(get_dialog_title());
-  system = get_record_field(zelttruss::read_job_truss_settings(), 1);
+  system = zelttruss::job_system();
   control(kGroup).SetCaption("Valley Support Properties for the " + system + " Truss System");
   list_records();
   show_values();
@@ -81,27 +81,32 @@ void zt_add_valley::list_records() {
   if (read_da6_lines(system, lines, error, true)) {
     for (const std::string& l : lines) {
       if (l.compare(0, 5, "SCREW") == 0)
-        fixing_choices.push_back(get_record_field(l, 1) + "   " + get_record_field(l, 2));
+        fixing_choices.push_back(library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") +
+                                 "   " +
+                                 library_field(l, zelttruss::record_keyword(l), "the valley editor", 2, "value"));
       if (l.compare(0, 4, "PART") == 0)
-        bracket_choices.push_back(get_record_field(l, 1) + "   " + get_record_field(l, 2));
+        bracket_choices.push_back(library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") +
+                                  "   " +
+                                  library_field(l, zelttruss::record_keyword(l), "the valley editor", 2, "value"));
     }
   }
-  for (const std::string& v : valleys) names.push_back(get_record_field(v, 1));
+  for (const std::string& v : valleys)
+    names.push_back(library_field(v, zelttruss::record_keyword(v), "the valley editor", 1, "value"));
   std::sort(names.begin(), names.end());
   control(kList).SetItems(std::move(names));
 }
 
 void zt_add_valley::show_record() {
-  name = get_record_field(current, 1);
-  part_number = get_record_field(current, 2);
-  quantity = get_record_field(current, 3);
-  supply = get_record_field(current, 4) == "1";
-  fixing = get_record_field(current, 5);
-  fixing_quantity = get_record_field(current, 6);
-  bracket = get_record_field(current, 7);
-  bracket_quantity = get_record_field(current, 8);
-  minimum = get_record_field(current, 9);
-  rounding = get_record_field(current, 10);
+  name = entry_field(current, "VALLEY", "the valley editor", 1, "name");
+  part_number = entry_field(current, "VALLEY", "the valley editor", 2, "part number");
+  quantity = entry_field(current, "VALLEY", "the valley editor", 3, "quantity");
+  supply = entry_field(current, "VALLEY", "the valley editor", 4, "supply") == "1";
+  fixing = entry_field(current, "VALLEY", "the valley editor", 5, "fixing");
+  fixing_quantity = entry_field(current, "VALLEY", "the valley editor", 6, "fixing quantity");
+  bracket = entry_field(current, "VALLEY", "the valley editor", 7, "bracket");
+  bracket_quantity = entry_field(current, "VALLEY", "the valley editor", 8, "bracket quantity");
+  minimum = entry_field(current, "VALLEY", "the valley editor", 9, "minimum");
+  rounding = entry_field(current, "VALLEY", "the valley editor", 10, "rounding");
 }
 
 void zt_add_valley::clear_fields() {
@@ -117,7 +122,7 @@ std::string zt_add_valley::compose_record() const {
 int zt_add_valley::validate() {
   bool incomplete = false;
   for (const std::string* t : {&quantity, &fixing, &fixing_quantity, &bracket, &bracket_quantity, &minimum, &rounding})
-    incomplete = incomplete || t->empty() || !get_record_field(*t, 1).empty() || t->find('"') != std::string::npos;
+    incomplete = incomplete || t->empty() || !later_word(*t, 1).empty() || t->find('"') != std::string::npos;
   for (const std::string* t : {&name, &part_number})
     incomplete = incomplete || t->empty() || t->find('"') != std::string::npos;
   if (incomplete) {
@@ -131,7 +136,11 @@ void zt_add_valley::write(const std::string& record) {
   const std::string key = name;
   std::string error;
   const bool written = gather_section(
-      system, kValleySection, [&key](const std::string& l) { return get_record_field(l, 1) == key; }, record, error);
+      system, kValleySection,
+      [&key](const std::string& l) {
+        return library_field(l, zelttruss::record_keyword(l), "the valley editor", 1, "value") == key;
+      },
+      record, error);
   clear_fields();
   list_records();
   report_rewrite(written, error, false);
@@ -157,7 +166,7 @@ void zt_add_valley::on_select() {
   if (list.ItemIndex() >= 0 && list.ItemIndex() < static_cast<int>(list.Items().size())) {
     const std::string key = list.Items()[list.ItemIndex()].Caption;
     for (const std::string& v : valleys)
-      if (get_record_field(v, 1) == key) current = v;
+      if (library_field(v, zelttruss::record_keyword(v), "the valley editor", 1, "value") == key) current = v;
   }
   show_record();
   show_values();
@@ -166,6 +175,7 @@ void zt_add_valley::on_select() {
 void zt_add_valley::choose_type(std::string& field, const std::vector<std::string>& choices) {
   UpdateData(true);
   std::string choice;
-  if (choose_from_list(choices, choice, field) == 1 && choice.size() > 1) field = get_record_field(choice, 0);
+  if (choose_from_list(choices, choice, field) == 1 && choice.size() > 1)
+    field = library_field(choice, "list entry", "the valley editor", 0, "value");
   show_values();
 }

@@ -56,7 +56,8 @@ zt_show_properties::zt_show_properties(std::string main, std::string combined)
 }
 
 std::string zt_show_properties::field_text(const std::string& record, int n) {
-  const std::string text = get_record_field(record, n);
+  // The properties shown run as far as the calculator's answer does: a field past it shows empty.
+  const std::string text = later_word(record, n);
   if (n < 2 || text.empty()) return text;
   // A field that is no number is shown as the record holds it, never as its leading digits.
   return shown_number(text, [](double x) { return format_real(x, 2, x > 1000 ? 0 : x > 100 ? 2 : 3); });

@@ -57,7 +57,19 @@ std::vector<std::string> system_lines(const std::string& system) {
   return lines;
 }
 
-bool is_load_line(const std::string& line) { return get_record_field(line, 0) == "AVAILABLE_LOAD"; }
+bool is_load_line(const std::string& line) { return record_keyword(line) == "AVAILABLE_LOAD"; }
+
+// Field n of a line of the system file by the strict reader, named by its keyword; refused when the
+// line is cut before it.
+std::string line_field(const std::string& line, int n, const char* name) {
+  return kept_record_of(line, record_keyword(line), "the system data file").field(n, name);
+}
+
+// Field n of a settings record whose older versions end before it (the records are completed
+// below from these): empty where the record ends first.
+std::string later_field(const std::string& record, int n) {
+  return trimmed(record).empty() ? std::string() : kept_record_of(record, "settings", "the job").trailing_field(n);
+}
 
 void add_once(std::vector<std::string>& list, const std::string& value) {
   if (value.empty()) return;
@@ -72,7 +84,8 @@ std::string after_key(const std::string& line, const std::string& key) {
 
 std::vector<std::string> fields_of(const std::string& record, int count) {
   std::vector<std::string> f;
-  for (int i = 0; i < count; ++i) f.push_back(get_record_field(record, i));
+  // The default records are completed to their count before they are written again.
+  for (int i = 0; i < count; ++i) f.push_back(later_field(record, i));
   return f;
 }
 
@@ -83,17 +96,17 @@ std::vector<std::string> fields_of(const std::string& record, int count) {
 void complete_loads_record(std::string& record) {
   static const char* const kValues[] = {"1.0", "0.0", "0.2", "1.0", "0", "0", "1.0", "1.0", "0.3", "1.0"};
   // The older sheet's record ends with "EOL" at field 17: the fields after 16 are still to come.
-  if (get_record_field(record, 17) == "EOL" && get_record_field(record, 18).empty()) {
+  if (later_field(record, 17) == "EOL" && later_field(record, 18).empty()) {
     const std::size_t end = record.find_last_not_of(" \t");
     const std::size_t at = record.rfind("EOL", end);
     if (at != std::string::npos) record = trimmed(record.substr(0, at));
   }
   for (int i = 11; i <= 20; ++i)
-    if (get_record_field(record, i).empty()) record += std::string(" ") + kValues[i - 11];
+    if (later_field(record, i).empty()) record += std::string(" ") + kValues[i - 11];
 }
 
 std::string loads_record_of_line(const std::string& line) {
-  const std::string code = get_record_field(line, 2);
+  const std::string code = line_field(line, 2, "design code");
   const std::size_t at = code.empty() ? std::string::npos : line.find(code);
   return at == std::string::npos ? std::string() : "\"" + line.substr(at);
 }
@@ -106,7 +119,7 @@ loads_lookup read_loads_record(const std::string& system, const std::string& roo
   if (found.record.empty()) {
     found = {kDefaultLoads, ""};
     for (const std::string& line : system_lines(system)) {
-      if (is_load_line(line) && get_record_field(line, 1) == roof_load) {
+      if (is_load_line(line) && line_field(line, 1, "roof load") == roof_load) {
         found = {loads_record_of_line(line), "Loading Setting Defaults Found and Restored"};
         break;
       }
@@ -121,7 +134,8 @@ loads_lookup read_loads_record(const std::string& system, const std::string& roo
 bool find_load_default(const std::string& system, const std::string& roof_load, const std::string& design_code,
                        loads_lookup& found) {
   for (const std::string& line : system_lines(system)) {
-    if (is_load_line(line) && get_record_field(line, 1) == roof_load && get_record_field(line, 2) == design_code) {
+    if (is_load_line(line) && line_field(line, 1, "roof load") == roof_load &&
+        line_field(line, 2, "design code") == design_code) {
       found = {loads_record_of_line(line), "Loading Setting Defaults Found and Restored"};
       return true;
     }
@@ -147,21 +161,23 @@ void restore_loads(const std::string& system, const std::string& roof_load, cons
 
 std::string default_design_code(const std::string& system, const std::string& roof_load) {
   for (const std::string& line : system_lines(system))
-    if (is_load_line(line) && get_record_field(line, 1) == roof_load) return get_record_field(line, 2);
+    if (is_load_line(line) && line_field(line, 1, "roof load") == roof_load) return line_field(line, 2, "design code");
   return {};
 }
 
 std::vector<std::string> design_codes_of(const std::string& system, const std::string& roof_load) {
   std::vector<std::string> codes;
   for (const std::string& line : system_lines(system))
-    if (is_load_line(line) && get_record_field(line, 1) == roof_load) add_once(codes, get_record_field(line, 2));
+    if (is_load_line(line) && line_field(line, 1, "roof load") == roof_load)
+      add_once(codes, line_field(line, 2, "design code"));
   return codes;
 }
 
 std::vector<std::string> roof_loads_of(const std::string& system, const std::string& design_code) {
   std::vector<std::string> loads;
   for (const std::string& line : system_lines(system))
-    if (is_load_line(line) && get_record_field(line, 2) == design_code) add_once(loads, get_record_field(line, 1));
+    if (is_load_line(line) && line_field(line, 2, "design code") == design_code)
+      add_once(loads, line_field(line, 1, "roof load"));
   return loads;
 }
 
@@ -208,8 +224,9 @@ bool read_job_battens(const std::string& system, const std::string& usage, job_b
             "\"): the end and intermediate batten spacings, fields 6 and 7, are missing";
     return false;
   }
-  b.first = get_record_field(b.record, 0);
-  b.next = get_record_field(b.record, 1);
+  const kept_record battens = kept_record_of(b.record, "batten settings", place);
+  b.first = battens.field(0, "first batten");
+  b.next = battens.field(1, "next batten");
   if (b.first.empty() || b.next.empty()) {
     error = place + ": the record names no " + (b.first.empty() ? "first" : "next") + " batten (field " +
             (b.first.empty() ? "0" : "1") + " is empty)";
@@ -220,7 +237,7 @@ bool read_job_battens(const std::string& system, const std::string& usage, job_b
                                         "the end batten spacing",    "the intermediate batten spacing"};
   double value[8] = {};
   for (int n = 2; n <= 7; ++n) {
-    const std::string text = get_record_field(b.record, n);
+    const std::string text = battens.field(n, kFields[n - 2]);
     const std::string field = "field " + std::to_string(n) + ", " + kFields[n - 2] + " (\"" + text + "\"),";
     if (read_number_text(text, value[n]) != number_reading::number) {
       error = place + ": " + field + " is no number";
@@ -249,8 +266,9 @@ std::string read_batten_record(const std::string& usage, const std::string& syst
     record = kDefaultBattens;
     sds_alert("Defaults Used...Please Check All Values...");
   }
-  if (get_record_field(record, 8).size() < 2) record += " None 6100 200 EOL";
-  if (get_record_field(record, 11) != "EOL") {
+  // An older record ends before its ceiling batten (fields 8 to 10), which is completed.
+  if (later_field(record, 8).size() < 2) record += " None 6100 200 EOL";
+  if (later_field(record, 11) != "EOL") {
     record = kDefaultBattens;
     sds_alert("Defaults Used...Please Check All Values...");
   }
@@ -298,10 +316,10 @@ bool restore_batten_default(const std::string& system, std::string& usage, std::
   load_spec = upper(load_spec);
   const std::string a = "BATTEN_DEFAULT " + usage, b = "BATTEN_DEFAULT " + load_spec;
   for (const std::string& line : system_lines(system)) {
-    const bool by_usage = get_record_field(line, 0) == "BATTEN_DEFAULT" && get_record_field(line, 1) == usage;
+    const bool by_usage = record_keyword(line) == "BATTEN_DEFAULT" && line_field(line, 1, "usage") == usage;
     if (!by_usage && !starts_with(line, b)) continue;
     record = after_key(line, by_usage ? a : b);
-    if (get_record_field(record, 8).size() < 2) record += " None 7500 200";
+    if (later_field(record, 8).size() < 2) record += " None 7500 200";
     sds_prompt(("\nBattens for " + (by_usage ? usage : load_spec) + " Restored...\n").c_str());
     return true;
   }
@@ -322,7 +340,7 @@ bool restore_valley_default(const std::string& system, std::string& usage, std::
 
 void restore_batten_defaults(const std::string& system, const std::string& load_spec) {
   std::string spec = load_spec;
-  std::string usage = spec.find('-') != std::string::npos ? text_after_dash(spec) : get_record_field(spec, 0);
+  std::string usage = spec.find('-') != std::string::npos ? text_after_dash(spec) : later_field(spec, 0);
   // Without a factory line the built-in records are written, never empty ones.
   std::string battens = kDefaultBattens, valleys = kDefaultValleys;
   restore_ceiling_batten_default(system);
@@ -375,14 +393,15 @@ bool save_batten_defaults(const std::string& system, const std::string& usage_in
 std::vector<std::string> names_of(const std::string& system, const std::string& kind) {
   std::vector<std::string> names;
   for (const std::string& line : system_lines(system))
-    if (get_record_field(line, 0) == kind) add_once(names, get_record_field(line, 1));
+    if (record_keyword(line) == kind) add_once(names, line_field(line, 1, "name"));
   return names;
 }
 
 // ---- label prefixes
 
 bool prefix_record_valid(const std::string& record) {
-  const std::string a = get_record_field(record, 30), b = get_record_field(record, 31);
+  // A record cut before its flags is no valid one: the defaults are loaded, and said.
+  const std::string a = later_field(record, 30), b = later_field(record, 31);
   return (a == "0" || a == "1") && (b == "0" || b == "1");
 }
 
@@ -404,8 +423,9 @@ void read_restore_flags(bool& loadings, bool& battens) {
   std::string flags = "1 1";
   std::string text;
   if (read_setting(kSettingsSection, "load defaults", text) && !text.empty()) flags = text;
-  loadings = get_record_field(flags, 0) == "1";
-  battens = get_record_field(flags, 1) == "1";
+  const kept_record f = kept_record_of(flags, "load defaults", "the truss settings");
+  loadings = f.field(0, "loadings") == "1";
+  battens = f.field(1, "battens") == "1";
 }
 
 void write_restore_flags(bool loadings, bool battens) {
@@ -422,7 +442,8 @@ const char* const kDefaultSheetOptions = "x x x x x x x 1 4 Dot 30 8 8";
 std::string read_sheet_settings() {
   std::string text;
   read_setting(kSettingsSection, "sheet options", text);
-  return get_record_field(text, 12).empty() ? std::string(kDefaultSheetOptions) : text;
+  // Options saved before the last field (12) was added are replaced by the defaults.
+  return later_field(text, 12).empty() ? std::string(kDefaultSheetOptions) : text;
 }
 
 std::string sheet_options_text(const std::string& roof_colour, const std::string& line_type,
@@ -434,7 +455,7 @@ std::string sheet_options_text(const std::string& roof_colour, const std::string
 bool read_delete_last_view() {
   std::string text;
   read_setting(kSettingsSection, "delete last view", text);
-  return text.empty() || std::atoi(text.c_str()) != 0;
+  return text.empty() || number_or_refuse(text, "the truss setting \"delete last view\"", "its value") != 0;
 }
 
 void write_delete_last_view(bool on) { write_setting(kSettingsSection, "delete last view", on ? "1" : "0"); }

@@ -54,7 +54,10 @@ void put_on_job_record(const char* app, const std::string& text) {
 
 int field_count(const std::string& record) {
   int n = 0;
-  while (!get_record_field(record, n).empty()) ++n;
+  // Fields up to the first empty one: a record read by the strict reader, none when blank.
+  if (trimmed(record).empty()) return 0;
+  const kept_record r = kept_record_of(record, "settings", "the job");
+  while (!r.trailing_field(n).empty()) ++n;
   return n;
 }
 
@@ -135,7 +138,7 @@ bool system_records_once(const std::string& path, const std::vector<std::string>
   std::map<std::string, std::pair<const record_kind*, std::vector<library_record>>> groups;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const std::string key = get_record_field(line, 0);
+    const std::string key = record_keyword(line);
     if (key.empty()) continue;
     for (const record_kind& kind : record_kinds()) {
       const std::string word = kind.keyword;
@@ -232,20 +235,26 @@ void truss_settings::load_job_settings(bool with_layout) {
       from_registry = true;
     }
   }
-  if (get_record_field(record, 2).size() < 2 || get_record_field(record, 6).size() < 3)
-    from_drawing = from_registry = false;
-  if (get_record_field(record, 15).empty() || (!from_drawing && !from_registry)) {
+  // A record cut before its span, roof load or roof line is no settings record: the defaults are
+  // used, and said.
+  const auto at = [this](int n) {
+    return trimmed(record).empty() ? std::string()
+                                   : kept_record_of(record, kTrussSetApp, kLayerZeroEntity).trailing_field(n);
+  };
+  if (at(2).size() < 2 || at(6).size() < 3) from_drawing = from_registry = false;
+  if (at(15).empty() || (!from_drawing && !from_registry)) {
     from_drawing = false;
     record = kDefaultTrussSet;
     sds_prompt("\nDefaults Used..\n");
   }
   // A record without the filler fields is completed on the drawing too, so that every reader finds
   // field 20.
-  const bool completed = get_record_field(record, 20).empty();
+  const bool completed = at(20).empty();
   if (completed) record += " 0 0 0 0 0 0 0";
   if (!from_drawing || completed) put_on_job_record(kTrussSetApp, record);
-  system = get_record_field(record, 1);
-  const load_spec spec = split_load_spec(get_record_field(record, 6));
+  const kept_record settings = kept_record_of(record, kTrussSetApp, kLayerZeroEntity);
+  system = settings.field(1, "system");
+  const load_spec spec = split_load_spec(settings.field(6, "roof load"));
   wind = spec.wind;
   roof_load = spec.roof_load;
   snow = spec.snow;
@@ -316,7 +325,7 @@ bool truss_settings::make_system_default() {
   std::string t = record, v = verandah_record;
   set_record_field(t, roof_load + "_TRUSS", 0);
   // The default lines are found by the system name in upper case.
-  set_record_field(t, upper(get_record_field(t, 1)), 1);
+  set_record_field(t, upper(job_setting_field(t, kTrussSetApp, 1, "system")), 1);
   set_record_field(v, "DEFAULT_VER_" + roof_load, 0);
   std::vector<std::string> lines, kept;
   // The file as it stands: a record it gives twice is mended here, not refused.
@@ -324,10 +333,10 @@ bool truss_settings::make_system_default() {
     sds_prompt(("\nSorry...The system data file of \"" + system + "\" cannot be read...\n").c_str());
     return false;
   }
-  const std::string tkey = get_record_field(t, 0), vkey = get_record_field(v, 0);
+  const std::string tkey = record_keyword(t), vkey = record_keyword(v);
   std::size_t tline = 0, vline = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string key = get_record_field(lines[i], 0);
+    const std::string key = record_keyword(lines[i]);
     std::size_t* first = key == tkey ? &tline : key == vkey ? &vline : nullptr;
     if (!first) {
       kept.push_back(lines[i]);
@@ -382,6 +391,16 @@ std::string read_job_layout_line() {
 
 double job_setting_number(const std::string& record, const char* app, int n, const char* name, number_range range) {
   return kept_record_of(record, app, "the job's settings").number(n, name, range);
+}
+
+std::string job_setting_field(const std::string& record, const char* app, int n, const char* name) {
+  return kept_record_of(record, app, "the job's settings").field(n, name);
+}
+
+std::string job_system() { return job_setting_field(read_job_truss_settings(), kTrussSetApp, 1, "system"); }
+
+std::string record_keyword(const std::string& line) {
+  return trimmed(line).empty() ? std::string() : kept_record_of(line, "line", "the file").field(0, "keyword");
 }
 
 std::string read_job_verandah_settings() {

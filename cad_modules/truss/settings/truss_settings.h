@@ -114,6 +114,15 @@ std::string read_job_verandah_settings();
 // (record_error) naming the settings record and the field, never read as its leading digits or 0.
 double job_setting_number(const std::string& record, const char* app, int n, const char* name, number_range range = {});
 
+// Field n of the job's truss or verandah settings as it stands, by the same rule: a record cut
+// before it is refused naming the settings record and the field.
+std::string job_setting_field(const std::string& record, const char* app, int n, const char* name);
+// The system the job's truss settings name (their field 1), read by that rule.
+std::string job_system();
+// The keyword a line of a system or library file starts with (its field 0); empty for a blank
+// line, which holds no record.
+std::string record_keyword(const std::string& line);
+
 // The field of `record` (blank-separated, quotes kept out), with fields appended as "0" up to `n`
 // when the record is shorter, then set to `value` (quoted when it holds a blank).
 void put_field(std::string& record, int n, const std::string& value);

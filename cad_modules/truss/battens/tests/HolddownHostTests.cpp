@@ -201,6 +201,25 @@ TEST_F(Holddown, DamagedBattenSettingsAreRefusedByBothCommands) {
     }
 }
 
+// The quantity of each fastener a batten's record offers (fields 11, 13, ...), which the system
+// file's reader leaves to the design: read whole, a damaged one is refused naming the record and
+// the field, never designed as its leading digits ("1,5" as one screw) or as none ("nan").
+TEST_F(Holddown, ADamagedFastenerQuantityIsRefused) {
+  for (const char* quantity : {"1O", "1,5", "nan"}) {
+    const std::string to = std::string("86.0\" 1 SC1 ") + quantity + " SC1 2";
+    const cadhost_run r =
+        run(std::string("quantity-") + quantity, "AS/NZS 4600:2005-N", "tbh\n5000,5000\n", "86.0\" 1 SC1 1 SC1 2", to);
+    EXPECT_EQ(r.exit_code, 1) << quantity << r.transcript;
+    EXPECT_NE(
+        r.transcript.find(std::string("Generic.da6, line 5: the \"AVAILABLE_BATTEN\" record has a field 11 (fastener "
+                                      "quantity, \"") +
+                          quantity + "\") that is no number"),
+        std::string::npos)
+        << quantity << r.transcript;
+    EXPECT_EQ(python("read '" + r.saved + "'"), "") << quantity;
+  }
+}
+
 // Return (or Escape) where the table should go: the design stood, but nothing is drawn, and the
 // command says that no place was given, not that the data were short.
 TEST_F(Holddown, ReturnAtThePlaceOfTheReportSaysNoPlaceWasGiven) {

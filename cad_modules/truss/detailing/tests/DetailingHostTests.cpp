@@ -69,7 +69,7 @@ class Detailing : public private_registry_test {
     r.drawing = in;
     r.options = std::move(options);
     last = run_cadhost(r);
-    EXPECT_EQ(last.exit_code, 0) << last.transcript << last.log;
+    EXPECT_EQ(last.exit_code, exit_code) << last.transcript << last.log;
     return python("read_sheet.py", "'" + last.saved + "'");
   }
   std::string stored(const std::string& name) {
@@ -77,6 +77,7 @@ class Detailing : public private_registry_test {
     return v ? v->AsText() : std::string();
   }
   cadhost_run last;
+  int exit_code = 0;
 };
 
 // The screw markers of a row: their centres sorted along x.
@@ -345,6 +346,26 @@ TEST_F(Detailing, WebServiceHoles) {
   // Return selects every web in the border.
   const std::string global = run("twh-all", "holes", "twh\n\n");
   EXPECT_EQ(count_of(global, {"CIRCLE", "[zt_shole=1]"}), 2u) << global;
+}
+
+// A detail record cut before a hole's fields is refused naming the record and the field, and no
+// hole is drawn: never main connection holes left off for a kind read as empty (field 22), nor a
+// service hole whose capacity (field 68) would reach the take-off empty; the drawing is left as it was.
+TEST_F(Detailing, ADetailRecordCutBeforeItsHolesIsRefused) {
+  exit_code = 1;
+  const struct {
+    const char *name, *script, *cut, *said;
+  } cases[] = {
+      {"tmh-cut", "tmh\n8045,8000\n9000,7045\n", "cut=20", "its field 22 (hole kind) is missing"},
+      {"twh-cut", "twh\n1962.5,2000\n2962.5,6100\n\n", "cut=60", "its field 68 (fixing capacity) is missing"},
+  };
+  for (const auto& c : cases) {
+    const std::string sheet = run(c.name, "holes", c.script, "", c.cut);
+    EXPECT_NE(last.transcript.find(std::string("the \"SYS_DETAIL_STD\" record is cut short: ") + c.said),
+              std::string::npos)
+        << c.name << last.transcript;
+    EXPECT_EQ(sheet, python("read_sheet.py", "'" + dir() + "/" + c.name + "-in.dxf'")) << c.name;
+  }
 }
 
 // c:tsc on an unboxed chord: two pieces meeting at x 3000 (the start notch on the first, the far

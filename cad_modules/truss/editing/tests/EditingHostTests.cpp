@@ -478,6 +478,8 @@ TEST_F(Edits, ADamagedSheetNumberStopsTheEditBeforeItDraws) {
        "the \"geometry data\" record has a field 36 (splice fastener spacing, \"1,5\") that is no number"},
       {"tus-mass", "lists mass=1,25", "tus\n", "the truss member (handle ",
        "the \"truss tchord\" record has a field 6 (mass per metre, \"1,25\") that is no number"},
+      {"tus-cut", "lists cut=1", "tus\n", "the truss member",
+       "the \"member\" record is cut short: its field 17 (state) is missing"},
       {"tus-count", "lists count=4x", "tus\n", "the truss fixing (handle ",
        "the \"truss fixing\" record has a field 9 (count, \"4x\") that is no number"},
   };

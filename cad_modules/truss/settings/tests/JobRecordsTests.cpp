@@ -241,3 +241,42 @@ TEST_F(JobRecords, RestoreChoicesAreBothTickedUntilStored) {
   EXPECT_FALSE(loadings);
   EXPECT_TRUE(battens);
 }
+
+// A line of the system file or a setting cut before what a reader takes, or holding a word where a
+// number belongs, is refused naming the record and the field: never read as an empty design code,
+// an unticked choice or a view kept.
+TEST_F(JobRecords, CutOrDamagedLinesAndSettingsAreRefused) {
+  const struct {
+    const char* name;
+    std::function<void()> read;
+    const char* said;
+  } cases[] = {
+      {"cut load line",
+       [this] {
+         std::ofstream(library_ + "Generic.da6", std::ios::app) << "AVAILABLE_LOAD METAL\n";
+         design_codes_of("Generic", "METAL");
+       },
+       "the system data file: the \"AVAILABLE_LOAD\" record is cut short: its field 2 (design code) is missing"},
+      {"cut restore choices",
+       [] {
+         write_setting(kSettingsSection, "load defaults", "1");
+         bool loadings = false, battens = false;
+         read_restore_flags(loadings, battens);
+       },
+       "the truss settings: the \"load defaults\" record is cut short: its field 1 (battens) is missing"},
+      {"damaged view setting",
+       [] {
+         write_setting(kSettingsSection, "delete last view", "1O");
+         read_delete_last_view();
+       },
+       "the truss setting \"delete last view\": its value \"1O\" is no number"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.read();
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const record_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+}

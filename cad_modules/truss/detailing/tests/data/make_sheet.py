@@ -3,11 +3,11 @@
 tests, and the system data file DETAIL.da6 they read.
 
 usage: make_sheet.py out.dxf LAYOUT [key=value ...]
-       make_sheet.py --system out.da6 [d<n>=value ...] [boxing=RECORD] [nomaterial=1] [long=1]
+       make_sheet.py --system out.da6 [d<n>=value ...] [cut=N] [boxing=RECORD] [nomaterial=1] [long=1]
 
 The system file holds OLD90, the detail record SYS_DETAIL_STD (fields d<n> changed), the other
 materials (none with nomaterial=1) and a boxing record when given; long=1 puts a line of 1605
-characters before the detail record.
+characters before the detail record; cut=N ends the detail record before its field N.
 
 A member is a TRACE whose groups 10, 11 are the start end's corners and 12, 13 the far end's; a
 chord of width w from (x1, y) to (x2, y) has c1 = (x1, y), c2 = (x1, y + w). The sheet's border is
@@ -66,6 +66,8 @@ def system_file(path, opts):
     for k, v in opts.items():
         if k.startswith("d") and k[1:].isdigit():
             detail[int(k[1:])] = v
+    if "cut" in opts:
+        detail = detail[: int(opts["cut"])]
     lines = ["TRUSS_SYSTEM DETAIL", MATERIALS["OLD90"]]
     if opts.get("long") == "1":
         lines.append("NOTE " + "x" * 1600)

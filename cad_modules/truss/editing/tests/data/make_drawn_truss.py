@@ -23,7 +23,7 @@ usage: make_drawn_truss.py out.dxf LAYOUT [key=value ...]
   size), qty=3 (take-off field 24), g<n>=value (Geometry data field n), s<n>=value (Shape data
   field n), status="Passed 50%" (the status text's record), both=1 (it carries "zt_status" too),
   mass=value (the C9010 material's mass per metre, field 6), count=value (the first fixing's
-  fastener count, field 9)"""
+  fastener count, field 9), cut=1 (the C9010 members' records end before their state, field 17)"""
 import sys
 
 import ezdxf
@@ -65,7 +65,8 @@ MATERIALS = {
 
 def member(kind, c1, c2, c3, c4, material="C9010", colour=2):
     e = msp.add_lwpolyline([c1, c2, c4, c3], close=True, dxfattribs={"layer": "Truss_member", "color": colour})
-    xdata(e, "truss " + kind, MATERIALS[material] + " S 0")
+    cut = opts.get("cut") == "1" and material == "C9010"
+    xdata(e, "truss " + kind, MATERIALS[material] + ("" if cut else " S 0"))
     return e
 
 
