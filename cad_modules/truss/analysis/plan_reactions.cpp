@@ -324,6 +324,7 @@ std::vector<std::string> trusses_carrying(const std::string& label) {
 }
 
 namespace {
+roof_widths roof_widths_on(const std::string& label, const std::vector<double>& supports, const plan_line* only);
 std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placement& placed, const std::string& label,
                                          const std::vector<plan_line>& trusses, const std::vector<std::string>& labels,
                                          const std::vector<plan_line>& carriers,
@@ -350,7 +351,8 @@ std::vector<truss_support_reaction> with_loads_of_line(std::vector<truss_support
 }  // namespace
 
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
-                                 bool tell_carriers, const std::vector<standing_load>* designed) {
+                                 bool tell_carriers, const std::vector<standing_load>* designed,
+                                 const own_roof_of_lines* own_roof) {
   if (label.empty()) return 0;
   const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
@@ -360,17 +362,24 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   int kept = 0;
   bool told = false;
   bool changed = false;
+  // The design's roof is its label's first plan line's: only the others can carry another.
+  const bool several = std::count_if(trusses.begin(), trusses.end(), [&label](const plan_line& l) {
+                         return line_text(l, "zt_labeled") == label && has_xdata(l.name, "zt_ty");
+                       }) > 1;
   for (const plan_line& l : trusses) {
     if (line_text(l, "zt_labeled") != label || !has_xdata(l.name, "zt_ty")) continue;
     plan_placement placed = reactions.empty() ? plan_placement{} : placement_on_line(l, reactions, carriers);
+    std::vector<truss_support_reaction> own = reactions;
+    if (several && own_roof && own_roof->reactions_with && !placed.reactions.empty() && reactions.size() == 2)
+      own = own_roof->reactions_with(roof_widths_on(label, own_roof->supports, &l));
     if (designed && !placed.reactions.empty() && reactions.size() == 2) {
       const std::vector<std::string> labels = labels_of(trusses);
       const std::vector<standing_load> here =
           loads_on_line(l, placed, label, trusses, labels, carriers, lines_with("support_line"), nullptr);
-      const std::vector<truss_support_reaction> own = with_loads_of_line(reactions, *designed, here);
-      for (std::size_t k = 0; k < own.size() && k < placed.reactions.size(); ++k)
-        placed.reactions[k].loads = own[k].loads;
+      own = with_loads_of_line(own, *designed, here);
     }
+    if (own.size() == placed.reactions.size())
+      for (std::size_t k = 0; k < own.size(); ++k) placed.reactions[k].loads = own[k].loads;
     // Said once a truss, however many plan lines it has.
     if (!told && !reactions.empty() && placed.reactions.empty()) {
       told = true;
@@ -623,7 +632,10 @@ bool stands_on_a_truss_inside(const plan_line& l, const std::vector<double>& pla
 
 }  // namespace
 
-roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
+namespace {
+
+// The widths of the label's first plan line that takes the supports, or of line `only` alone.
+roof_widths roof_widths_on(const std::string& label, const std::vector<double>& supports, const plan_line* only) {
   roof_widths out;
   if (label.empty() || supports.empty()) return out;
   const std::vector<plan_line> support_lines = lines_with("support_line");
@@ -697,7 +709,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     walls.push_back(s);
   }
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (labels[k] != label) continue;
+    if (labels[k] != label || (only && !same_line(lines[k].line, *only))) continue;
     const share_line& l = lines[k];
     const plan_placement placed = placement_on_line(l.line, own, carriers);
     if (placed.reactions.empty()) continue;
@@ -846,6 +858,12 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     return out;
   }
   return out;
+}
+
+}  // namespace
+
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
+  return roof_widths_on(label, supports, nullptr);
 }
 
 std::string roof_widths_text(const roof_widths& widths) {

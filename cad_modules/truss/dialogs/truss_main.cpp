@@ -318,10 +318,13 @@ int truss_main::build(int i) {
     if (drawable_) cutting.build_cutting_list(record);
     // The walls under the truss read its reactions from the plan: a build whose frame was not
     // solved leaves none there.
+    const own_roof_of_lines own_roof{builder.engineering.support_places, [this](const roof_widths& widths) {
+                                       return builder.engineering.support_reactions(record, &widths);
+                                     }};
     keep_reactions_on_plan_lines(
         truss_label(i),
         drawable_ && whole ? builder.engineering.support_reactions(record) : std::vector<truss_support_reaction>(),
-        false, &builder.engineering.standing_loads);
+        false, &builder.engineering.standing_loads, &own_roof);
   } catch (const record_error& e) {
     drawable_ = false;
     built_[i] = {};
