@@ -873,3 +873,64 @@ std::string roof_widths_text(const roof_widths& widths) {
   return "widths " + format_real(widths.from, 2, 1) + " " + format_real(roof * widths.step / 1e6, 2, 4) + " " +
          format_real(ceiling * widths.step / 1e6, 2, 4) + ";";
 }
+
+std::vector<std::size_t> standing_order(const std::vector<std::string>& labels) {
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  std::vector<std::string> line_labels;
+  std::vector<bool> over;  // a jack, hip or saddle: stands on the trusses its line crosses
+  for (const plan_line& l : trusses) {
+    line_labels.push_back(has_xdata(l.name, "zt_ty") ? line_text(l, "zt_labeled") : std::string());
+    std::string type = line_text(l, "zt_ty");
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    over.push_back(type.find("JACK") != std::string::npos || type.find("HIP") != std::string::npos ||
+                   type.find("SADDLE") != std::string::npos);
+  }
+  const auto index_of = [&labels](const std::string& label) {
+    const auto at = std::find(labels.begin(), labels.end(), label);
+    return at == labels.end() ? labels.size() : static_cast<std::size_t>(at - labels.begin());
+  };
+  // below[b]: the trusses that stand on truss b, to be built before it.
+  std::vector<std::vector<std::size_t>> below(labels.size());
+  for (std::size_t m = 0; m < trusses.size(); ++m) {
+    const std::size_t a = index_of(line_labels[m]);
+    if (line_labels[m].empty() || a == labels.size()) continue;
+    const plan_line& l = trusses[m];
+    const double length = sds_distance(l.start, l.end);
+    for (std::size_t k = 0; k < trusses.size(); ++k) {
+      const std::size_t b = index_of(line_labels[k]);
+      if (k == m || line_labels[k].empty() || b == labels.size() || b == a) continue;
+      const plan_line& o = trusses[k];
+      double at = 0, back = 0;
+      if (!crossing_along(l, o.start, o.end, at) || !crossing_along(o, l.start, l.end, back)) continue;
+      // Inside the carrier, on no wall: crossed by a jack, a hip or a saddle, or met by a line's end.
+      const double run = sds_distance(o.start, o.end);
+      if (back <= kTolerance || back >= run - kTolerance) continue;
+      const bool at_end = at <= kTolerance || at >= length - kTolerance;
+      if (!at_end && !over[m]) continue;
+      const double u = std::clamp(at, 0.0, length) / length;
+      const sds_point p = {l.start[0] + u * (l.end[0] - l.start[0]), l.start[1] + u * (l.end[1] - l.start[1]), 0};
+      double along = 0;
+      if (std::any_of(support_lines.begin(), support_lines.end(),
+                      [&](const plan_line& s) { return distance_to_line(s, p, along) <= kTolerance; }))
+        continue;
+      if (std::find(below[b].begin(), below[b].end(), a) == below[b].end()) below[b].push_back(a);
+    }
+  }
+  // Each truss once all those standing on it are placed, in the list's order; what is left stands
+  // on each other in a cycle and follows in the list's order.
+  std::vector<std::size_t> order;
+  std::vector<bool> placed(labels.size(), false);
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (placed[i] || std::any_of(below[i].begin(), below[i].end(), [&](std::size_t j) { return !placed[j]; }))
+        continue;
+      placed[i] = progress = true;
+      order.push_back(i);
+    }
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (!placed[i]) order.push_back(i);
+  return order;
+}

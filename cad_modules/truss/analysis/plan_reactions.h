@@ -100,3 +100,10 @@ struct roof_widths {
 roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports);
 // The widths as a short text, for telling whether a truss was analysed with the widths it has now.
 std::string roof_widths_text(const roof_widths& widths);
+
+// The order to build the trusses of these labels in (indices into them) so that each is analysed
+// after the trusses standing on it: a jack, hip or saddle stands on the trusses its plan line
+// crosses inside theirs, and a line ending inside another's (a truss on a girder, a hip at the
+// ridge) on that one, where no wall's support line is. Trusses standing on each other in a cycle
+// come last, in the list's order.
+std::vector<std::size_t> standing_order(const std::vector<std::string>& labels);

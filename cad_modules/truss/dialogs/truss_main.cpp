@@ -368,10 +368,17 @@ void truss_main::settle_standing_loads() {
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.
   constexpr int kRounds = 10;
+  // Those never built, each after the trusses standing on it, so that it is built once.
+  std::vector<std::string> labels;
+  for (int i = 0; i < count; ++i) labels.push_back(truss_label(i));
+  const std::vector<std::size_t> order = standing_order(labels);
+  for (const std::size_t i : order)
+    if (built_.find(static_cast<int>(i)) == built_.end()) build(static_cast<int>(i));
   std::vector<int> stale;
   for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
     stale.clear();
-    for (int i = 0; i < count; ++i) {
+    for (const std::size_t k : order) {
+      const int i = static_cast<int>(k);
       const auto b = built_.find(i);
       if (b == built_.end() || (!b->second.supports.empty() && standing_now(i) != b->second.standing))
         stale.push_back(i);
