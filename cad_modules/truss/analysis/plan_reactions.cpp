@@ -324,6 +324,7 @@ std::vector<std::string> trusses_carrying(const std::string& label) {
 }
 
 namespace {
+roof_widths roof_widths_on(const std::string& label, const std::vector<double>& supports, const plan_line* only);
 std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placement& placed, const std::string& label,
                                          const std::vector<plan_line>& trusses, const std::vector<std::string>& labels,
                                          const std::vector<plan_line>& carriers,
@@ -350,7 +351,8 @@ std::vector<truss_support_reaction> with_loads_of_line(std::vector<truss_support
 }  // namespace
 
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
-                                 bool tell_carriers, const std::vector<standing_load>* designed) {
+                                 bool tell_carriers, const std::vector<standing_load>* designed,
+                                 const own_roof_of_lines* own_roof) {
   if (label.empty()) return 0;
   const std::vector<std::string> carried_before = tell_carriers ? trusses_carrying(label) : std::vector<std::string>{};
   // A truss stands on the walls coded with support lines and on the trusses that carry it: a
@@ -360,17 +362,24 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   int kept = 0;
   bool told = false;
   bool changed = false;
+  // The design's roof is its label's first plan line's: only the others can carry another.
+  const bool several = std::count_if(trusses.begin(), trusses.end(), [&label](const plan_line& l) {
+                         return line_text(l, "zt_labeled") == label && has_xdata(l.name, "zt_ty");
+                       }) > 1;
   for (const plan_line& l : trusses) {
     if (line_text(l, "zt_labeled") != label || !has_xdata(l.name, "zt_ty")) continue;
     plan_placement placed = reactions.empty() ? plan_placement{} : placement_on_line(l, reactions, carriers);
+    std::vector<truss_support_reaction> own = reactions;
+    if (several && own_roof && own_roof->reactions_with && !placed.reactions.empty() && reactions.size() == 2)
+      own = own_roof->reactions_with(roof_widths_on(label, own_roof->supports, &l));
     if (designed && !placed.reactions.empty() && reactions.size() == 2) {
       const std::vector<std::string> labels = labels_of(trusses);
       const std::vector<standing_load> here =
           loads_on_line(l, placed, label, trusses, labels, carriers, lines_with("support_line"), nullptr);
-      const std::vector<truss_support_reaction> own = with_loads_of_line(reactions, *designed, here);
-      for (std::size_t k = 0; k < own.size() && k < placed.reactions.size(); ++k)
-        placed.reactions[k].loads = own[k].loads;
+      own = with_loads_of_line(own, *designed, here);
     }
+    if (own.size() == placed.reactions.size())
+      for (std::size_t k = 0; k < own.size(); ++k) placed.reactions[k].loads = own[k].loads;
     // Said once a truss, however many plan lines it has.
     if (!told && !reactions.empty() && placed.reactions.empty()) {
       told = true;
@@ -623,7 +632,10 @@ bool stands_on_a_truss_inside(const plan_line& l, const std::vector<double>& pla
 
 }  // namespace
 
-roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
+namespace {
+
+// The widths of the label's first plan line that takes the supports, or of line `only` alone.
+roof_widths roof_widths_on(const std::string& label, const std::vector<double>& supports, const plan_line* only) {
   roof_widths out;
   if (label.empty() || supports.empty()) return out;
   const std::vector<plan_line> support_lines = lines_with("support_line");
@@ -697,7 +709,7 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
     walls.push_back(s);
   }
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (labels[k] != label) continue;
+    if (labels[k] != label || (only && !same_line(lines[k].line, *only))) continue;
     const share_line& l = lines[k];
     const plan_placement placed = placement_on_line(l.line, own, carriers);
     if (placed.reactions.empty()) continue;
@@ -848,10 +860,77 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
   return out;
 }
 
+}  // namespace
+
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
+  return roof_widths_on(label, supports, nullptr);
+}
+
 std::string roof_widths_text(const roof_widths& widths) {
   double roof = 0, ceiling = 0;
   for (const double w : widths.roof) roof += w;
   for (const double w : widths.ceiling) ceiling += w;
   return "widths " + format_real(widths.from, 2, 1) + " " + format_real(roof * widths.step / 1e6, 2, 4) + " " +
          format_real(ceiling * widths.step / 1e6, 2, 4) + ";";
+}
+
+std::vector<std::size_t> standing_order(const std::vector<std::string>& labels) {
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  std::vector<std::string> line_labels;
+  std::vector<bool> over;  // a jack, hip or saddle: stands on the trusses its line crosses
+  for (const plan_line& l : trusses) {
+    line_labels.push_back(has_xdata(l.name, "zt_ty") ? line_text(l, "zt_labeled") : std::string());
+    std::string type = line_text(l, "zt_ty");
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    over.push_back(type.find("JACK") != std::string::npos || type.find("HIP") != std::string::npos ||
+                   type.find("SADDLE") != std::string::npos);
+  }
+  const auto index_of = [&labels](const std::string& label) {
+    const auto at = std::find(labels.begin(), labels.end(), label);
+    return at == labels.end() ? labels.size() : static_cast<std::size_t>(at - labels.begin());
+  };
+  // below[b]: the trusses that stand on truss b, to be built before it.
+  std::vector<std::vector<std::size_t>> below(labels.size());
+  for (std::size_t m = 0; m < trusses.size(); ++m) {
+    const std::size_t a = index_of(line_labels[m]);
+    if (line_labels[m].empty() || a == labels.size()) continue;
+    const plan_line& l = trusses[m];
+    const double length = sds_distance(l.start, l.end);
+    for (std::size_t k = 0; k < trusses.size(); ++k) {
+      const std::size_t b = index_of(line_labels[k]);
+      if (k == m || line_labels[k].empty() || b == labels.size() || b == a) continue;
+      const plan_line& o = trusses[k];
+      double at = 0, back = 0;
+      if (!crossing_along(l, o.start, o.end, at) || !crossing_along(o, l.start, l.end, back)) continue;
+      // Inside the carrier, on no wall: crossed by a jack, a hip or a saddle, or met by a line's end.
+      const double run = sds_distance(o.start, o.end);
+      if (back <= kTolerance || back >= run - kTolerance) continue;
+      const bool at_end = at <= kTolerance || at >= length - kTolerance;
+      if (!at_end && !over[m]) continue;
+      const double u = std::clamp(at, 0.0, length) / length;
+      const sds_point p = {l.start[0] + u * (l.end[0] - l.start[0]), l.start[1] + u * (l.end[1] - l.start[1]), 0};
+      double along = 0;
+      if (std::any_of(support_lines.begin(), support_lines.end(),
+                      [&](const plan_line& s) { return distance_to_line(s, p, along) <= kTolerance; }))
+        continue;
+      if (std::find(below[b].begin(), below[b].end(), a) == below[b].end()) below[b].push_back(a);
+    }
+  }
+  // Each truss once all those standing on it are placed, in the list's order; what is left stands
+  // on each other in a cycle and follows in the list's order.
+  std::vector<std::size_t> order;
+  std::vector<bool> placed(labels.size(), false);
+  for (bool progress = true; progress;) {
+    progress = false;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (placed[i] || std::any_of(below[i].begin(), below[i].end(), [&](std::size_t j) { return !placed[j]; }))
+        continue;
+      placed[i] = progress = true;
+      order.push_back(i);
+    }
+  }
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    if (!placed[i]) order.push_back(i);
+  return order;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,24 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 // on its measure) keeps on each line what that line carries: the lever rule's shares of the
 // designed loads not standing on it taken off, of those standing on it alone put on, so that a
 // label shared by trusses with different loads on them counts each load once.
+// With `own_roof`, each further plan line of the label keeps the reactions for the roof over its
+// own chords too: `reactions_with` answers the truss's reactions with the widths of that line
+// (`roof_widths_of` asked with `supports`) in place of those it was designed with, so that a
+// label designed for its worst line (a common beside the saddles) keeps under the saddles only
+// the roof that line carries.
 struct standing_load {
   double at = 0;
   std::array<double, 5> loads{};  // G, Q, Wu, Wd, S
   std::string from;               // the label of the truss standing there
 };
+struct roof_widths;
+struct own_roof_of_lines {
+  std::vector<double> supports;
+  std::function<std::vector<truss_support_reaction>(const roof_widths&)> reactions_with;
+};
 int keep_reactions_on_plan_lines(const std::string& label, const std::vector<truss_support_reaction>& reactions,
-                                 bool tell_carriers = false, const std::vector<standing_load>* designed = nullptr);
+                                 bool tell_carriers = false, const std::vector<standing_load>* designed = nullptr,
+                                 const own_roof_of_lines* own_roof = nullptr);
 // The labels of the trusses the reactions kept on the label's plan lines stand on: for each
 // support over no wall's support line, the nearest other truss's line within 50 mm, or on none,
 // those its line crosses either side of it (the lever rule).
@@ -88,3 +100,10 @@ struct roof_widths {
 roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports);
 // The widths as a short text, for telling whether a truss was analysed with the widths it has now.
 std::string roof_widths_text(const roof_widths& widths);
+
+// The order to build the trusses of these labels in (indices into them) so that each is analysed
+// after the trusses standing on it: a jack, hip or saddle stands on the trusses its plan line
+// crosses inside theirs, and a line ending inside another's (a truss on a girder, a hip at the
+// ridge) on that one, where no wall's support line is. Trusses standing on each other in a cycle
+// come last, in the list's order.
+std::vector<std::size_t> standing_order(const std::vector<std::string>& labels);

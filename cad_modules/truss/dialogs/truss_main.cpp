@@ -326,10 +326,13 @@ int truss_main::build(int i) {
     if (drawable_) cutting.build_cutting_list(record);
     // The walls under the truss read its reactions from the plan: a build whose frame was not
     // solved leaves none there.
+    const own_roof_of_lines own_roof{builder.engineering.support_places, [this](const roof_widths& widths) {
+                                       return builder.engineering.support_reactions(record, &widths);
+                                     }};
     keep_reactions_on_plan_lines(
         truss_label(i),
         drawable_ && whole ? builder.engineering.support_reactions(record) : std::vector<truss_support_reaction>(),
-        false, &builder.engineering.standing_loads);
+        false, &builder.engineering.standing_loads, &own_roof);
   } catch (const record_error& e) {
     drawable_ = false;
     built_[i] = {};
@@ -373,10 +376,17 @@ void truss_main::settle_standing_loads() {
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.
   constexpr int kRounds = 10;
+  // Those never built, each after the trusses standing on it, so that it is built once.
+  std::vector<std::string> labels;
+  for (int i = 0; i < count; ++i) labels.push_back(truss_label(i));
+  const std::vector<std::size_t> order = standing_order(labels);
+  for (const std::size_t i : order)
+    if (built_.find(static_cast<int>(i)) == built_.end()) build(static_cast<int>(i));
   std::vector<int> stale;
   for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
     stale.clear();
-    for (int i = 0; i < count; ++i) {
+    for (const std::size_t k : order) {
+      const int i = static_cast<int>(k);
       const auto b = built_.find(i);
       if (b == built_.end() || (!b->second.supports.empty() && standing_now(i) != b->second.standing))
         stale.push_back(i);

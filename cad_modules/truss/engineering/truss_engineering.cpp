@@ -724,8 +724,15 @@ double standing_vertical_load(const load_case& lc, const std::array<double, 5>& 
 
 }  // namespace
 
-void truss_engineering::apply_loads(truss_globals& t) {
-  const std::string& record = pframe.load_record;
+namespace {
+
+// The load values of the truss's loading set and its cases, in their order (the point load cases
+// `point_cases` of them).
+struct case_setup {
+  load_values v;
+  std::vector<load_case> cases;
+};
+case_setup cases_of(const truss_globals& t, const std::string& record, int point_cases) {
   const std::vector<std::string> f = fields_of(record);
   if (f.size() < 16) throw record_error("load record of " + std::to_string(f.size()) + " fields, 16 needed");
   const double speed = wind_speed_of_class(t.wind_class), q = 0.0006 * speed * speed;
@@ -741,7 +748,7 @@ void truss_engineering::apply_loads(truss_globals& t) {
                       (0.9 + (cyclonic ? 0.7 : 0.2)) * q,
                       (0.4 + (cyclonic ? 0.65 : 0.3)) * q,
                       t.snow_load};
-  const combination_set& set = combinations_for(t.load_name);
+  const truss_engineering::combination_set& set = truss_engineering::combinations_for(t.load_name);
   std::vector<load_case> cases = {{t.snow_load > 0 ? "1.0G + 1.0S" : "1.0G", case_kind::dead},
                                   {"1.0Q", case_kind::live},
                                   {"0.6W", case_kind::wind_normal, 0, 0.6},
@@ -749,7 +756,16 @@ void truss_engineering::apply_loads(truss_globals& t) {
   if (t.snow_load > 0) cases.push_back({set.snow, case_kind::snow, set.g_snow, set.q_snow, set.s_snow});
   if (set.has_wind_down(t.load_name)) cases.push_back({set.wind_down, case_kind::wind_down, set.g_down, set.w_down});
   cases.push_back({set.wind_up, case_kind::wind_up, set.g_up, set.w_up});
-  for (int i = 0; i < point_load_case_count; ++i) cases.push_back({set.point, case_kind::point, set.g_point});
+  for (int i = 0; i < point_cases; ++i) cases.push_back({set.point, case_kind::point, set.g_point});
+  return {v, cases};
+}
+
+}  // namespace
+
+void truss_engineering::apply_loads(truss_globals& t) {
+  const case_setup setup = cases_of(t, pframe.load_record, point_load_case_count);
+  const std::vector<load_case>& cases = setup.cases;
+  const combination_set& set = combinations_for(t.load_name);
   pframe.dead_factors.clear();
   for (const load_case& c : cases) {
     t.case_names.push_back(c.name);
@@ -796,6 +812,16 @@ void truss_engineering::apply_loads(truss_globals& t) {
       row(t.node_cases, c * t.node_count + node).at(kForceY) +=
           standing_vertical_load(cases.at(static_cast<std::size_t>(c)), standing_loads[k].loads);
   }
+  spread_loads(t, widths, [&t](int k, int e, double wx, double wy) {
+    std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
+    r.at(kLoadX) = wx;
+    r.at(kLoadY) = wy;
+  });
+}
+
+void truss_engineering::spread_loads(const truss_globals& t, const roof_widths& w,
+                                     const std::function<void(int, int, double, double)>& each) const {
+  const case_setup setup = cases_of(t, pframe.load_record, point_load_case_count);
   // A girder whose carried trusses' reactions stand on it takes them, not a strip of their roof.
   const double b = girder_carries_ ? 0 : t.girder_carried_width / 2, c = t.spacing;
   // The truss's middle, which parts the roof over a flat chord into its two slopes.
@@ -810,21 +836,57 @@ void truss_engineering::apply_loads(truss_globals& t) {
       // widths, the part of it no truss crossing it reaches over is the chord's own, the sloping
       // roof above it (its area the plan's over the cosine of the pitch) loading it down as it
       // would a top chord at that pitch.
-      const bool widths_given = !widths.flat.empty() && widths.step > 0;
+      const bool widths_given = !w.flat.empty() && w.step > 0;
       if (group == 2 && horizontal_carries_ && !widths_given) continue;
-      std::vector<double>& r = row(t.element_cases, k * t.element_count + e);
-      const load_case& lc = cases.at(static_cast<std::size_t>(k));
-      double angle = row(t.element_cases, e).at(kAngle), width = chord_width(t, e, group, c);
+      const load_case& lc = setup.cases.at(static_cast<std::size_t>(k));
+      double angle = row(t.element_cases, e).at(kAngle), width = chord_width(t, w, e, group, c);
       if (group == 2 && widths_given) {
         const bool left = element_middle(t, e) < middle;
         const double pitch = (left ? t.left_pitch : t.right_pitch) * std::numbers::pi / 180;
         angle = left ? pitch : -pitch;
         width /= std::cos(pitch);
       }
-      chord_load(lc.kind, lc, v, group == 0, b, width, angle, r.at(kLoadX), r.at(kLoadY));
+      double wx = 0, wy = 0;
+      chord_load(lc.kind, lc, setup.v, group == 0, b, width, angle, wx, wy);
       // Along a flat chord only the sloping roof's vertical part: no push along its axis.
-      if (group == 2 && widths_given) r.at(kLoadX) = 0;
+      if (group == 2 && widths_given) wx = 0;
+      each(k, e, wx, wy);
     }
+}
+
+std::vector<std::vector<double>> truss_engineering::roof_change(const truss_globals& t, const roof_widths& w,
+                                                                const std::vector<int>& ends) const {
+  const bool same = w.from == widths.from && w.step == widths.step && w.roof == widths.roof && w.flat == widths.flat &&
+                    w.ceiling == widths.ceiling;
+  if (same || ends.size() != 2) return {};
+  const int n = t.node_count;
+  const double xa = row(t.node_cases, ends[0]).at(kX), ya = row(t.node_cases, ends[0]).at(kY);
+  const double xb = row(t.node_cases, ends[1]).at(kX);
+  if (!(std::fabs(xb - xa) > 1)) return {};
+  // Each element's spread load with the line's widths less that with the design's, as a force at
+  // its middle (N and N mm about support A, up and anticlockwise positive).
+  std::vector<double> fy(static_cast<std::size_t>(t.load_case_count), 0.0), moment = fy;
+  const auto add = [&](double sign) {
+    return [&, sign](int k, int e, double wx, double wy) {
+      const std::vector<double>& base = row(t.element_cases, e);
+      const std::vector<double>& a = row(t.node_cases, static_cast<int>(std::fabs(base.at(kStart))));
+      const std::vector<double>& b = row(t.node_cases, static_cast<int>(std::fabs(base.at(kEnd))));
+      const double length = base.at(kLength), x = (a.at(kX) + b.at(kX)) / 2, y = (a.at(kY) + b.at(kY)) / 2;
+      fy[static_cast<std::size_t>(k)] += sign * wy * length;
+      moment[static_cast<std::size_t>(k)] += sign * (wy * length * (x - xa) - wx * length * (y - ya));
+    };
+  };
+  spread_loads(t, w, add(1));
+  spread_loads(t, widths, add(-1));
+  std::vector<std::vector<double>> more(static_cast<std::size_t>(t.load_case_count),
+                                        std::vector<double>(static_cast<std::size_t>(n + 1), 0.0));
+  for (int k = 0; k < t.load_case_count; ++k) {
+    const double up_b = -moment[static_cast<std::size_t>(k)] / (xb - xa),
+                 up_a = -fy[static_cast<std::size_t>(k)] - up_b;
+    more[static_cast<std::size_t>(k)][static_cast<std::size_t>(ends[0])] = 0.001 * up_a;
+    more[static_cast<std::size_t>(k)][static_cast<std::size_t>(ends[1])] = 0.001 * up_b;
+  }
+  return more;
 }
 
 // The members weigh as they are made: each element's own weight is its section's steel over its
@@ -888,7 +950,8 @@ double truss_engineering::element_middle(const truss_globals& t, int element) co
   return (x_of(r.at(kStart)) + x_of(r.at(kEnd))) / 2;
 }
 
-double truss_engineering::chord_width(const truss_globals& t, int element, int group, double spacing) const {
+double truss_engineering::chord_width(const truss_globals& t, const roof_widths& widths, int element, int group,
+                                      double spacing) const {
   const std::vector<double>& w = group == 0 ? widths.ceiling : group == 2 ? widths.flat : widths.roof;
   if (w.empty() || !(widths.step > 0)) return spacing;
   const std::vector<double>& r = row(t.element_cases, element);
@@ -1038,7 +1101,8 @@ std::vector<std::vector<double>> truss_engineering::statics_carried(const truss_
   return carried;
 }
 
-std::vector<truss_support_reaction> truss_engineering::support_reactions(const truss_globals& t) const {
+std::vector<truss_support_reaction> truss_engineering::support_reactions(const truss_globals& t,
+                                                                         const roof_widths* roof) const {
   std::vector<truss_support_reaction> out;
   const int n = t.node_count;
   if (n < 1 || t.node_cases.size() < static_cast<std::size_t>(base_case_count * n + 1)) return out;
@@ -1050,6 +1114,15 @@ std::vector<truss_support_reaction> truss_engineering::support_reactions(const t
     statics = statics_carried(t, ends);
     if (statics.empty()) return out;
   }
+  // Another plan line's roof changes what its supports carry by statics alone.
+  std::vector<std::vector<double>> more;
+  if (roof) {
+    std::vector<int> on = ends;
+    if (statics.empty())
+      for (int i = 1; i <= n; ++i)
+        if (static_cast<int>(row(t.node_cases, i).at(kSupport)) != 111) on.push_back(i);
+    more = roof_change(t, *roof, on);
+  }
   const combination_set& set = combinations_for(t.load_name);
   const bool snow = t.snow_load > 0, down = set.has_wind_down(t.load_name);
   // The cases in apply_loads' order: dead (with the snow when there is any), live, normal wind,
@@ -1057,8 +1130,9 @@ std::vector<truss_support_reaction> truss_engineering::support_reactions(const t
   const int snow_case = snow ? 4 : -1, down_case = down ? 4 + (snow ? 1 : 0) : -1;
   // What the support carries in a case (kN, down positive): the members push it down.
   const auto carried = [&](int c, int node) {
-    return statics.empty() ? -0.001 * row(t.node_cases, c * n + node).at(kReactionY)
-                           : statics[static_cast<std::size_t>(c)][static_cast<std::size_t>(node)];
+    const double own = statics.empty() ? -0.001 * row(t.node_cases, c * n + node).at(kReactionY)
+                                       : statics[static_cast<std::size_t>(c)][static_cast<std::size_t>(node)];
+    return more.empty() ? own : own + more[static_cast<std::size_t>(c)][static_cast<std::size_t>(node)];
   };
   double left = row(t.node_cases, 1).at(kX);
   for (int i = 1; i <= n; ++i) left = std::min(left, row(t.node_cases, i).at(kX));

@@ -51,7 +51,10 @@ class truss_engineering {
   // when the truss was not analysed or its frame could not be solved. G is the dead case's (the
   // members' weight in it), Q the live case's, Wu the normal wind's over its factor, Wd and S
   // their cases' less the factored G (and Q) over their factors; a case the code has not is 0.
-  std::vector<truss_support_reaction> support_reactions(const truss_globals& t) const;
+  // With `roof`, the truss on two supports as if its chords carried the roof and ceiling of those
+  // widths in place of `widths`: the change in its spread loads taken to its supports by statics.
+  std::vector<truss_support_reaction> support_reactions(const truss_globals& t,
+                                                        const roof_widths* roof = nullptr) const;
 
   // The loads placed on the truss (its point_loads) that the last prepare_analysis found on none
   // of its chords, each as "<dead live wind snow> at x,y" in truss coordinates: they were not
@@ -89,7 +92,15 @@ class truss_engineering {
   void split_at_supports(truss_globals& t) const;
   void split_at_point_loads(truss_globals& t);
   void split_at_standing_loads(truss_globals& t);
-  double chord_width(const truss_globals& t, int element, int group, double spacing) const;
+  double chord_width(const truss_globals& t, const roof_widths& w, int element, int group, double spacing) const;
+  // Each chord element's spread load (N/mm, global x and y) in each case, `each(case, element, wx,
+  // wy)`, with the roof and ceiling of widths `w`.
+  void spread_loads(const truss_globals& t, const roof_widths& w,
+                    const std::function<void(int, int, double, double)>& each) const;
+  // What the supports carry more (kN, down positive, by case and node) with the roof of widths `w`
+  // than with `widths`, for a truss on the two supports `ends`; empty when the widths are the same.
+  std::vector<std::vector<double>> roof_change(const truss_globals& t, const roof_widths& w,
+                                               const std::vector<int>& ends) const;
   std::vector<std::vector<double>> statics_carried(const truss_globals& t, std::vector<int>& ends) const;
   double element_middle(const truss_globals& t, int element) const;
   void tidy_splits(truss_globals& t) const;

@@ -103,10 +103,13 @@ void truss_recheck::run(const std::function<void(const truss_globals&)>& analyse
   // it among them (a truss that needs no design its weight and roof by statics); a recheck that
   // solved no frame, or left a placed load out, leaves none.
   const bool whole = r.engineering.unplaced_point_loads.empty();
+  const own_roof_of_lines own_roof{r.engineering.support_places, [&r, &t](const roof_widths& widths) {
+                                     return r.engineering.support_reactions(t, &widths);
+                                   }};
   if (!t.status_text.empty())
     keep_reactions_on_plan_lines(kept_record_of(r.details.takeoff, "takeoff data", "the drawn truss").field(2, "label"),
                                  whole ? r.engineering.support_reactions(t) : std::vector<truss_support_reaction>{},
-                                 true, &r.engineering.standing_loads);
+                                 true, &r.engineering.standing_loads, &own_roof);
   if (!whole) {
     fail_command();
     sds_redraw(nullptr, 1);

@@ -93,13 +93,14 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHipHouse) {
 // the walls coded, taken off and built. The girder GI1 spans the wing's mouth and carries the main
 // roof's trusses there; the saddles over them carry the roof of the valleys, the trusses under
 // them none of it. Rebuilt from the drawing alone (data/house_statics.py, the roof's plan from the
-// outline): the kept reactions standing on the walls carry the roof's load (Q within 1 % in the
-// L plan; G as in the hip house, less the few per cent of the members' weight the analysis leaves),
-// every truss long enough to build keeps its reactions (the saddles, the jacks whose lines start
-// on the girder), no support stands where nothing carries it, and GI1's model takes every kept
-// reaction standing on it. In the T plan the commons under the
-// saddles share one label (one design) with the commons beside them, whose roof the label's design
-// carries: its walls carry at least the roof, none of it lost.
+// outline): the kept reactions standing on the walls carry the roof's load, G and Q each within
+// 1 %, every truss long enough to build keeps its reactions (the saddles, the jacks whose lines
+// start on the girder), no support stands where nothing carries it, and GI1's model takes every
+// kept reaction standing on it. In the T plan the commons under the saddles share one label (one
+// design, for the worst of its lines) with the commons beside them: each of its lines keeps the
+// reactions of the roof over its own chords and of what stands on it, so that the roof the saddles
+// carry reaches the walls once (by the label's design alone the T plan's walls took Q 51.76 kN
+// against 50.33).
 TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHouseWithAWing) {
   const struct {
     const char *plan, *wing, *walls;
@@ -140,14 +141,12 @@ TEST_F(FirstTrussJob, TheWallsCarryTheWholeRoofOfAHouseWithAWing) {
     ASSERT_EQ(lines["walls"].size(), 4u) << statics;
     ASSERT_EQ(lines["roof"].size(), 3u) << statics;
     const bool exact = std::string(house.plan) == "L";
-    for (const auto& [k, below] : {std::pair{1, 0.025}, {2, 0.0}}) {
+    for (const int k : {1, 2}) {
       const double walls = std::stod(lines["walls"][static_cast<std::size_t>(k)]);
       const double roof = std::stod(lines["roof"][static_cast<std::size_t>(k)]);
       EXPECT_GT(roof, 40) << statics;
-      EXPECT_GT(walls, roof * (1 - below - 0.01)) << (k == 1 ? "G" : "Q") << "\n" << statics;
-      if (exact) {
-        EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
-      }
+      EXPECT_GT(walls, roof * 0.99) << (k == 1 ? "G" : "Q") << "\n" << statics;
+      EXPECT_LT(walls, roof * 1.01) << (k == 1 ? "G" : "Q") << "\n" << statics;
     }
     // Only the stubs too short to build keep no reactions: the smallest saddle, nearest the
     // valleys' apex, and the corners' jacks. The others keep theirs: the saddles standing on the

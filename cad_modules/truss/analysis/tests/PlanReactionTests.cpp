@@ -211,3 +211,21 @@ TEST_F(PlanReactions, ARecordGivenTwiceIsNeitherCopy) {
     EXPECT_NE(std::string(e.what()).find("the \"zt_labeled\" record is given twice"), std::string::npos) << e.what();
   }
 }
+
+// The builder's order: a truss on a girder before the girder, a jack crossing a truncated truss's
+// flat top before that truss, and two jacks laid across each other (each standing on the other)
+// after the rest, in the list's order. A truss merely crossing another's line (the common under
+// the truncated truss) waits for nothing.
+TEST_F(PlanReactions, EachTrussIsBuiltAfterTheTrussesStandingOnIt) {
+  for (const double x : {0.0, 6000.0}) add_line(x, -1000, x, 13000, {{"support_line", "1"}});
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 6000, 6000, 6000, {{"zt_ty", "GIRDER"}, {"zt_girder", "1"}, {"zt_labeled", "GI1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_labeled", "T1"}});
+  add_line(3000, 6000, 3000, 12000, {{"zt_ty", "STD"}, {"zt_labeled", "C1"}});
+  add_line(1000, 12000, 1000, 9000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
+  add_line(500, 2000, 3000, 2000, {{"zt_ty", "JACK"}, {"zt_labeled", "JB"}});
+  add_line(1000, 1000, 1000, 4000, {{"zt_ty", "JACK"}, {"zt_labeled", "JA"}});
+  EXPECT_EQ(standing_order({"GI1", "T1", "C1", "J1", "JB", "JA"}), (std::vector<std::size_t>{2, 3, 0, 1, 4, 5}));
+  // A label the plan does not hold stands on nothing.
+  EXPECT_EQ(standing_order({"T1", "X9", "J1"}), (std::vector<std::size_t>{1, 2, 0}));
+}
