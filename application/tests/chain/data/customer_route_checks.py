@@ -530,8 +530,11 @@ def differences_of(stick, member, codes, rounding, fmt):
                     insets = crossing_lines(fmt, stick, code, profile) if kind == "crossing" else None
                     places = candidates(origin, insets, placed) if insets is not None and origin is not None else None
                     if places is not None:
-                        # At one of the places the format's own rule codes it, to the rounding.
-                        return any(abs((at if mine_at else p) - q) <= tight for q in places)
+                        # At one of the places the format's own rule codes it, to the rounding (but
+                        # for TOOL_SHIFT within that of the member's ends).
+                        f, base = at if mine_at else p, rounding + PLACE
+                        return any(abs(f - q) <= base + (TOOL_SHIFT if min(q, length - q) < TOOL_SHIFT + base else 0)
+                                   for q in places)
                     if abs(p - at) <= reach:
                         return True
                     # A hole beside a jamb at the format's own place, that near the database's.
