@@ -1148,6 +1148,16 @@ TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefus
       {"Vandrel", "P7510", "S7510", true, "vandrel", "Client Namew.x1j", nullptr, nullptr, nullptr, nullptr, nullptr,
        nullptr},
   };
+  // A file whose crossing stands off the line its format codes it on is refused by the check: a
+  // Brackmoore stud dimpled at its bottom plate's line 34 in from the plate's other face (7 in
+  // from its first), a .cnc bottom plate's first joint on the stud's centre line and not its
+  // reference line 17.5 in from its first long side.
+  const struct {
+    const char *System, *Member, *From, *To, *Told;
+  } moved[] = {
+      {"Brackmoore", "L1-S1", "0001 00034.0", "0001 00007.0", ": crossing at 7.0 in the file, not in the database"},
+      {"Kelmarsh", "L1-1 BPlate", "   0018 2", "   0021 2", ": crossing at 21.0 in the file, not in the database"},
+  };
   // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
   // roll-former's noggins are notched between.
   const struct {
@@ -1181,6 +1191,19 @@ TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefus
       const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
       EXPECT_EQ(compared.exit_code, 0) << compared.output;
       EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+      for (const auto& m : moved) {
+        if (!house.Demo || m.System != std::string(w.System)) continue;
+        std::string text = ReadText(run.Cnc / w.File);
+        const std::size_t member = text.find(m.Member), at = text.find(m.From, member);
+        ASSERT_NE(member, std::string::npos) << m.Member;
+        ASSERT_NE(at, std::string::npos) << m.From;
+        text.replace(at, std::string(m.From).size(), m.To);
+        const fs::path tampered = run.Cnc / ("moved-" + std::string(w.File));
+        std::ofstream(tampered, std::ios::binary) << text;
+        const auto caught = CustomerRoute(*project, w.Format, tampered, w.Without ? w.Without : "");
+        EXPECT_EQ(caught.exit_code, 1) << caught.output;
+        EXPECT_NE(caught.output.find(m.Told), std::string::npos) << caught.output;
+      }
     }
   }
 }

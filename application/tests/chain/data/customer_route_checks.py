@@ -25,19 +25,24 @@
 # Each format codes its operations by its own machine's tooling, so an operation is compared by
 # what it is for, its class:
 # - a crossing (the database's dimples, web and lip notches and swages; the file's dimple, notch,
-#   lip, swage and joint codes), where another member crosses: the two stand within CROSS_REACH
-#   (half a 45 section and the writer's rounding), since each machine places its tool at its own
-#   line within the crossing member's width; but a dimple of the formats that put it on the
-#   crossing member's centre line, where the roll-former does (DIMPLES: the Fallon and Rabeck
-#   files), stands at the database's dimple to the writer's rounding (their notches and lip cuts,
-#   which span the stud, within CROSS_REACH of it); and a crossing of a plate, noggin, head or
-#   sill of the formats that code it on the crossing stud's centre line (EXACT_CROSSINGS) stands
-#   at the database's to the rounding (the database's second web and lip notch of an end stud,
+#   lip, swage and joint codes), where another member crosses: each machine places its tool at a
+#   line of its own within the crossing member's width, so the file's crossing stands where the
+#   format's own rule puts it in the crossing member the database has there (crossing_lines), to
+#   the writer's rounding: a stud's at the plate's, noggin's, head's or sill's line 34 (Brackmoore),
+#   33 (Ostermay), 29 (Lonta), 22.5 or 23.5 (Fintrow's C and S profiles) in from its first long
+#   side, or on its centre line (the .cnc family's, Wendo's); a plate's of the .cnc family at the
+#   stud's reference line 17.5 (the Tavish file's 18) in from its first long side (its joint) or
+#   on its centre line (its stud position); the Fallon and Rabeck notches and lip cuts of a plate
+#   and swages of a stud the punches of their own span rules over the crossing member. Where the
+#   rule is not modelled (a brace) the two stand within CROSS_REACH (half a 45 section and the
+#   writer's rounding). A dimple of the formats that put it on the crossing member's centre line,
+#   where the roll-former does (DIMPLES: the Fallon and Rabeck files), stands at the database's
+#   dimple to the writer's rounding; and a crossing of a plate, noggin, head or sill of the
+#   formats that code it on the crossing stud's centre line (EXACT_CROSSINGS) stands at the
+#   database's to the rounding (the database's second web and lip notch of an end stud,
 #   End_Clearance off its dimple within a notch of the stick's end, is that crossing's), and a
 #   doorway's web notch, which the database holds as two punches PUNCH_SPREAD either side of its
-#   place, at that place. A stud's crossings keep CROSS_REACH: each of these formats dimples a
-#   stud at a line of its own within the plate's width (Brackmoore's 34 in from the plate's side),
-#   not on its centre line;
+#   place, at that place;
 # - a bolt hole at its place to the writer's rounding (and PLACE, the database's own rounding),
 #   a service hole as well but for the PUNCH_SPREAD either side its two punches stand in the
 #   database, each up to TOOL_SHIFT off within that of the stick's ends (the roll-former keeps a
@@ -125,7 +130,7 @@ def coded_line_members(path):
         words = line.split()
         if len(words) >= 5 and line.startswith("0001 "):
             m = re.search(r"(\S+)-[A-Za-z]*\d+\s*$", line)
-            member = (m.group(1) if m else "?", float(words[1]), [])
+            member = (m.group(1) if m else "?", float(words[1]), [], words[3])
             out.append(member)
         elif len(words) == 2 and member is not None:
             member[2].append((words[0], float(words[1])))
@@ -267,6 +272,17 @@ def database_frames(database, tool_names, bolts, doorways):
             leans = min(abs(d[0]), abs(d[1])) > 0.1 * math.hypot(*d)
             rows.append({"name": name, "length": hi - lo, "ops": ops, "across": axis == 0, "leans": leans,
                          "outline": points, "lo": lo})
+        # What crosses each stick: for every stick of the other way whose outline overlaps it, the
+        # stretch of the stick's centre line inside the other's outline, from the stick's low end,
+        # and the other's width square to its long sides.
+        for row in rows:
+            row["crossers"] = []
+            for other in rows:
+                if other["across"] == row["across"]:
+                    continue
+                stretch = stretch_inside(row, other)
+                if stretch is not None:
+                    row["crossers"].append(stretch + (width_of(other["outline"]), other["name"][:2]))
         # The studs that cross or touch each plate and noggin, as stretches along it from its low end.
         for row in rows:
             if not row["across"]:
@@ -284,6 +300,36 @@ def database_frames(database, tool_names, bolts, doorways):
     return out, order
 
 
+def width_of(outline):
+    # A stick's width square to its long sides: its outline's area over its longer side.
+    area = abs(sum(outline[k][0] * outline[(k + 1) % 4][1] - outline[(k + 1) % 4][0] * outline[k][1]
+                   for k in range(4))) / 2
+    side = max(math.dist(outline[k], outline[(k + 1) % 4]) for k in range(4))
+    return area / side if side > 0 else 0.0
+
+
+def stretch_inside(row, other):
+    # The stretch of row's centre line (level for a plate, plumb for a stud, halfway across its
+    # outline) inside other's outline, from row's low end; None when it does not pass through it.
+    axis = 0 if row["across"] else 1
+    across = [p[1 - axis] for p in row["outline"]]
+    at = (min(across) + max(across)) / 2
+    hits = []
+    pts = other["outline"]
+    for k in range(4):
+        a, b = pts[k], pts[(k + 1) % 4]
+        if (a[1 - axis] - at) * (b[1 - axis] - at) > 0 or a[1 - axis] == b[1 - axis]:
+            continue
+        t = (at - a[1 - axis]) / (b[1 - axis] - a[1 - axis])
+        hits.append(a[axis] + t * (b[axis] - a[axis]) - row["lo"])
+    if len(hits) < 2:
+        return None
+    lo, hi = min(hits), max(hits)
+    if hi < -TOUCH or lo > row["length"] + TOUCH:
+        return None
+    return lo, hi
+
+
 def fixings_of(crossings, length):
     # The Lonta top plate's and noggin's fixings: one at the middle of every stretch longer than
     # FIXING_GAP between the studs that cross it (their centre lines, the database's dimples) and
@@ -296,6 +342,87 @@ def fixings_of(crossings, length):
     return [(a + b) / 2 for a, b in zip(kept, kept[1:]) if b - a > FIXING_GAP]
 
 
+def fallon_span(a, b, length, half=24.0):
+    # The Fallon file's punches, a tool 2 x half wide, over a stretch a to b of a member: its
+    # edges 2 beyond the stretch but not beyond the member's start or end; where the first and
+    # last punch stand under 5 apart (or cross), one punch at the lower of the two, else steps of
+    # at most 2 x half.
+    s, e = (a - 2 if a > 2 else 0) + half, min(length, b + 2) - half
+    if e - s < 5:
+        return [min(s, e)]
+    n = math.ceil((e - s) / (2 * half))
+    return [min(max(s + i * (e - s) / n, s), e) for i in range(n + 1)]
+
+
+def rabeck_span(a, b, length, half=24.0):
+    # The Rabeck file's: held half from the member's ends; a stretch too short to step is one
+    # punch at its start.
+    low, high = max(a - 2 + half, half), min(b + 2 - half, length - half)
+    if high - low < 5:
+        return [low]
+    n = math.ceil((high - low) / (2 * half))
+    return [max(min(low + i * (high - low) / n, high), low) for i in range(n + 1)]
+
+
+def rabeck_swage(a, b, length, half=24.0):
+    # The Rabeck stud's swage: where the plate's centre line crosses it, held half from its ends.
+    return [min(max((a + b) / 2, half), length - half)]
+
+
+SPAN_RULES = {"fallon span": fallon_span, "rabeck span": rabeck_span, "rabeck swage": rabeck_swage}
+# The component file's writer: Fallon's (a folder of files) or Rabeck's (one file).
+COMPONENT = "fallon"
+
+# The sticks the panel sheet always traces on their lower face, their first long side: the bottom
+# plate on the frame's foot and the top plate under the frame's top line, both drawn from left to
+# right with the plate above the line. Others (noggins, heads, sills, studs) are traced on either
+# face as they are laid, which the database does not keep.
+LOWER_FIRST = {"Bp", "Tp"}
+
+# The reference line of a stud in the .cnc family's files: this far in from its first long side
+# (the Tavish file's 18, the others' 17.5).
+STUD_REFERENCE = 17.5
+
+
+def crossing_lines(fmt, stick, code, profile):
+    # The lines in the crossing member's width at which a format codes the crossing, its code on
+    # the stick: each an inset square to the crossing member's first long side (the side the
+    # drawing traced it on, which the database does not keep: either long side), or None for its
+    # centre line; None where the format's rule is not modelled (CROSS_REACH then holds).
+    if stick["across"]:
+        if fmt == "component":
+            # The notch (first long side) and lip cut (second) punches over the stud crossing it.
+            span = COMPONENT + " span"
+            return {"NOTCH": [span], "LIP_CUT": [span]}.get(code)
+        if fmt != "cnc":
+            return None
+        # A plate's joint (2) where its reference line crosses the stud's; where the stud's
+        # centre line crosses its edge (5), the stud positions.
+        return {"2": [STUD_REFERENCE], "5": [None]}.get(code)
+    rules = {
+        # The plate's line 34 in from its first long side.
+        "bmoore": {"0001": [34.0]},
+        # Its line 33 in.
+        "ostermay": {"0001": [33.0]},
+        # Its line 29 in.
+        "lonta": {"0003": [29.0]},
+        # The stud's reference line crossing the plate's, the plate's centre line where the system
+        # sets no inset (the starter data's 0).
+        "cnc": {"2": [None]},
+        # The plate's first long side moved the system's inset across it, its centre line where
+        # that is 0.
+        "wendo": {"D": [None], "N": [None]},
+    }
+    if fmt == "component":
+        # A stud's swages over the plate it crosses (Fallon's plate spans, Rabeck's swage on the
+        # plate's centre line).
+        return {"fallon": {"SWAGE": ["fallon span"]}, "rabeck": {"SWAGE": ["rabeck swage"]}}[COMPONENT].get(code)
+    if fmt == "fintrow":
+        # A C-profile stud is dimpled at the plate's line 22.5 in, an S-profile one at 23.5.
+        return [22.5] if profile.startswith("C") else [23.5]
+    return rules.get(fmt, {}).get(code)
+
+
 # Formats whose dimple code is compared with the database's dimples to the rounding: they put the
 # dimple on the crossing member's centre line, where the roll-former does.
 DIMPLES = {"component": "DIMPLE"}
@@ -304,8 +431,32 @@ DIMPLES = {"component": "DIMPLE"}
 def differences_of(stick, member, codes, rounding, fmt):
     # The fewest differences over the stick's start at 0 or End_Clearance in from the member's,
     # from either end: (count, texts).
-    _, length, file_ops = member
+    length, file_ops = member[1], member[2]
+    profile = member[3] if len(member) > 3 else ""
     fixed = fmt == "lonta" and stick["name"][:2] in ("Tp", "Ng")
+
+    def candidates(origin, insets, placed):
+        # Where the file codes the database's crossing at origin (the crossing member's centre
+        # line, from the stick's low end) by the rules insets, as places on the file's member
+        # (placed: from the stick's low end to the member's start): each inset line's place in the
+        # crossing member's stretch, read from either of its long sides; a span rule's punches
+        # over that stretch.
+        inside = [c for c in stick["crossers"] if c[0] - 1.0 <= origin <= c[1] + 1.0]
+        if not inside:
+            return None
+        a, b, width, name = min(inside, key=lambda c: abs((c[0] + c[1]) / 2 - origin))
+        if width <= 0:
+            return None
+        centre, stretch = (a + b) / 2, b - a
+        places = []
+        for d in insets:
+            if d in SPAN_RULES:
+                places += SPAN_RULES[d](*sorted((placed(a), placed(b))), length)
+                continue
+            off = 0.0 if d is None else stretch * (0.5 - d / width)
+            places += [placed(centre - off)] if name in LOWER_FIRST else [placed(centre - off), placed(centre + off)]
+        return places
+
     mine = []
     for code, at in file_ops:
         kind = codes.get(code, "code " + code)
@@ -315,26 +466,30 @@ def differences_of(stick, member, codes, rounding, fmt):
         if DIMPLES.get(fmt) == code:
             kind = "dimple"
         if kind is not None:
-            mine.append((kind, at))
+            mine.append((kind, at, code))
     best = None
     for reverse in (False, True):
         for start in (0.0, END_CLEARANCE):
-            theirs = [("dimple" if t == "Dimple1" and fmt in DIMPLES else k, (stick["length"] - p if reverse else p) + start,
-                       t) for k, p, t in stick["ops"]]
+            def placed(p):
+                return (stick["length"] - p if reverse else p) + start
+
+            # Each database operation with the place it stands at from the stick's low end.
+            theirs = [("dimple" if t == "Dimple1" and fmt in DIMPLES else k, placed(p), t, p)
+                      for k, p, t in stick["ops"]]
             if fixed:
-                studs = [p for k, p, t in theirs if t == "Dimple1"]
-                theirs += [("fixing", p, "Fixing") for p in fixings_of(studs, length)]
+                studs = [p for k, p, t, _ in theirs if t == "Dimple1"]
+                theirs += [("fixing", p, "Fixing", None) for p in fixings_of(studs, length)]
             # Fintrow cuts a raked stud's ends at an angle: a mitre at each end.
             if fmt == "fintrow" and stick["leans"]:
-                theirs += [("mitre", 0.0, "Mitre"), ("mitre", length, "Mitre")]
+                theirs += [("mitre", 0.0, "Mitre", None), ("mitre", length, "Mitre", None)]
             if stick["name"].startswith("Bp") and fmt in EXACT_CROSSINGS:
                 # A doorway's web notch: its two punches, one at their middle.
-                notches = sorted(p for k, p, t in theirs if t == "WebNotch")
+                notches = sorted(p for k, p, t, _ in theirs if t == "WebNotch")
                 pairs_of = [(a, b) for a, b in zip(notches, notches[1:]) if b - a <= 2 * PUNCH_SPREAD + 0.01]
                 paired = {p for pair in pairs_of for p in pair}
                 theirs = [o for o in theirs if not (o[2] == "WebNotch" and o[1] in paired)]
-                theirs += [("crossing", (a + b) / 2, "WebNotch") for a, b in pairs_of]
-            crossings = sorted(p for k, p in mine if k.startswith("crossing"))
+                theirs += [("crossing", (a + b) / 2, "WebNotch", None) for a, b in pairs_of]
+            crossings = sorted(p for k, p, _ in mine if k.startswith("crossing"))
             texts = []
             # The places the format's own rule sets the holes beside the jambs: beside every stud
             # crossing the member, either way (the checker cannot tell a jamb from a stud).
@@ -356,7 +511,9 @@ def differences_of(stick, member, codes, rounding, fmt):
                 own = [q for q in own if all(q + HOLE_REACH <= lo + start or q - HOLE_REACH >= hi + start
                                              for lo, hi in cuts)]
 
-            def near(kind, at, other, other_kinds, mine_at):
+            def near(kind, at, other, other_kinds, mine_at, tag=None):
+                # other: (kind, place, tag), a tag the file's code of a file's operation or the
+                # place from the low end of the database's; tag the same of at's.
                 tight = rounding + PLACE
                 exact = kind == "crossing" and stick["across"] and fmt in EXACT_CROSSINGS
                 reach = {"crossing": 0.0 if exact else CROSS_REACH, "service": PUNCH_SPREAD}.get(
@@ -365,7 +522,19 @@ def differences_of(stick, member, codes, rounding, fmt):
                     reach = max(reach, TOOL_SHIFT + tight)
                     tight = max(tight, TOOL_SHIFT + rounding + PLACE)
 
-                def pairs(p):
+                def pairs(p, other_tag, other_kind):
+                    if "joint" in (kind, other_kind):
+                        # A noggin's joint: its lines where the noggin's centre line crosses.
+                        return abs(p - at) <= tight
+                    code, origin = (tag, other_tag) if mine_at else (other_tag, tag)
+                    insets = crossing_lines(fmt, stick, code, profile) if kind == "crossing" else None
+                    places = candidates(origin, insets, placed) if insets is not None and origin is not None else None
+                    if places is not None:
+                        # At one of the places the format's own rule codes it, to the rounding (but
+                        # for TOOL_SHIFT within that of the member's ends).
+                        f, base = at if mine_at else p, rounding + PLACE
+                        return any(abs(f - q) <= base + (TOOL_SHIFT if min(q, length - q) < TOOL_SHIFT + base else 0)
+                                   for q in places)
                     if abs(p - at) <= reach:
                         return True
                     # A hole beside a jamb at the format's own place, that near the database's.
@@ -373,13 +542,13 @@ def differences_of(stick, member, codes, rounding, fmt):
                     return (kind == "service" and stick["across"] and abs(p - at) <= JAMB_REACH + tight
                             and any(abs(f - q) <= tight for q in own))
 
-                return any(k in other_kinds and pairs(p) for k, p in other)
+                return any(k in other_kinds and pairs(p, t, k) for k, p, t in other)
 
             def fill(at):
                 return any(a < at < b and b - a < 2 * NOTCH for a, b in zip(crossings, crossings[1:]))
 
-            dimples = [p for k, p, t in theirs if t == "Dimple1"]
-            for kind, at, tool in theirs:
+            dimples = [p for k, p, t, _ in theirs if t == "Dimple1"]
+            for kind, at, tool, origin in theirs:
                 if tool in FILLED and fill(at):
                     continue
                 # Within a notch of the stick's end the database notches the end stud a second time,
@@ -389,13 +558,15 @@ def differences_of(stick, member, codes, rounding, fmt):
                         and any(abs(abs(p - at) - END_CLEARANCE) < 0.01 for p in dimples)):
                     continue
                 kinds = {"service"} if kind == "joint" else {kind}
-                if not near(kind, at, mine, kinds, False):
+                if not near(kind, at, mine, kinds, False, origin):
                     texts.append(f"{kind} at {at:.1f} in the database, not in the file")
-            for kind, at in mine:
-                # A noggin's joint is the code of a service hole; these formats' notches and lip cuts
-                # span the stud their plate is dimpled at.
-                kinds = {kind, "joint"} if kind == "service" else {kind, "dimple"} if kind == "crossing" else {kind}
-                if not near(kind, at, [(k, p) for k, p, _ in theirs], kinds, True):
+            for kind, at, code in mine:
+                # A noggin's joint is the codes of a service hole and a crossing (the -W.job file's 3
+                # and 2 lines); these formats' notches and lip cuts span the stud their plate is
+                # dimpled at.
+                kinds = ({kind, "joint"} if kind == "service" else {kind, "dimple", "joint"} if kind == "crossing"
+                         else {kind})
+                if not near(kind, at, [(k, p, o) for k, p, _, o in theirs], kinds, True, code):
                     texts.append(f"{kind} at {at:.1f} in the file, not in the database")
             if best is None or len(texts) < len(best):
                 best = texts
@@ -403,7 +574,12 @@ def differences_of(stick, member, codes, rounding, fmt):
 
 
 def main():
+    global STUD_REFERENCE, COMPONENT
     fmt, path, database, tools = sys.argv[1:5]
+    if fmt == "cnc" and path.endswith(".out"):
+        STUD_REFERENCE = 18.0
+    if fmt == "component" and not os.path.isdir(path):
+        COMPONENT = "rabeck"
     bolts = "--no-bolts" not in sys.argv[5:]
     doorways = "--no-doorway-notches" not in sys.argv[5:]
     tool_names = {int(v): k for k, v in (t.split("=") for t in tools.split(";") if t)}
