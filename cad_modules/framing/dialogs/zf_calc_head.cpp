@@ -16,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -159,8 +160,9 @@ void zf_calc_head::load_record() {
 
 void zf_calc_head::show_record() {
   for (std::size_t i = 0; i < 9; ++i)
-    text_of(kRecordOrder[i]) = format_length_text(get_record_field(record, static_cast<int>(i)), lunits, luprec);
-  roof_pitch = get_record_field(record, 9);
+    text_of(kRecordOrder[i]) = format_length_text(
+        dialog_fields::field_text(record, static_cast<int>(i), "the head settings record"), lunits, luprec);
+  roof_pitch = dialog_fields::field_text(record, 9, "the head settings record");
 }
 
 // B = (D + I) tan C + F - G / cos C - E - H: the head sits H below the underside of the eave

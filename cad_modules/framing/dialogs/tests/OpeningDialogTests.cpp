@@ -8,6 +8,7 @@
 
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/views/view_helpers.h"
 #include "framing/dialogs/zf_calc_head.h"
 #include "framing/dialogs/zf_view_open.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
@@ -144,7 +145,9 @@ TEST_F(OpeningDialogs, NoLibraryNoKindAndNoWindowSettings) {
     EXPECT_EQ(code, "") << library << " " << kind;
   }
   std::remove((library_ + "../Outside.da2").c_str());
-  set_layer_zero_text("window settings", "");
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  clear_xdata(layer, "window settings");
   std::string shown;
   browse("AW", "0906", [&](TFormDriver& u) {
     shown = properties(u);
