@@ -16,11 +16,10 @@ namespace {
 
 const record_editor kPosts{"POST", 5, {"[POST DATA]"}, false, false};
 
-double field_number(const std::string& record, int field) {
-  sds_real value = 0;
-  if (sds_distof(dialog_fields::field_text(record, field, "the post library line").c_str(), 2, &value) != RTNORM)
-    return 0;
-  return value;
+// A size or weight of a POST line, a number by the one rule: one that is none is refused naming the
+// line and the field, never shown as 0.
+double field_number(const std::string& record, int field, const char* name) {
+  return kept_record_of(record, "POST", "the post library").number(field, name);
 }
 
 std::string shape_text(const std::string& code) {
@@ -126,11 +125,11 @@ void zf_add_post::on_list_select() {
   std::string record;
   for (const std::string& r : records_)
     if (dialog_fields::field_text(r, 5, "the post library line") == name) record = r;
-  width = format_real(field_number(record, 1) * factor_, lunits_, luprec_);
-  depth = format_real(field_number(record, 3) * factor_, lunits_, luprec_);
+  width = format_real(field_number(record, 1, "width") * factor_, lunits_, luprec_);
+  depth = format_real(field_number(record, 3, "depth") * factor_, lunits_, luprec_);
   shape = shape_text(dialog_fields::field_text(record, 4, "the post library line"));
   part_number = dialog_fields::field_text(record, 6, "the post library line");
-  weight = format_real(field_number(record, 7) * weight_factor(), 2, 3);
+  weight = format_real(field_number(record, 7, "weight") * weight_factor(), 2, 3);
 }
 
 bool zf_add_post::check_entries() const {
