@@ -353,7 +353,9 @@ std::optional<std::string> zf_list_ceiling::stored_noggin_locations() const {
   std::string stored;
   for (const std::string& at : text_words(control_text(kNogginLocations))) {
     double value = 0;
-    if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
+    // In a decimal drawing a location is a millimetre number by the one rule, stored as typed.
+    if (lunits_ != 2 ? sds_distof(at.c_str(), lunits_, &value) != RTNORM
+                     : read_number_text(at, value) != number_reading::number) {
       sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
       return std::nullopt;
     }
