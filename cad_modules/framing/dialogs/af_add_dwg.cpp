@@ -3,6 +3,7 @@
 
 #include "common/data_records.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;
@@ -75,7 +76,7 @@ af_add_dwg::af_add_dwg() : library_editor("af_add_dwg") {
 
 bool af_add_dwg::OnInitDialog() {
   read_units();
-  system_ = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+  system_ = dialog_fields::field_text(zf_qset0::read_panel_drawing_options(), 0, "the panel drawing options");
   load_library();
   return library_editor::OnInitDialog();
 }
@@ -95,7 +96,7 @@ void af_add_dwg::load_library() {
   names_.clear();
   ensure("[DETAIL DWG]");
   for (const std::string& line : wall_system_editor_lines(system_))
-    if (is_detail_line(line)) names_.push_back(get_record_field(line, 1));
+    if (is_detail_line(line)) names_.push_back(dialog_fields::field_text(line, 1, "the detail library line"));
   fill_sorted(kList, names_);
 }
 
@@ -103,8 +104,8 @@ void af_add_dwg::on_list_double_click() {
   name = selected_;
   construction = fabrication = false;
   for (const std::string& line : wall_system_editor_lines(system_)) {
-    if (!is_detail_line(line) || get_record_field(line, 1) != name) continue;
-    description = get_record_field(line, 2);
+    if (!is_detail_line(line) || dialog_fields::field_text(line, 1, "the detail library line") != name) continue;
+    description = dialog_fields::field_text(line, 2, "the detail library line");
     if (starts_with(line, "CON_DWG ")) construction = true;
     if (starts_with(line, "FAB_DWG ")) fabrication = true;
   }

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/settings/system_choices.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -27,7 +28,8 @@ int row_top(int row) { return kTop + row * kRowHeight; }
 std::string model_name(const std::string& system, const std::string& code) {
   if (code.empty() || code[0] != 'M') return "Default";
   for (const std::string& line : model_lines(wall_system_records(system)))
-    if (get_record_field(line, 0) == "MODEL-" + code) return get_record_field(line, 1);
+    if (dialog_fields::field_text(line, 0, "the wall system line") == "MODEL-" + code)
+      return dialog_fields::field_text(line, 1, "the wall system line");
   return "Default";
 }
 

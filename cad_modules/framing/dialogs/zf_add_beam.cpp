@@ -9,6 +9,7 @@
 #include "common/text/unit_texts.h"
 #include "common/views/view_helpers.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/settings/zf_qset0.h"
 
 using gui::TControlKind;
@@ -103,7 +104,7 @@ void zf_add_beam::declare_handlers() {
 bool zf_add_beam::OnInitDialog() {
   read_units();
   // The second copy of the system name in the panel drawing options.
-  system_ = get_record_field(zf_qset0::read_panel_drawing_options(), 1);
+  system_ = dialog_fields::field_text(zf_qset0::read_panel_drawing_options(), 1, "the panel drawing options");
   load_beams();
   fill_lists();
   return library_editor::OnInitDialog();
@@ -124,7 +125,7 @@ void zf_add_beam::load_beams() {
   records_.clear();
   for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, "BEAM ")) continue;
-    names_.push_back(get_record_field(line, 1));
+    names_.push_back(dialog_fields::field_text(line, 1, "the beam library line"));
     records_.push_back(line);
   }
 }
@@ -172,16 +173,17 @@ void zf_add_beam::on_list_double_click() {
   UpdateData(true);
   name = selected_;
   control(kDelete).SetEnabled(true);
-  const auto record = std::find_if(records_.begin(), records_.end(),
-                                   [&](const std::string& r) { return get_record_field(r, 1) == name; });
+  const auto record = std::find_if(records_.begin(), records_.end(), [&](const std::string& r) {
+    return dialog_fields::field_text(r, 1, "the beam library line") == name;
+  });
   if (record != records_.end()) {
-    part_number = get_record_field(*record, 2);
-    height = length(get_record_field(*record, 3));
-    width = length(get_record_field(*record, 4));
-    clearance = length(get_record_field(*record, 5));
-    type = get_record_field(*record, 6);
-    note = get_record_field(*record, 7);
-    colour = get_record_field(*record, 12);
+    part_number = dialog_fields::field_text(*record, 2, "the beam library line");
+    height = length(dialog_fields::field_text(*record, 3, "the beam library line"));
+    width = length(dialog_fields::field_text(*record, 4, "the beam library line"));
+    clearance = length(dialog_fields::field_text(*record, 5, "the beam library line"));
+    type = dialog_fields::field_text(*record, 6, "the beam library line");
+    note = dialog_fields::field_text(*record, 7, "the beam library line");
+    colour = dialog_fields::field_text(*record, 12, "the beam library line");
     show_colour();
     fill_choices(kType, kTypes, type);
   }

@@ -9,6 +9,7 @@
 #include "common/registry_key.h"
 #include "common/views/view_helpers.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 
 using gui::TControlKind;
 
@@ -141,7 +142,8 @@ std::string zf_add_member::find_system() {
     system = read_kept_record(first, "vd_sy", describe_entity(first, "the wall member"), record_need::optional).text;
   if (!system.empty()) return system;
   std::string frame;
-  if (read_setting("Zeltwall", "zf_frame", frame)) system = get_record_field(frame, 0);
+  if (read_setting("Zeltwall", "zf_frame", frame) && !frame.empty())
+    system = dialog_fields::field_text(frame, 0, "the \"zf_frame\" setting");
   return system.empty() ? "Generic" : system;
 }
 
@@ -152,7 +154,7 @@ void zf_add_member::load_materials() {
   std::vector<std::string> names;
   for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, kMaterials.keyword)) continue;
-    names.push_back(get_record_field(line, 5));
+    names.push_back(dialog_fields::field_text(line, 5, "the member library line"));
     records_.push_back(line);
   }
   fill_sorted(kList, names);
@@ -161,14 +163,14 @@ void zf_add_member::load_materials() {
 // A member shows its last record of the name.
 void zf_add_member::on_list_double_click() {
   for (const std::string& record : records_) {
-    if (get_record_field(record, 5) != selected_) continue;
-    name = get_record_field(record, 5);
-    height = get_record_field(record, 1);
-    width = get_record_field(record, 2);
-    cnc_code = get_record_field(record, 3);
-    colour = colour_number(get_record_field(record, 4));
-    profile = profile_text(get_record_field(record, 6));
-    weight = get_record_field(record, 7);
+    if (dialog_fields::field_text(record, 5, "the member library line") != selected_) continue;
+    name = dialog_fields::field_text(record, 5, "the member library line");
+    height = dialog_fields::field_text(record, 1, "the member library line");
+    width = dialog_fields::field_text(record, 2, "the member library line");
+    cnc_code = dialog_fields::field_text(record, 3, "the member library line");
+    colour = colour_number(dialog_fields::field_text(record, 4, "the member library line"));
+    profile = profile_text(dialog_fields::field_text(record, 6, "the member library line"));
+    weight = dialog_fields::field_text(record, 7, "the member library line");
   }
 }
 

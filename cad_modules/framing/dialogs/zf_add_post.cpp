@@ -6,6 +6,7 @@
 #include "common/module_frame.h"
 #include "common/text/text_functions.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset0.h"
 
@@ -15,10 +16,10 @@ namespace {
 
 const record_editor kPosts{"POST", 5, {"[POST DATA]"}, false, false};
 
-double field_number(const std::string& record, int field) {
-  sds_real value = 0;
-  if (sds_distof(get_record_field(record, field).c_str(), 2, &value) != RTNORM) return 0;
-  return value;
+// A size or weight of a POST line, a number by the one rule: one that is none is refused naming the
+// line and the field, never shown as 0.
+double field_number(const std::string& record, int field, const char* name) {
+  return kept_record_of(record, "POST", "the post library").number(field, name);
 }
 
 std::string shape_text(const std::string& code) {
@@ -92,7 +93,7 @@ zf_add_post::zf_add_post() : library_editor("zf_add_post") {
 
 bool zf_add_post::OnInitDialog() {
   read_units();
-  system_ = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+  system_ = dialog_fields::field_text(zf_qset0::read_panel_drawing_options(), 0, "the panel drawing options");
   load_posts();
   library_editor::OnInitDialog();
   fill_list();
@@ -112,7 +113,7 @@ void zf_add_post::load_posts() {
   if (!ensure("[POST DATA]", kDefaultPostRecords)) return;
   for (const std::string& line : wall_system_editor_lines(system_)) {
     if (!starts_with(line, "POST")) continue;
-    names_.push_back(get_record_field(line, 5));
+    names_.push_back(dialog_fields::field_text(line, 5, "the post library line"));
     records_.push_back(line);
   }
 }
@@ -123,12 +124,12 @@ void zf_add_post::on_list_select() {
   name = selected_;
   std::string record;
   for (const std::string& r : records_)
-    if (get_record_field(r, 5) == name) record = r;
-  width = format_real(field_number(record, 1) * factor_, lunits_, luprec_);
-  depth = format_real(field_number(record, 3) * factor_, lunits_, luprec_);
-  shape = shape_text(get_record_field(record, 4));
-  part_number = get_record_field(record, 6);
-  weight = format_real(field_number(record, 7) * weight_factor(), 2, 3);
+    if (dialog_fields::field_text(r, 5, "the post library line") == name) record = r;
+  width = format_real(field_number(record, 1, "width") * factor_, lunits_, luprec_);
+  depth = format_real(field_number(record, 3, "depth") * factor_, lunits_, luprec_);
+  shape = shape_text(dialog_fields::field_text(record, 4, "the post library line"));
+  part_number = dialog_fields::field_text(record, 6, "the post library line");
+  weight = format_real(field_number(record, 7, "weight") * weight_factor(), 2, 3);
 }
 
 bool zf_add_post::check_entries() const {

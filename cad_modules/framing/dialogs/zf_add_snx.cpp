@@ -1,6 +1,7 @@
 // The special noggin library's dialog, its record and its Add at the command line.
 #include "zf_add_snx.h"
 #include "common/text/text_helpers.h"
+#include "framing/dialogs/dialog_fields.h"
 
 #include <algorithm>
 #include <sstream>
@@ -85,7 +86,7 @@ void zf_add_snx::declare_handlers() {
 
 bool zf_add_snx::OnInitDialog() {
   read_units();
-  system_ = get_record_field(zf_qset0::read_panel_drawing_options(), 0);
+  system_ = dialog_fields::field_text(zf_qset0::read_panel_drawing_options(), 0, "the panel drawing options");
   load_library();
   fill_lists();
   return library_editor::OnInitDialog();
@@ -109,7 +110,8 @@ void zf_add_snx::load_library() {
 void zf_add_snx::fill_lists() {
   std::vector<std::string> names;
   for (const std::string& line : lines_)
-    if (starts_with(line, kNoggins.keyword)) names.push_back(get_record_field(line, 1));
+    if (starts_with(line, kNoggins.keyword))
+      names.push_back(dialog_fields::field_text(line, 1, "the special noggin library line"));
   fill_sorted(kList, names);
   std::vector<std::string> systems = list_systems();
   std::sort(systems.begin(), systems.end());
@@ -121,11 +123,14 @@ void zf_add_snx::on_list_select() {
   heights = {};
   description = selected_;
   for (const std::string& line : lines_) {
-    if (!starts_with(line, kNoggins.keyword) || get_record_field(line, 1) != description) continue;
-    name = get_record_field(line, 2);
-    minimum_length = format_length_text(get_record_field(line, 4), lunits_, luprec_);
-    show_heights(get_record_field(line, 5));
-    const std::string code = get_record_field(line, 3);
+    if (!starts_with(line, kNoggins.keyword) ||
+        dialog_fields::field_text(line, 1, "the special noggin library line") != description)
+      continue;
+    name = dialog_fields::field_text(line, 2, "the special noggin library line");
+    minimum_length =
+        format_length_text(dialog_fields::field_text(line, 4, "the special noggin library line"), lunits_, luprec_);
+    show_heights(dialog_fields::field_text(line, 5, "the special noggin library line"));
+    const std::string code = dialog_fields::field_text(line, 3, "the special noggin library line");
     strong = code == "S" || code == "A";
     weak = code == "W" || code == "A";
   }
@@ -178,8 +183,9 @@ void zf_add_snx::on_delete() {
   // The drawings deleted are those the removed records name, whatever the Drawing Name box shows.
   std::vector<std::string> drawings;
   for (const std::string& line : wall_system_editor_lines(system_))
-    if (starts_with(line, kNoggins.keyword) && get_record_field(line, 1) == description)
-      drawings.push_back(get_record_field(line, 2));
+    if (starts_with(line, kNoggins.keyword) &&
+        dialog_fields::field_text(line, 1, "the special noggin library line") == description)
+      drawings.push_back(dialog_fields::field_text(line, 2, "the special noggin library line"));
   if (!remove(kNoggins, description)) return;
   sds_prompt("\nSelected Detail Drawing Deleted...");
   for (const std::string& drawing : drawings) delete_detail_drawing(kDetailFolder, drawing);

@@ -16,6 +16,7 @@
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -146,9 +147,9 @@ std::string& zf_calc_head::text_of(int id) {
   return *texts[index_of(id)];
 }
 
-double zf_calc_head::distance(int id) {
+std::optional<double> zf_calc_head::distance(int id) {
   double value = 0;
-  if (sds_distof(text_of(id).c_str(), lunits, &value) != RTNORM) value = 0;
+  if (sds_distof(text_of(id).c_str(), lunits, &value) != RTNORM || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -159,8 +160,9 @@ void zf_calc_head::load_record() {
 
 void zf_calc_head::show_record() {
   for (std::size_t i = 0; i < 9; ++i)
-    text_of(kRecordOrder[i]) = format_length_text(get_record_field(record, static_cast<int>(i)), lunits, luprec);
-  roof_pitch = get_record_field(record, 9);
+    text_of(kRecordOrder[i]) = format_length_text(
+        dialog_fields::field_text(record, static_cast<int>(i), "the head settings record"), lunits, luprec);
+  roof_pitch = dialog_fields::field_text(record, 9, "the head settings record");
 }
 
 // B = (D + I) tan C + F - G / cos C - E - H: the head sits H below the underside of the eave
@@ -179,9 +181,18 @@ void zf_calc_head::calculate() {
     return;
   }
   const double pitch = degrees_to_radians(degrees);
-  const double d = distance(kEaveWidth), i = distance(kFasciaGap), f = distance(kFasciaHeight),
-               g = distance(kBattenHeight), e = distance(kToeHeight), h = distance(kRevealHeight),
-               a = distance(kFrameHeight);
+  // So does a length that is none ("6OO"), never worked out as 0.
+  const std::optional<double> lengths[] = {distance(kEaveWidth),    distance(kFasciaGap), distance(kFasciaHeight),
+                                           distance(kBattenHeight), distance(kToeHeight), distance(kRevealHeight),
+                                           distance(kFrameHeight)};
+  if (std::any_of(std::begin(lengths), std::end(lengths), [](const auto& v) { return !v; })) {
+    head_depth.clear();
+    head_height.clear();
+    show_values();
+    return;
+  }
+  const double d = *lengths[0], i = *lengths[1], f = *lengths[2], g = *lengths[3], e = *lengths[4], h = *lengths[5],
+               a = *lengths[6];
   const double b = (d + i) * std::tan(pitch) + f - g / std::cos(pitch) - e - h;
   head_depth = format_real(b, lunits, luprec);
   head_height = format_real(a - b, lunits, luprec);
@@ -194,7 +205,9 @@ void zf_calc_head::calculate() {
 // Millimetres whatever the drawing's units, each value followed by one blank; the pitch as typed.
 void zf_calc_head::save_record() {
   std::string text;
-  for (std::size_t i = 0; i < 9; ++i) text += format_real(distance(kRecordOrder[i]) / length_factor, 2, 0) + " ";
+  // Every length was read just before, and the head's two the calculation wrote.
+  for (std::size_t i = 0; i < 9; ++i)
+    text += format_real(distance(kRecordOrder[i]).value_or(0) / length_factor, 2, 0) + " ";
   record = text + roof_pitch + " ";
   write_setting(kSection, kRecordName, record);
 }

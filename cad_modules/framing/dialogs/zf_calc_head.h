@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/dialogs/read_only_edit.h"
@@ -48,7 +49,8 @@ class zf_calc_head : public zf_dialog {
  private:
   static std::size_t index_of(int id);
   std::string& text_of(int id);
-  double distance(int id);  // the field read by the host in the drawing's units; 0 when unreadable
+  // The field read by the host in the drawing's units; none when it is no length.
+  std::optional<double> distance(int id);
   void load_record();
   void show_record();
   void calculate();

@@ -4,6 +4,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/text/unit_texts.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/settings/beam_coding.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/system_choices.h"
@@ -23,7 +24,7 @@ std::string note_or_none(const std::string& note) { return note.size() < 2 ? "No
 std::string model_record(const std::string& system, const std::string& name) {
   std::string found;
   for (const std::string& line : model_lines(wall_system_records(system)))
-    if (get_record_field(line, 1) == name) found = line;
+    if (dialog_fields::field_text(line, 1, "the beam's record") == name) found = line;
   return found;
 }
 
@@ -129,18 +130,19 @@ std::string zf_code_beam::length(const std::string& millimetres) const {
 }
 
 void zf_code_beam::fill_from_loaded() {
-  system = get_record_field(loaded, pr::beam::kSystem);
+  system = dialog_fields::field_text(loaded, pr::beam::kSystem, "the beam's record");
   if (system == "None" || system.size() < 3)
-    system = get_record_field(zf_qset0::read_panel_drawing_options(), pr::trace::kSystemCopy);
-  beam_type = get_record_field(loaded, pr::beam::kName);
-  profile = get_record_field(loaded, pr::beam::kProfile);
-  colour = get_record_field(loaded, pr::beam::kColour);
-  library_value = get_record_field(loaded, pr::beam::kLibraryValue);
-  height = length(get_record_field(loaded, pr::beam::kHeight));
-  width = length(get_record_field(loaded, pr::beam::kWidth));
-  top_level = length(get_record_field(loaded, pr::beam::kTopLevel));
-  note = note_or_none(get_record_field(loaded, pr::beam::kNote));
-  model = model_name(system, get_record_field(loaded, pr::beam::kModel));
+    system = dialog_fields::field_text(zf_qset0::read_panel_drawing_options(), pr::trace::kSystemCopy,
+                                       "the panel drawing options");
+  beam_type = dialog_fields::field_text(loaded, pr::beam::kName, "the beam's record");
+  profile = dialog_fields::field_text(loaded, pr::beam::kProfile, "the beam's record");
+  colour = dialog_fields::field_text(loaded, pr::beam::kColour, "the beam's record");
+  library_value = dialog_fields::field_text(loaded, pr::beam::kLibraryValue, "the beam's record");
+  height = length(dialog_fields::field_text(loaded, pr::beam::kHeight, "the beam's record"));
+  width = length(dialog_fields::field_text(loaded, pr::beam::kWidth, "the beam's record"));
+  top_level = length(dialog_fields::field_text(loaded, pr::beam::kTopLevel, "the beam's record"));
+  note = note_or_none(dialog_fields::field_text(loaded, pr::beam::kNote, "the beam's record"));
+  model = model_name(system, dialog_fields::field_text(loaded, pr::beam::kModel, "the beam's record"));
 }
 
 void zf_code_beam::read_beam_list() {
@@ -151,7 +153,7 @@ void zf_code_beam::read_beam_list() {
 
 void zf_code_beam::fill_lists() {
   std::vector<std::string> names;
-  for (const std::string& beam : beams_) names.push_back(get_record_field(beam, 0));
+  for (const std::string& beam : beams_) names.push_back(dialog_fields::field_text(beam, 0, "the beam's record"));
   fill_list(kSystem, list_systems(), system);
   fill_list(kBeamType, names, beam_type);
   fill_list(kModel, model_names(model_lines(wall_system_records(system))), model);
@@ -166,18 +168,24 @@ void zf_code_beam::apply_profile_rule() {
 void zf_code_beam::choose_beam(const std::string& name) {
   current.clear();
   for (const std::string& beam : beams_)
-    if (get_record_field(beam, 0) == name) {
+    if (dialog_fields::field_text(beam, 0, "the beam's record") == name) {
       current = beam;
       break;
     }
   if (current.empty() && !beams_.empty()) current = beams_.back();
-  beam_type = get_record_field(current, 0);
-  profile = get_record_field(current, 5);
-  height = length(get_record_field(current, 2));
-  width = length(get_record_field(current, 3));
-  colour = get_record_field(current, 11);
-  library_value = get_record_field(current, 12);
-  note = note_or_none(get_record_field(current, 6));
+  // Without a library beam nothing is shown.
+  const auto f = [this](int n) {
+    return current.empty() ? std::string() : dialog_fields::field_text(current, n, "the beam library line");
+  };
+  beam_type = f(0);
+  profile = f(5);
+  height = length(f(2));
+  width = length(f(3));
+  colour = f(11);
+  // A library line written before beams carried a library value ends before it.
+  library_value =
+      current.empty() ? std::string() : kept_record_of(current, "beam library", "the beam library").trailing_field(12);
+  note = note_or_none(f(6));
   edit_state(kHeight).show_white_blue();
   edit_state(kWidth).show_white_blue();
   edit_state(kProfile).show_grey_blue();
@@ -191,19 +199,20 @@ void zf_code_beam::choose_model() { take_model_width(); }
 void zf_code_beam::take_model_width() {
   const std::string line = profile == "Webbed" ? model_record(system, model) : std::string();
   if (!line.empty() && ends_with_eol(line)) {
-    width = length(get_record_field(line, 6));
+    width = length(dialog_fields::field_text(line, 6, "the beam's record"));
     edit_state(kWidth).show_white_red();
     return;
   }
-  height = length(get_record_field(current, 2));
-  width = length(get_record_field(current, 3));
+  height = length(dialog_fields::field_text(current, 2, "the beam's record"));
+  width = length(dialog_fields::field_text(current, 3, "the beam's record"));
 }
 
 std::string zf_code_beam::model_code() const {
   if (model.size() <= 5) return model;
   std::string code = model;
   for (const std::string& line : model_lines(wall_system_records(system)))
-    if (get_record_field(line, 1) == model) code = get_record_field(line, 0).substr(6);
+    if (dialog_fields::field_text(line, 1, "the beam's record") == model)
+      code = dialog_fields::field_text(line, 0, "the beam's record").substr(6);
   return code.empty() || code[0] != 'M' ? "X" : code;
 }
 
@@ -211,11 +220,11 @@ std::string zf_code_beam::model_code() const {
 std::string zf_code_beam::build_record() const {
   auto metric = [this](const std::string& text) { return imperial_text_to_metric(lunits_, text, luprec_); };
   const std::string fields[] = {quoted(beam_type),
-                                quoted(get_record_field(current, 1)),
+                                quoted(dialog_fields::field_text(current, 1, "the beam's record")),
                                 metric(height),
                                 metric(width),
-                                get_record_field(current, 4),
-                                quoted(get_record_field(current, 5)),
+                                dialog_fields::field_text(current, 4, "the beam's record"),
+                                quoted(dialog_fields::field_text(current, 5, "the beam's record")),
                                 quoted(note),
                                 "0",
                                 quoted(system),

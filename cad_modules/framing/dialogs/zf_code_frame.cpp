@@ -12,6 +12,7 @@
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
+#include "framing/dialogs/dialog_fields.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
@@ -144,7 +145,7 @@ bool zf_code_frame::OnInitDialog() {
   if (has_selection()) load_picked();
   fill_members();
   settings_record earthquake = load_settings_record(pr::kEarthquake, pr::kDefaultEarthquake, any_record);
-  earthquake_code = get_record_field(earthquake.text, pr::earthquake::kDesignCode);
+  earthquake_code = dialog_fields::field_text(earthquake.text, pr::earthquake::kDesignCode, "the wall's record");
   set_labels();
   if (!metric()) show_in_drawing_units();
   if (defaults_) {
@@ -253,23 +254,27 @@ void zf_code_frame::load_picked() {
 }
 
 void zf_code_frame::fill_members() {
-  system = get_record_field(trace, pr::trace::kSystem);
-  model = model_name(system, get_record_field(trace, pr::trace::kModel));
-  base_level = get_record_field(code, pr::code::kFloorLevel);
-  wall_height = get_record_field(code, pr::code::kStartHeight);
-  floor_type = name_of(kFloorTypes, get_record_field(code, pr::code::kFloorType));
-  colour = get_record_field(code, pr::code::kColour);
-  vertical_load = get_record_field(load, pr::load::kVerticalLoad);
-  wind = get_record_field(load, pr::load::kWind);
-  snow = reformat_number(get_record_field(load, pr::load::kSnow), 2, 3);
-  const std::string roof = get_record_field(load, pr::load::kLoadGroup);
-  truss_span = reformat_number(get_record_field(roof, 0), 2, 0);
-  roof_pitch = reformat_number(get_record_field(roof, 2), 2, 3);
-  joist_span = reformat_number(get_record_field(roof, 9), 2, 0);
-  support_type = name_of(kSupportTypes, get_record_field(load, pr::load::kSupportType));
-  external_mass = get_record_field(load, pr::load::kExternalMass);
-  internal_mass = get_record_field(load, pr::load::kInternalMass);
-  structural_code = get_record_field(find_roof_loading_set(vertical_load, false).record, 0);
+  system = dialog_fields::field_text(trace, pr::trace::kSystem, "the wall's record");
+  model = model_name(system, dialog_fields::field_text(trace, pr::trace::kModel, "the wall's record"));
+  base_level = dialog_fields::field_text(code, pr::code::kFloorLevel, "the wall's record");
+  wall_height = dialog_fields::field_text(code, pr::code::kStartHeight, "the wall's record");
+  floor_type = name_of(kFloorTypes, dialog_fields::field_text(code, pr::code::kFloorType, "the wall's record"));
+  colour = dialog_fields::field_text(code, pr::code::kColour, "the wall's record");
+  vertical_load = dialog_fields::field_text(load, pr::load::kVerticalLoad, "the wall's record");
+  wind = dialog_fields::field_text(load, pr::load::kWind, "the wall's record");
+  snow = reformat_number(dialog_fields::field_text(load, pr::load::kSnow, "the wall's record"), 2, 3);
+  const std::string roof = dialog_fields::field_text(load, pr::load::kLoadGroup, "the wall's record");
+  // The load group holds the span, rise and pitch alone until the imposed load update writes its
+  // loads and the joist span after them.
+  const kept_record group = roof.empty() ? kept_record{} : kept_record_of(roof, "panel load", "the wall's load group");
+  truss_span = reformat_number(group.trailing_field(0), 2, 0);
+  roof_pitch = reformat_number(group.trailing_field(2), 2, 3);
+  joist_span = reformat_number(group.trailing_field(9), 2, 0);
+  support_type = name_of(kSupportTypes, dialog_fields::field_text(load, pr::load::kSupportType, "the wall's record"));
+  external_mass = dialog_fields::field_text(load, pr::load::kExternalMass, "the wall's record");
+  internal_mass = dialog_fields::field_text(load, pr::load::kInternalMass, "the wall's record");
+  structural_code =
+      dialog_fields::field_text(find_roof_loading_set(vertical_load, false).record, 0, "the wall's record");
 }
 
 // A value that is no number is shown (and kept) as it stands, for the user to mend, never
@@ -317,7 +322,7 @@ void zf_code_frame::fill_lists() {
   fill_list(kSupportType, names_of(kSupportTypes), support_type);
   fill_list(kFloorType, names_of(kFloorTypes), floor_type);
   // The models of the system the dialog opened with.
-  const std::string opened = get_record_field(trace, pr::trace::kSystem);
+  const std::string opened = dialog_fields::field_text(trace, pr::trace::kSystem, "the wall's record");
   fill_list(kModel, model_names(model_lines(opened == system ? lines : wall_system_records(opened))), model);
 }
 
@@ -338,7 +343,7 @@ void zf_code_frame::run_fset() {
       layer_zero(layer) ? read_kept_record(layer, pr::kTrace, kLayerZeroEntity, record_need::optional) : kept_record{};
   if (options.present) {
     trace = options.text;
-    system = get_record_field(trace, pr::trace::kSystem);
+    system = dialog_fields::field_text(trace, pr::trace::kSystem, "the wall's record");
     fill_lists();
   }
 }
@@ -354,7 +359,7 @@ bool zf_code_frame::wind_listed() {
   wall_system_path(system, path);
   for (const std::string& k : known) listed += " " + k;
   const bool has_list = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return get_record_field(line, 0) == "AVAILABLE_WIND";
+    return dialog_fields::field_text(line, 0, "the wall's record") == "AVAILABLE_WIND";
   });
   // A drop-down list keeps no text it does not hold: a class typed that it lacks arrives blank.
   const std::string said =
@@ -449,7 +454,8 @@ void zf_code_frame::code_last_entity() {
   dialog.read_units();
   dialog.load_defaults();
   std::string service_holes, building_options;
-  read_build_settings(get_record_field(dialog.trace, pr::trace::kSystem), service_holes, building_options);
+  read_build_settings(dialog_fields::field_text(dialog.trace, pr::trace::kSystem, "the wall's record"), service_holes,
+                      building_options);
   set_record_field(dialog.trace, building_options, pr::trace::kBuildOptions);
   set_record_field(dialog.code, service_holes, pr::code::kServiceHoles);
   ::code_last_entity({dialog.trace, dialog.code, dialog.load});

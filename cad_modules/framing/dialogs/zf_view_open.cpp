@@ -2,9 +2,11 @@
 #include "zf_view_open.h"
 
 #include "common/data_records.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "dialog_units.h"
+#include "framing/dialogs/dialog_fields.h"
 
 using gui::TControl;
 using gui::TControlKind;
@@ -84,7 +86,8 @@ void zf_view_open::OnOK() {
 void zf_view_open::load_window_settings() {
   sds_name layer;
   window_settings.clear();
-  if (sds_tblobjname("LAYER", "0", layer) == RTNORM) get_xdata_text(layer, window_settings, 1000, "window settings");
+  if (sds_tblobjname("LAYER", "0", layer) == RTNORM)
+    window_settings = read_kept_record(layer, "window settings", kLayerZeroEntity, record_need::optional).text;
 }
 
 // A library name that could leave the library folder reads as a missing file.
@@ -124,14 +127,20 @@ void zf_view_open::show_properties() {
       if (!text.empty() && read_number_text(text, v) != number_reading::number) numbers = false;
       return v;
     };
-    const auto field = [&](int n) { return number(get_record_field(window_settings, n)); };
+    // The window settings written before a kind's clearances were added end before them.
+    const kept_record settings =
+        window_settings.empty() ? kept_record{} : kept_record_of(window_settings, "window settings", kLayerZeroEntity);
+    const auto field = [&](int n) { return number(settings.trailing_field(n)); };
+    const auto nominal = [](const std::string& entry) {
+      return entry.empty() ? entry : dialog_fields::field_text(entry, 0, "the library entry");
+    };
     opening_type = k.type;
-    const double height = number(get_record_field(nominal_height, 0)) + field(k.top) + field(k.bottom);
+    const double height = number(nominal(nominal_height)) + field(k.top) + field(k.bottom);
     opening_height = numbers ? format_real(height, 2, 0) : std::string();
     numbers = true;
-    const double width = number(get_record_field(nominal_width, 0)) + 2 * field(k.side);
+    const double width = number(nominal(nominal_width)) + 2 * field(k.side);
     opening_width = numbers ? format_real(width, 2, 0) : std::string();
-    head_location = k.head < 0 ? opening_height : get_record_field(window_settings, k.head);
+    head_location = k.head < 0 ? opening_height : settings.trailing_field(k.head);
   }
 }
 

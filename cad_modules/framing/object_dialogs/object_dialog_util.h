@@ -9,6 +9,7 @@
 
 #include "common/data_records.h"
 #include "common/files/module_files.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
@@ -33,12 +34,9 @@ inline void colour_text(gui::TControl& c, gui::TColor colour) {
 
 inline std::string three_places(double value) { return format_real(value, 2, 3); }
 
-// The text of an entity's record of `app` ("" when it has none).
-inline std::string entity_record(const sds_name ent, const char* app) {
-  std::string text;
-  get_xdata_text(ent, text, 1000, app);
-  return text;
-}
+// The text of an entity's one record of `app` ("" when it has none); one given twice or empty is
+// refused naming the entity and the record.
+inline std::string entity_record(const sds_name ent, const char* app) { return kept_text(ent, app, "the item"); }
 
 // A panel's materials record: its two parts joined.
 inline std::string materials_of(const sds_name ent) {

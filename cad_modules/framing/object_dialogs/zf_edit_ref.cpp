@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 
@@ -123,8 +124,10 @@ bool zf_edit_ref::OnInitDialog() {
 void zf_edit_ref::read_first_mark() {
   sds_name first;
   if (!entity(0, first)) return;
-  get_xdata_text(first, index, 1000, "vd_ref*");
-  type = has_xdata(first, "vd_ref_b") ? "Secondary" : "Primary";
+  // A mark keeps its index under its kind's application ("vd_ref_a" primary, "vd_ref_b" secondary).
+  const bool secondary = has_xdata(first, "vd_ref_b");
+  kept_text(first, secondary ? "vd_ref_b" : "vd_ref_a", "the reference mark", index);
+  type = secondary ? "Secondary" : "Primary";
 }
 
 void zf_edit_ref::apply() {

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
+#include "common/records/kept_records.h"
 #include "framing/dialogs/zf_code_frame.h"
 #include "object_dialog_hooks.h"
 #include "zf_edit_ref.h"
@@ -107,7 +108,7 @@ void zf_list::open_object_dialog() {
 void zf_list::follow_3d_panel(const sds_name panel) {
   if (depth_ > 0) return;
   std::string handle;
-  get_xdata_text(panel, handle, 1000, "panel 3d");
+  kept_text(panel, "panel 3d", "the 3D panel", handle);
   sds_name plan;
   if (handle.empty() || sds_handent(handle.c_str(), plan) != RTNORM) return;
   sds_name single = {0, 0};

@@ -39,11 +39,13 @@ void zf_list_bath::read_first_bath() {
   sds_name first;
   std::string record;
   if (entity(0, first)) dialog_numbers::read_record(first, kBathApp, "the bath rail", record);
-  height_as_read = get_record_field(record, 0);
+  height_as_read = dialog_numbers::field_text(record, 0, "the bath rail's record");
 }
 
 void zf_list_bath::flag_differing_baths() {
-  flag_differing(kHeight, kBathApp, [](const std::string& record) { return get_record_field(record, 0); });
+  flag_differing(kHeight, kBathApp, [](const std::string& record) {
+    return dialog_numbers::field_text(record, 0, "the bath rail's record");
+  });
 }
 
 void zf_list_bath::apply() {

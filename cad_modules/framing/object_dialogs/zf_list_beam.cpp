@@ -208,8 +208,10 @@ void zf_list_beam::read_first_beam() {
   sds_name first;
   if (!entity(0, first)) return;
   first_record = read_kept_record(first, kApp, describe_entity(first, "the beam"), record_need::optional).text;
-  const auto f = [this](int n) { return get_record_field(first_record, n); };
-  system = unset_system(f(8)) ? get_record_field(zf_qset0::read_panel_drawing_options(), 1) : f(8);
+  const auto f = [this](int n) { return dialog_numbers::field_text(first_record, n, "the beam's record"); };
+  system = unset_system(f(8))
+               ? dialog_numbers::field_text(zf_qset0::read_panel_drawing_options(), 1, "the beam's record")
+               : f(8);
   name = f(0);
   part_number = f(1);
   height = shown_length(f(2));
@@ -235,13 +237,17 @@ void zf_list_beam::read_first_beam() {
 }
 
 void zf_list_beam::flag_differing_beams() {
-  const auto field = [](int n) { return [n](const std::string& r) { return get_record_field(r, n); }; };
+  const auto field = [](int n) {
+    return [n](const std::string& r) { return dialog_numbers::field_text(r, n, "the beam's record"); };
+  };
   const std::pair<int, int> boxes[] = {{kHeight, 2},  {kWidth, 3},  {kClearance, 4}, {kProfile, 5},
                                        {kNote, 6},    {kSuffix, 7}, {kWeight, 9},    {kTopRl, 10},
                                        {kColour, 11}, {kLhLap, 12}, {kRhLap, 13},    {kLabel, 14}};
   for (auto [id, n] : boxes) flag_differing(id, kApp, field(n));
   flag_differing(kFinished, kApp, [](const std::string& r) {
-    return get_record_field(r, 4) + "|" + get_record_field(r, 12) + "|" + get_record_field(r, 13);
+    return dialog_numbers::field_text(r, 4, "the beam's record") + "|" +
+           dialog_numbers::field_text(r, 12, "the beam's record") + "|" +
+           dialog_numbers::field_text(r, 13, "the beam's record");
   });
   const long count = entity_count();
   sds_name first;
@@ -266,13 +272,14 @@ void zf_list_beam::load_system_file() {
     if (line.compare(0, 3, "MAT") == 0) material_lines.push_back(line);
   }
   std::vector<std::string> names;
-  for (const std::string& entry : beam_names) names.push_back(get_record_field(entry, 0));
+  for (const std::string& entry : beam_names)
+    names.push_back(dialog_numbers::field_text(entry, 0, "the beam's record"));
   control(kName).SetItems(names);
 }
 
 std::string zf_list_beam::find_library_entry(const std::string& beam_name) const {
   for (const std::string& entry : beam_names)
-    if (get_record_field(entry, 0) == beam_name) return entry;
+    if (dialog_numbers::field_text(entry, 0, "the beam's record") == beam_name) return entry;
   return {};
 }
 
@@ -281,7 +288,7 @@ void zf_list_beam::choose_name() {
   if (entry.empty()) return;
   name_chosen_ = true;
   library_entry = entry;
-  const auto f = [&entry](int n) { return get_record_field(entry, n); };
+  const auto f = [&entry](int n) { return dialog_numbers::field_text(entry, n, "the beam's record"); };
   part_number = f(1);
   profile = f(5);
   clearance = shown_length(f(4));
@@ -338,10 +345,10 @@ void zf_list_beam::read_webbing_materials() {
       !dialog_numbers::read_record(first, "panel material b", "the beam", b))
     return;
   first_materials = a + b;
-  bottom_plate = get_record_field(first_materials, 0);
-  top_plate = get_record_field(first_materials, 1);
-  support_stud = get_record_field(first_materials, 6);
-  webbing = get_record_field(first_materials, 9);
+  bottom_plate = dialog_numbers::field_text(first_materials, 0, "the beam's record");
+  top_plate = dialog_numbers::field_text(first_materials, 1, "the beam's record");
+  support_stud = dialog_numbers::field_text(first_materials, 6, "the beam's record");
+  webbing = dialog_numbers::field_text(first_materials, 9, "the beam's record");
 }
 
 std::vector<std::string> zf_list_beam::material_names(const std::string& keyword) const {
@@ -349,7 +356,7 @@ std::vector<std::string> zf_list_beam::material_names(const std::string& keyword
   for (const std::string& line : material_lines) {
     const std::size_t at = line.find(keyword);
     if (at == std::string::npos) continue;
-    const std::string material = get_record_field(line.substr(at), 7);
+    const std::string material = dialog_numbers::field_text(line.substr(at), 7, "the beam's record");
     // Whole names: "C75" is listed beside "C7510".
     if (!material.empty() && std::find(names.begin(), names.end(), material) == names.end()) names.push_back(material);
   }
@@ -374,7 +381,7 @@ void zf_list_beam::copy_down(int from, int to) {
 
 std::string zf_list_beam::amended_record(const std::string& own) const {
   std::string r = own;
-  const auto library = [this](int n) { return get_record_field(library_entry, n); };
+  const auto library = [this](int n) { return dialog_numbers::field_text(library_entry, n, "the beam's record"); };
   // Lengths: a typed value, else the library's (after a beam name was chosen), else the beam's own.
   const std::pair<int, int> lengths[] = {{kHeight, 2}, {kWidth, 3}, {kClearance, 4}, {kTopRl, 10}};
   for (auto [id, n] : lengths) {
@@ -407,10 +414,13 @@ std::string zf_list_beam::amended_record(const std::string& own) const {
   else if (name_chosen_)
     set_record_field(r, library(11), 11);
   // A beam without a system of its own takes the one shown; a chosen system goes to every beam.
-  if (changed(kSystem) || unset_system(get_record_field(own, 8))) set_record_field(r, system, 8);
+  if (changed(kSystem) || unset_system(dialog_numbers::field_text(own, 8, "the beam's record")))
+    set_record_field(r, system, 8);
   if (changed(kLabel)) set_record_field(r, label, 14);
   const std::string entry = find_library_entry(name);
-  if (get_record_field(entry, 12).size() > 3) set_record_field(r, get_record_field(entry, 12), 18);
+  // A beam the library does not list keeps its model.
+  const std::string model = entry.empty() ? entry : dialog_numbers::field_text(entry, 12, "the beam library line");
+  if (model.size() > 3) set_record_field(r, model, 18);
   return trim_text(r, " ");
 }
 
@@ -439,7 +449,8 @@ void zf_list_beam::apply() {
     mark_entity(ent, 5);
     set_xdata_text(ent, kApp, record);
     update_label_text(own, record);
-    if (colour_chosen_ || (name_chosen_ && get_record_field(own, 11) != get_record_field(record, 11)))
+    if (colour_chosen_ || (name_chosen_ && dialog_numbers::field_text(own, 11, "the beam's record") !=
+                                               dialog_numbers::field_text(record, 11, "the beam's record")))
       set_entity_integer(ent, static_cast<int>(dialog_numbers::field_number(record, 11, "the beam record")), 62);
     adjust_width(ent, record);
     update_laps(ent, own, record);
@@ -450,10 +461,15 @@ void zf_list_beam::apply() {
 }
 
 void zf_list_beam::update_label_text(const std::string& own, const std::string& record) const {
-  if (get_record_field(own, 14) == get_record_field(record, 14)) return;
+  if (dialog_numbers::field_text(own, 14, "the beam's record") ==
+      dialog_numbers::field_text(record, 14, "the beam's record"))
+    return;
   sds_name text;
-  if (sds_handent(get_record_field(record, 15).c_str(), text) == RTNORM)
-    set_entity_string(text, get_record_field(record, 14) + get_record_field(record, 7), 1);
+  if (sds_handent(dialog_numbers::field_text(record, 15, "the beam's record").c_str(), text) == RTNORM)
+    set_entity_string(text,
+                      dialog_numbers::field_text(record, 14, "the beam's record") +
+                          dialog_numbers::field_text(record, 7, "the beam's record"),
+                      1);
 }
 
 void zf_list_beam::adjust_width(const sds_name ent, const std::string& record) const {
@@ -473,7 +489,9 @@ void zf_list_beam::update_laps(const sds_name ent, const std::string& own, const
   if (get_member_end_points(ent, ends[0], ends[1]) != RTNORM) return;
   for (int side = 0; side < 2; ++side) {
     const int n = 12 + side;
-    if (get_record_field(own, n) == get_record_field(record, n)) continue;
+    if (dialog_numbers::field_text(own, n, "the beam's record") ==
+        dialog_numbers::field_text(record, n, "the beam's record"))
+      continue;
     if (dialog_numbers::field_number(record, n, "the beam record") == 0)
       remove_lap_marker(ends[side]);
     else
@@ -520,7 +538,7 @@ void zf_list_beam::write_webbing_materials(const sds_name ent) const {
     if (changed(kWebbingIds[i])) set_record_field(joined, *texts[i], kWebbingFields[i]);
   if (joined == before) return;
   set_record_field(joined, "1", 13);
-  if (get_record_field(joined, 14) != "EOL" && get_record_field(joined, 15) != "EOL") {
+  if (!dialog_numbers::field_is(joined, 14, "EOL") && !dialog_numbers::field_is(joined, 15, "EOL")) {
     sds_alert("Error in Panel Loading Data...");
     return;
   }
@@ -533,7 +551,7 @@ void zf_list_beam::show_redline() {
   int count = 0;
   for_each_in_drawing("trace,line,circle", "r_line,panel code", "panel code",
                       [&count](const sds_name ent, const std::string& code) {
-                        if (get_record_field(code, 14).size() <= 2) return;
+                        if (dialog_numbers::field_text(code, 14, "the beam's record").size() <= 2) return;
                         mark_entity(ent, 2);
                         ++count;
                       });

@@ -32,9 +32,10 @@ int brace_row_top(int row) { return kBraceRowTop + row * kBraceRowPitch; }
 // Field n of the brace's data record ("<count> <rating> X <brace> <hold-down> EOL"), read whole: a
 // field past its "EOL" (the capacities older records kept) or "X" (not worked out yet) is none.
 double field_value(const std::string& record, int n) {
+  if (record.empty()) return 0;  // a brace not yet worked out has no data record
   for (int k = 0; k <= n; ++k)
-    if (get_record_field(record, k) == "EOL") return 0;
-  const std::string field = get_record_field(record, n);
+    if (dialog_numbers::field_is(record, k, "EOL")) return 0;
+  const std::string field = dialog_numbers::field_text(record, n, "the brace's record");
   if (field == "X" || field == "x") return 0;
   return dialog_numbers::field_number(record, n, "the brace's data record");
 }
@@ -130,7 +131,7 @@ void zf_list_brace::read_brace_type() {
   sds_name first;
   if (!entity(0, first)) return;
   dialog_numbers::read_record(first, kBraceApp, "the brace", brace_record_);
-  type = brace_type_of(get_record_field(brace_record_, 2));
+  type = brace_type_of(dialog_numbers::field_text(brace_record_, 2, "the brace's record"));
   length = format_real(get_member_length(first), lunits_, luprec_);
 }
 
@@ -146,7 +147,7 @@ void zf_list_brace::set_force_units() {
 }
 
 void zf_list_brace::apply_bracing_units() {
-  if (get_record_field(brace_record_, 12) != "BU") return;
+  if (dialog_numbers::field_text(brace_record_, 12, "the brace's record") != "BU") return;
   force_factor_ = 0.02;
   control(kXLabel).SetCaption("X Contribution");
   control(kYLabel).SetCaption("Y Contribution");
@@ -160,8 +161,8 @@ void zf_list_brace::read_brace_data() {
       read_kept_record(first, kDataApp, describe_entity(first, "the brace"), record_need::optional);
   if (!kept.present) return;
   data_record_ = kept.text;
-  if (get_record_field(data_record_, 0) == "2") quantity = "Double";
-  if (get_record_field(data_record_, 1) == "0") return;
+  if (dialog_numbers::field_text(data_record_, 0, "the brace's record") == "2") quantity = "Double";
+  if (dialog_numbers::field_text(data_record_, 1, "the brace's record") == "0") return;
   compression = three_places(field_value(data_record_, 5) * force_factor_);
   joint = three_places(field_value(data_record_, 6) * force_factor_);
   holddown = three_places(field_value(data_record_, 7) * force_factor_);
@@ -189,7 +190,8 @@ void zf_list_brace::toggle_quantity() {
   control(kOk).SetEnabled(true);
   quantity = quantity == "Single" ? "Double" : "Single";
   const double q = quantity == "Double" ? 2 : 1;
-  if (!data_record_.empty() && racking != "Unknown" && get_record_field(data_record_, 1) != "0") {
+  if (!data_record_.empty() && racking != "Unknown" &&
+      dialog_numbers::field_text(data_record_, 1, "the brace's record") != "0") {
     show_resistances(q);
     for (int id : {kRacking, kX, kY}) edit_state(id).show_grey_red();
   }
@@ -236,7 +238,7 @@ void zf_list_brace::amend_brace(const sds_name ent, const std::string& code, int
   std::string record;
   dialog_numbers::read_record(ent, kDataApp, "the brace", record);
   set_record_field(record, code, 0);
-  if (record.empty() || get_record_field(record, 5) != "EOL") {
+  if (!dialog_numbers::field_is(record, 5, "EOL")) {
     sds_alert("Error in Brace Data...");
     return;
   }

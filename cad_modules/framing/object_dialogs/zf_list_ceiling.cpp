@@ -119,7 +119,7 @@ zf_list_ceiling::zf_list_ceiling() : zf_object_dialog("zf_list_ceiling", 720, 48
   on_action(kNogginType, notification::selection_changed, [this] { update_stagger_offset(); });
   on_action(kLabel, notification::text_changed, [this] {
     // Only the first word is a label: the suffix stands beside it.
-    const std::string first = get_record_field(label, 0);
+    const std::string first = dialog_numbers::field_text(label, 0, "the ceiling's record");
     if (first != label) label = first;
   });
   on_action(kColourLabel, notification::clicked, [this] {
@@ -144,34 +144,34 @@ bool zf_list_ceiling::OnInitDialog() {
     get_entity_corners(first, c1, c2, c3, c4);
   }
   const std::string& r = first_record_;
-  system = get_record_field(r, 0);
+  system = dialog_numbers::field_text(r, 0, "the ceiling's record");
   load_system_file();
-  read_model(get_record_field(r, 1));
+  read_model(dialog_numbers::field_text(r, 1, "the ceiling's record"));
   // Millimetres, whatever the drawing's units: an inch drawing shows them converted back.
   length = format_real(sds_distance(c1, c3) / factor_, 2, lunits_ == 2 ? 0 : 3);
   width = format_real(sds_distance(c1, c2) / factor_, 2, lunits_ == 2 ? 0 : 3);
-  level = get_record_field(r, 5);
-  colour = get_record_field(r, 6);
-  label = get_record_field(r, 7);
-  label_suffix = get_record_field(r, 13);
-  rake_length = get_record_field(r, 17);
-  rake_width = get_record_field(r, 16);
-  red_line = get_record_field(r, 12);
+  level = dialog_numbers::field_text(r, 5, "the ceiling's record");
+  colour = dialog_numbers::field_text(r, 6, "the ceiling's record");
+  label = dialog_numbers::field_text(r, 7, "the ceiling's record");
+  label_suffix = dialog_numbers::field_text(r, 13, "the ceiling's record");
+  rake_length = dialog_numbers::field_text(r, 17, "the ceiling's record");
+  rake_width = dialog_numbers::field_text(r, 16, "the ceiling's record");
+  red_line = dialog_numbers::field_text(r, 12, "the ceiling's record");
   if (red_line == "X") red_line = "None";
-  stud_spacing = get_record_field(r, 8);
-  stagger_offset = get_record_field(r, 19);
-  noggin_locations = get_record_field(r, 4);
-  const std::string spacing_code = get_record_field(r, 9);
+  stud_spacing = dialog_numbers::field_text(r, 8, "the ceiling's record");
+  stagger_offset = dialog_numbers::field_text(r, 19, "the ceiling's record");
+  noggin_locations = dialog_numbers::field_text(r, 4, "the ceiling's record");
+  const std::string spacing_code = dialog_numbers::field_text(r, 9, "the ceiling's record");
   spacing_type = spacing_code.size() == 1 && spacing_code[0] >= '0' && spacing_code[0] <= '5'
                      ? kSpacingTypes[spacing_code[0] - '0']
                      : kSpacingTypes[1];
-  const std::string noggin_code = get_record_field(r, 18);
+  const std::string noggin_code = dialog_numbers::field_text(r, 18, "the ceiling's record");
   noggin_type = noggin_code == "1" ? kNogginTypes[1] : noggin_code == "2" ? kNogginTypes[2] : kNogginTypes[0];
-  split_fastener(get_record_field(r, 20));
-  top_plate = get_record_field(first_materials_, 1);
-  bottom_plate = get_record_field(first_materials_, 0);
-  noggin = get_record_field(first_materials_, 4);
-  stud = get_record_field(first_materials_, 6);
+  split_fastener(dialog_numbers::field_text(r, 20, "the ceiling's record"));
+  top_plate = dialog_numbers::field_text(first_materials_, 1, "the ceiling's record");
+  bottom_plate = dialog_numbers::field_text(first_materials_, 0, "the ceiling's record");
+  noggin = dialog_numbers::field_text(first_materials_, 4, "the ceiling's record");
+  stud = dialog_numbers::field_text(first_materials_, 6, "the ceiling's record");
   fill_materials();
   update_stagger_offset();
   for (int id : {kColour, kLabelSuffix, kLength, kWidth}) edit_state(id).set_background_colour(kLightGrey);
@@ -205,7 +205,8 @@ void zf_list_ceiling::read_model(const std::string& code) {
   if (code == "X") return;
   const std::string key = "MODEL-" + code;
   for (const std::string& line : lines_)
-    if (get_record_field(line, 0) == key) model = get_record_field(line, 1);
+    if (dialog_numbers::field_text(line, 0, "the ceiling's record") == key)
+      model = dialog_numbers::field_text(line, 1, "the ceiling's record");
 }
 
 void zf_list_ceiling::split_fastener(const std::string& text) {
@@ -219,7 +220,8 @@ void zf_list_ceiling::split_fastener(const std::string& text) {
   } else {
     fastener_type = code;
     for (const std::string& line : lines_)
-      if (starts(line, "COMPONENT") && get_record_field(line, 1) == code) fastener_type = get_record_field(line, 3);
+      if (starts(line, "COMPONENT") && dialog_numbers::field_text(line, 1, "the ceiling's record") == code)
+        fastener_type = dialog_numbers::field_text(line, 3, "the ceiling's record");
   }
 }
 
@@ -231,7 +233,7 @@ std::vector<std::string> zf_list_ceiling::material_names(const std::vector<std::
     if (!starts(line, "MATERIAL")) continue;
     const std::size_t at = line.find(kind);
     if (at == std::string::npos) continue;
-    const std::string name = get_record_field(line.substr(at), 7);
+    const std::string name = dialog_numbers::field_text(line.substr(at), 7, "the ceiling's record");
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
   return names;
@@ -268,17 +270,18 @@ void zf_list_ceiling::fill_list(int id) {
     case kModel:
       entries = {"Default"};
       for (const std::string& line : lines_)
-        if (starts(line, "MODEL")) entries.push_back(get_record_field(line, 1));
+        if (starts(line, "MODEL")) entries.push_back(dialog_numbers::field_text(line, 1, "the ceiling's record"));
       std::sort(entries.begin(), entries.end());
       break;
     case kSpacingType:
       entries = {"Single Even", "Single Absolute"};
-      if (get_record_field(build_settings_, 12) == "1") entries.insert(entries.end(), {"Boxed Absolute", "Boxed Even"});
+      if (dialog_numbers::setting_text(build_settings_, 12) == "1")
+        entries.insert(entries.end(), {"Boxed Absolute", "Boxed Even"});
       entries.insert(entries.end(), {"Back to Back Absolute", "Back to Back Even"});
       break;
     case kNogginType:
       entries = {"None"};
-      if (get_record_field(noggin_settings_, 16) != "1") entries.push_back("Continuous");
+      if (dialog_numbers::setting_text(noggin_settings_, 16) != "1") entries.push_back("Continuous");
       entries.push_back("Staggered");
       break;
     default: return;
@@ -299,12 +302,12 @@ void zf_list_ceiling::reset_materials() {
 
 void zf_list_ceiling::change_system() {
   load_system_file();
-  read_model(get_record_field(first_record_, 1));
+  read_model(dialog_numbers::field_text(first_record_, 1, "the ceiling's record"));
   fill_materials();
   reset_materials();
   for (const std::string& line : lines_)
     if (starts(line, "STUD_DATA")) {
-      system_fastener_ = get_record_field(line, 8);
+      system_fastener_ = dialog_numbers::field_text(line, 8, "the ceiling's record");
       split_fastener(system_fastener_);
     }
   if (!system_fastener_.empty()) {
@@ -313,7 +316,7 @@ void zf_list_ceiling::change_system() {
     edit_state(kFastenerQuantity).show_white_red();
     edit_state(kFastenerType).show_white_red();
   }
-  if (get_record_field(noggin_settings_, 16) == "1" && noggin_type == "Continuous") {
+  if (dialog_numbers::setting_text(noggin_settings_, 16) == "1" && noggin_type == "Continuous") {
     noggin_type = "Staggered";
     mark_changed(kNogginType);
     update_stagger_offset();
@@ -328,7 +331,8 @@ std::string zf_list_ceiling::model_code() const {
   const std::string shown = trim_text(control_text(kModel), kBlanks);
   std::string code = shown;
   for (const std::string& line : lines_)
-    if (starts(line, "MODEL") && get_record_field(line, 1) == shown) code = get_record_field(line, 0).substr(6);
+    if (starts(line, "MODEL") && dialog_numbers::field_text(line, 1, "the ceiling's record") == shown)
+      code = dialog_numbers::field_text(line, 0, "the ceiling's record").substr(6);
   return code == "Default" ? "X" : code;
 }
 
@@ -336,7 +340,9 @@ std::string zf_list_ceiling::fastener_code() const {
   std::string type = trim_text(control_text(kFastenerType), kBlanks);
   if (type == "Welded") type = "WELD";
   if (type == "None") type = "X";
-  const std::string base = system_fastener_.size() > 3 ? system_fastener_ : get_record_field(first_record_, 20);
+  const std::string base = system_fastener_.size() > 3
+                               ? system_fastener_
+                               : dialog_numbers::field_text(first_record_, 20, "the ceiling's record");
   const std::size_t dash = base.find('-');
   if (dash != std::string::npos && dash > 3)
     return base.substr(0, dash) + "-" + reformat_number(trim_text(control_text(kFastenerQuantity), kBlanks), 2, 0);
@@ -347,7 +353,9 @@ std::optional<std::string> zf_list_ceiling::stored_noggin_locations() const {
   std::string stored;
   for (const std::string& at : text_words(control_text(kNogginLocations))) {
     double value = 0;
-    if (lunits_ != 2 && sds_distof(at.c_str(), lunits_, &value) != RTNORM) {
+    // In a decimal drawing a location is a millimetre number by the one rule, stored as typed.
+    if (lunits_ != 2 ? sds_distof(at.c_str(), lunits_, &value) != RTNORM
+                     : read_number_text(at, value) != number_reading::number) {
       sds_alert(("\"" + at + "\" is no length for the noggin locations.\nNothing was changed.").c_str());
       return std::nullopt;
     }
@@ -397,7 +405,8 @@ std::optional<std::vector<std::pair<int, std::string>>> zf_list_ceiling::stored_
   std::vector<std::pair<int, std::string>> differing;
   for (auto& [field, value] : values) {
     if (value.empty()) value = "X";
-    if (value != get_record_field(first_record_, field)) differing.push_back({field, value});
+    if (value != dialog_numbers::field_text(first_record_, field, "the ceiling's record"))
+      differing.push_back({field, value});
   }
   return differing;
 }
@@ -406,12 +415,12 @@ void zf_list_ceiling::apply() {
   const std::optional<std::vector<std::pair<int, std::string>>> fields = stored_values();
   if (!fields) return;
   const std::string new_label = trim_text(control_text(kLabel), kBlanks);
-  const bool relabel = new_label != get_record_field(first_record_, 7);
+  const bool relabel = new_label != dialog_numbers::field_text(first_record_, 7, "the ceiling's record");
   const std::pair<int, int> materials[] = {{kBottomPlate, 0}, {kTopPlate, 1}, {kNoggin, 4}, {kStud, 6}};
   std::vector<std::pair<int, std::string>> material_fields;
   for (const auto& [id, field] : materials)
     if (const std::string shown = trim_text(control_text(id), kBlanks);
-        shown != get_record_field(first_materials_, field))
+        shown != dialog_numbers::field_text(first_materials_, field, "the ceiling's record"))
       material_fields.push_back({field, shown});
 
   const long count = entity_count();
@@ -426,12 +435,12 @@ void zf_list_ceiling::apply() {
     if (relabel) {
       set_record_field(record, new_label, 7);
       sds_name text_entity;
-      const std::string handle = get_record_field(record, 14);
+      const std::string handle = dialog_numbers::field_text(record, 14, "the ceiling's record");
       if (!handle.empty() && sds_handent(handle.c_str(), text_entity) == RTNORM)
-        set_entity_string(text_entity, new_label + get_record_field(record, 13), 1);
+        set_entity_string(text_entity, new_label + dialog_numbers::field_text(record, 13, "the ceiling's record"), 1);
     }
     for (const auto& [field, value] : *fields) set_record_field(record, value, field);
-    if (get_record_field(record, 25) == "EOL")
+    if (dialog_numbers::field_is(record, 25, "EOL"))
       set_xdata_text(ent, kCeilingApp, record);
     else
       sds_alert("Error With Ceiling Data...");
@@ -444,7 +453,8 @@ void zf_list_ceiling::apply() {
     const std::string unchanged = panel_materials;
     for (const auto& [field, value] : material_fields) set_record_field(panel_materials, value, field);
     if (panel_materials == unchanged) continue;
-    if (get_record_field(panel_materials, 14) != "EOL" && get_record_field(panel_materials, 15) != "EOL") {
+    if (!dialog_numbers::field_is(panel_materials, 14, "EOL") &&
+        !dialog_numbers::field_is(panel_materials, 15, "EOL")) {
       sds_alert("Error in Panel Loading Data...");
       continue;
     }

@@ -263,34 +263,46 @@ void zf_list_frame::read_first_panel() {
   }
   first_code_ = entity_record(first, kCode);
   first_load_ = entity_record(first, kLoad);
-  system = get_record_field(first_trace_, 0);
-  drafting_width = get_record_field(first_trace_, 2);
-  actual_width = get_record_field(first_trace_, 3);
-  maximum_length = get_record_field(first_trace_, 4);
+  system = dialog_numbers::field_text(first_trace_, 0, "the wall's record");
+  drafting_width = dialog_numbers::field_text(first_trace_, 2, "the wall's record");
+  actual_width = dialog_numbers::field_text(first_trace_, 3, "the wall's record");
+  maximum_length = dialog_numbers::field_text(first_trace_, 4, "the wall's record");
 
-  floor_level = get_record_field(first_code_, 0);
-  start_height = get_record_field(first_code_, 1);
-  finish_height = get_record_field(first_code_, 2);
-  raking_angle = get_record_field(first_code_, 4);
-  label = get_record_field(first_code_, 5);
-  wall_number = get_record_field(first_code_, 6);
-  location = word_of(get_record_field(first_code_, 7), kLocationCodes, kLocationNames);
-  floor_type = word_of(get_record_field(first_code_, 8), kFloorCodes, kFloorNames);
-  red_line = get_record_field(first_code_, 14);
+  floor_level = dialog_numbers::field_text(first_code_, 0, "the wall's record");
+  start_height = dialog_numbers::field_text(first_code_, 1, "the wall's record");
+  finish_height = dialog_numbers::field_text(first_code_, 2, "the wall's record");
+  raking_angle = dialog_numbers::field_text(first_code_, 4, "the wall's record");
+  label = dialog_numbers::field_text(first_code_, 5, "the wall's record");
+  wall_number = dialog_numbers::field_text(first_code_, 6, "the wall's record");
+  location = word_of(dialog_numbers::field_text(first_code_, 7, "the wall's record"), kLocationCodes, kLocationNames);
+  floor_type = word_of(dialog_numbers::field_text(first_code_, 8, "the wall's record"), kFloorCodes, kFloorNames);
+  red_line = dialog_numbers::field_text(first_code_, 14, "the wall's record");
   if (red_line.size() < 2) red_line = "Not Redlined";
 
-  vertical_load = get_record_field(first_load_, 0);
-  usage = word_of(get_record_field(first_load_, 1), kUsageCodes, kUsageNames);
-  wind = get_record_field(first_load_, 2);
-  snow = get_record_field(first_load_, 3);
-  const std::string spans = get_record_field(first_load_, 4);
-  truss_span = get_record_field(spans, 0);
-  joist_span = get_record_field(spans, 9);
-  actual_spacing = get_record_field(first_load_, 6);
-  spacing_kind = spacing_kind_name(get_record_field(first_load_, 7));
-  nominal_spacing = get_record_field(first_load_, 8);
-  noggins = get_record_field(first_load_, 9);
-  wall_mass = get_record_field(first_load_, location == "External" ? 11 : 12);
+  // A damaged load record (no "EOL" in its place) is shown as far as it goes, for the user to see
+  // what to mend: the dialog never writes it back ("Error in Panel Loading Data").
+  const bool whole_load = dialog_numbers::field_is(first_load_, 14, "EOL");
+  const kept_record load_record =
+      trimmed(first_load_).empty() ? kept_record{} : kept_record_of(first_load_, kLoad, "the wall");
+  const auto load_field = [&](int n) {
+    return whole_load ? load_record.field(n, "field " + std::to_string(n)) : load_record.trailing_field(n);
+  };
+  vertical_load = load_field(0);
+  usage = word_of(load_field(1), kUsageCodes, kUsageNames);
+  wind = load_field(2);
+  snow = load_field(3);
+  const std::string spans = load_field(4);
+  // The load group holds the spans alone until the imposed load update writes its loads and the
+  // joist span after them.
+  const kept_record group =
+      trimmed(spans).empty() ? kept_record{} : kept_record_of(spans, "panel load", "the wall's load group");
+  truss_span = group.trailing_field(0);
+  joist_span = group.trailing_field(9);
+  actual_spacing = load_field(6);
+  spacing_kind = spacing_kind_name(load_field(7));
+  nominal_spacing = load_field(8);
+  noggins = load_field(9);
+  wall_mass = load_field(location == "External" ? 11 : 12);
 }
 
 void zf_list_frame::flag_differing_panels() {
@@ -299,14 +311,15 @@ void zf_list_frame::flag_differing_panels() {
   sds_name first;
   if (!entity(0, first)) return;
   const double first_length = get_member_length(first);
-  const std::string first_spans = get_record_field(first_load_, 4);
+  const std::string first_spans = dialog_numbers::field_text(first_load_, 4, "the wall's record");
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     if (!entity(i, ent) || !has_xdata(ent, kTrace)) continue;
     const std::string trace = entity_record(ent, kTrace), code = entity_record(ent, kCode),
                       load = entity_record(ent, kLoad);
     auto differs = [](const std::string& a, const std::string& b, int field) {
-      return get_record_field(a, field) != get_record_field(b, field);
+      return dialog_numbers::field_text(a, field, "the wall's record") !=
+             dialog_numbers::field_text(b, field, "the wall's record");
     };
     // Read-only boxes keep their grey ground.
     if (differs(trace, first_trace_, 2)) edit_state(kDraftingWidth).set_text_colour(pink_red());
@@ -327,7 +340,7 @@ void zf_list_frame::flag_differing_panels() {
                                               {6, kActualSpacing}, {8, kNominalSpacing}, {9, kNoggins}};
     for (const auto& [field, id] : load_boxes)
       if (differs(load, first_load_, field)) show_white_pink(edit_state(id));
-    const int mass_field = get_record_field(code, 7) == "E" ? 11 : 12;
+    const int mass_field = dialog_numbers::field_text(code, 7, "the wall's record") == "E" ? 11 : 12;
     if (differs(load, first_load_, mass_field)) show_white_pink(edit_state(kWallMass));
   }
 }
@@ -356,8 +369,9 @@ void zf_list_frame::values_to_display_units() {
 
 void zf_list_frame::show_load_status() {
   // The job's record by the one rule: one given twice is refused naming the layer.
-  const std::string status = read_layer_zero_record("panel Status").text;
-  load_status = get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current";
+  const kept_record status = read_layer_zero_record("panel Status");
+  load_status = status.present && status.field(1, "loads current") == "1" ? "Wall Panel Loads Current"
+                                                                          : "Wall Panel Loads Not Current";
 }
 
 void zf_list_frame::set_wind_label() {
@@ -475,9 +489,9 @@ std::string zf_list_frame::spacing_kind_code(const std::string& name) {
 std::vector<std::string> zf_list_frame::read_available(const std::string& system, const std::string& keyword) {
   std::vector<std::string> entries;
   for (const std::string& line : wall_system_lines(system)) {
-    if (get_record_field(line, 0) != keyword) continue;
-    for (int field = 1;; ++field) {
-      const std::string entry = get_record_field(line, field);
+    if (dialog_numbers::field_text(line, 0, "the wall's record") != keyword) continue;
+    for (int field = 1; field < record_field_count(line); ++field) {
+      const std::string entry = dialog_numbers::field_text(line, field, "the wall's record");
       if (entry.size() < 2) break;
       entries.push_back(entry);
     }
@@ -660,7 +674,7 @@ int zf_list_frame::show_redline(bool end_line) {
       if (sds_ssname(all, i, ent) != RTNORM) continue;
       std::string code;
       const bool marked = dialog_numbers::read_record(ent, kCode, "the wall", code)
-                              ? get_record_field(code, 14).size() > 2
+                              ? dialog_numbers::field_text(code, 14, "the wall's record").size() > 2
                               : has_xdata(ent, "r_line");
       if (!marked) continue;
       mark_entity(ent, 2);
@@ -675,7 +689,7 @@ int zf_list_frame::show_redline(bool end_line) {
 }
 
 void zf_list_frame::view_loads() {
-  const std::string spans = get_record_field(first_load_, 4);
+  const std::string spans = dialog_numbers::field_text(first_load_, 4, "the wall's record");
   auto load = [&spans](int field) { return dialog_numbers::field_number(spans, field, "the wall's load spans"); };
   zf_list_load::show_applied_loads(load(3), load(4), load(7), load(5), load(6), load(10), load(8), load(11));
   control(kCancel).SetFocus();
@@ -849,7 +863,7 @@ bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name
   }
   // Only the span itself changes in each panel's own loading record; its applied loads stay.
   if (a.truss_span || a.joist_span) {
-    std::string spans = get_record_field(load, 4);
+    std::string spans = dialog_numbers::field_text(load, 4, "the wall's record");
     put(spans, a.truss_span, 0);
     put(spans, a.joist_span, 9);
     set_record_field(load, trim_text(spans), 4);
@@ -858,16 +872,16 @@ bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name
   if (a.label) {
     set_record_field(code, *a.label, 5);
     sds_name text;
-    const std::string handle = get_record_field(code, 15);
+    const std::string handle = dialog_numbers::field_text(code, 15, "the wall's record");
     if (!handle.empty() && sds_handent(handle.c_str(), text) == RTNORM)
-      set_entity_string(text, *a.label + get_record_field(code, 6), 1);
+      set_entity_string(text, *a.label + dialog_numbers::field_text(code, 6, "the wall's record"), 1);
   }
   put(code, a.location, 7);
   if (a.nominal_spacing) {
     set_record_field(load, a.spacing_flag, 13);
     set_record_field(load, *a.nominal_spacing, 8);
   }
-  put(load, a.wall_mass, get_record_field(code, 7) == "E" ? 11 : 12);
+  put(load, a.wall_mass, dialog_numbers::field_text(code, 7, "the wall's record") == "E" ? 11 : 12);
   if (a.auto_noggins) sds_ssadd(ent, noggin_set[0] || noggin_set[1] ? noggin_set : nullptr, noggin_set);
   put(load, a.noggins, 9);
 
@@ -875,7 +889,7 @@ bool zf_list_frame::amend_panel(const sds_name ent, const amendment& a, sds_name
   set_xdata_text(ent, kTrace, trace);
   set_xdata_text(ent, kCode, code);
   if (load != old_load) {
-    if (get_record_field(load, 14) == "EOL")
+    if (dialog_numbers::field_is(load, 14, "EOL"))
       set_xdata_text(ent, kLoad, load);
     else
       sds_alert("Error in Panel Loading Data...");

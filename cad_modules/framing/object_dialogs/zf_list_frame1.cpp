@@ -195,7 +195,7 @@ zf_list_frame1::zf_list_frame1() : zf_object_dialog("zf_list_frame1", 760, 560) 
   on_user(kUpdateAll, notification::clicked, [this] { end_for([] { zf_run_update().update_all_panels(); }); });
   on_user(zf_list_frame::kLockJob, notification::clicked, [] { zf_lock_job().toggle_lock(); });
   on_user(zf_list_frame::kViewLoads, notification::clicked, [this] {
-    const std::string spans = get_record_field(first_load_, 4);
+    const std::string spans = dialog_numbers::field_text(first_load_, 4, "the wall's record");
     auto load = [&spans](int field) { return dialog_numbers::field_number(spans, field, "the wall's load spans"); };
     zf_list_load::show_applied_loads(load(3), load(4), load(7), load(5), load(6), load(10), load(8), load(11));
     control(kCancel).SetFocus();
@@ -229,20 +229,23 @@ bool zf_list_frame1::OnInitDialog() {
     first_load_ = entity_record(first, panel_records::kLoad);
     first_materials_ = materials_of(first);
   }
-  system = get_record_field(first_trace_, 0);
-  plaster_increase = get_record_field(first_trace_, 11);
-  truss_tolerance = get_record_field(first_trace_, 13);
-  joist_tolerance = get_record_field(first_trace_, 14);
-  service_holes = get_record_field(first_code_, 11);
-  restraint = get_record_field(first_code_, 12);
-  for (const material_row& m : kMaterials) materials[m.field] = get_record_field(first_materials_, m.field);
-  if (get_record_field(first_materials_, 13) == "1") control(kAmended).SetCaption("Frame Materials Have Been Amended");
+  system = dialog_numbers::field_text(first_trace_, 0, "the wall's record");
+  plaster_increase = dialog_numbers::field_text(first_trace_, 11, "the wall's record");
+  truss_tolerance = dialog_numbers::field_text(first_trace_, 13, "the wall's record");
+  joist_tolerance = dialog_numbers::field_text(first_trace_, 14, "the wall's record");
+  service_holes = dialog_numbers::field_text(first_code_, 11, "the wall's record");
+  restraint = dialog_numbers::field_text(first_code_, 12, "the wall's record");
+  for (const material_row& m : kMaterials)
+    materials[m.field] = dialog_numbers::field_text(first_materials_, m.field, "the wall's record");
+  if (dialog_numbers::field_text(first_materials_, 13, "the wall's record") == "1")
+    control(kAmended).SetCaption("Frame Materials Have Been Amended");
   fill_options();
   // The job's records by the one rule: one given twice is refused naming the layer.
-  const std::string status = read_layer_zero_record("panel Status").text;
+  const kept_record status = read_layer_zero_record("panel Status");
   if (const kept_record lock = read_layer_zero_record("stud lock"); lock.present) stud_lock = lock.text;
   control(kLoadStatus)
-      .SetCaption(get_record_field(status, 1) == "1" ? "Wall Panel Loads Current" : "Wall Panel Loads Not Current");
+      .SetCaption(status.present && status.field(1, "loads current") == "1" ? "Wall Panel Loads Current"
+                                                                            : "Wall Panel Loads Not Current");
   control(kLockStuds).SetChecked(stud_lock == "1");
   load_system_lines();
   for (std::string* length : {&plaster_increase, &truss_tolerance, &joist_tolerance, &restraint})
@@ -268,12 +271,12 @@ void zf_list_frame1::fill_options() {
   list.ClearItems();
   for (int k = 0; k < 3; ++k) {
     list.AddItem(kOptionTexts[k]);
-    list.SetItemChecked(k, flag_set(get_record_field(first_trace_, 8 + k)));
+    list.SetItemChecked(k, flag_set(dialog_numbers::field_text(first_trace_, 8 + k, "the wall's record")));
   }
-  const std::string flags = get_record_field(first_trace_, 7);
+  const std::string flags = dialog_numbers::field_text(first_trace_, 7, "the wall's record");
   if (offers_top_ribbon(flags)) {
     list.AddItem(kOptionTexts[3]);
-    const int u = std::max(0, usage_position(get_record_field(first_load_, 1)));
+    const int u = std::max(0, usage_position(dialog_numbers::field_text(first_load_, 1, "the wall's record")));
     list.SetItemChecked(3, flags[u] == '1');
   }
   --writing_;
@@ -301,7 +304,7 @@ std::vector<std::string> zf_list_frame1::material_names(const std::vector<std::s
     if (line.rfind("MATERIAL", 0) != 0) continue;
     const std::size_t at = line.find(keyword);
     if (at == std::string::npos || at == 0) continue;
-    const std::string name = get_record_field(line.substr(at), 7);
+    const std::string name = dialog_numbers::field_text(line.substr(at), 7, "the wall's record");
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
   return names;
@@ -314,8 +317,8 @@ void zf_list_frame1::fill_list(int id) {
   } else if (id == kHeadType) {
     entries = {"Auto"};
     for (const std::string& line : lines_) {
-      if (get_record_field(line, 0) != "HEAD_SETTINGS") continue;
-      const std::string kinds = get_record_field(line, 1);
+      if (dialog_numbers::field_text(line, 0, "the wall's record") != "HEAD_SETTINGS") continue;
+      const std::string kinds = dialog_numbers::field_text(line, 1, "the wall's record");
       if (kinds.find("20") != std::string::npos) entries.push_back("Lintel Head");
       if (kinds.find("21") != std::string::npos) entries.push_back("Webbed Head");
       if (kinds.find("22") != std::string::npos) entries.push_back("Beamed Head");
@@ -409,15 +412,16 @@ void zf_list_frame1::apply() {
     const std::string old_trace = trace;
     for (const auto& [field, value] : trace_fields) set_record_field(trace, value, field);
     if (ribbon) {
-      std::string flags = get_record_field(trace, 7);
-      const int u = usage_position(get_record_field(entity_record(ent, panel_records::kLoad), 1));
+      std::string flags = dialog_numbers::field_text(trace, 7, "the wall's record");
+      const int u =
+          usage_position(dialog_numbers::field_text(entity_record(ent, panel_records::kLoad), 1, "the wall's record"));
       if (offers_top_ribbon(flags) && u >= 0) {
         flags[u] = ribbon_tick ? '1' : '0';
         set_record_field(trace, flags, 7);
       }
     }
     if (trace != old_trace) {
-      if (get_record_field(trace, 15) == "EOL") {
+      if (dialog_numbers::field_is(trace, 15, "EOL")) {
         set_xdata_text(ent, panel_records::kTrace, trace);
         wrote = true;
       } else {
@@ -428,7 +432,7 @@ void zf_list_frame1::apply() {
     const std::string old_code = code;
     for (const auto& [field, value] : code_fields) set_record_field(code, value, field);
     if (code != old_code) {
-      if (get_record_field(code, 17) == "EOL") {
+      if (dialog_numbers::field_is(code, 17, "EOL")) {
         set_xdata_text(ent, panel_records::kCode, code);
         wrote = true;
       } else {
@@ -440,7 +444,8 @@ void zf_list_frame1::apply() {
     for (const auto& [field, value] : material_fields) set_record_field(panel_materials, value, field);
     if (panel_materials != old_materials) {
       set_record_field(panel_materials, "1", 13);
-      if (get_record_field(panel_materials, 14) == "EOL" || get_record_field(panel_materials, 15) == "EOL") {
+      if (dialog_numbers::field_is(panel_materials, 14, "EOL") ||
+          dialog_numbers::field_is(panel_materials, 15, "EOL")) {
         set_xdata_text(ent, panel_records::kMaterial, panel_materials.substr(0, 200));
         set_xdata_text(ent, panel_records::kMaterialB, make_material_b_text(panel_materials));
         wrote = true;

@@ -221,7 +221,7 @@ void zf_list_member::scan_panel(const sds_point lower_left, const sds_point uppe
     if (sds_ssname(found, i, ent) != RTNORM) continue;
     std::string record;
     if (dialog_numbers::read_record(ent, kApp, "the detailed member", record) &&
-        get_record_field(record, 0).find("B_PLATE") != std::string::npos) {
+        dialog_numbers::field_text(record, 0, "the member's record").find("B_PLATE") != std::string::npos) {
       sds_point c1, c2, c3, c4;
       if (get_entity_corners(ent, c1, c2, c3, c4) == RTNORM) lowest_plate = std::min({lowest_plate, c1[1], c3[1]});
     }
@@ -242,15 +242,15 @@ void zf_list_member::read_first_member() {
   dialog_numbers::read_record(first, kApp, "the detailed member", material);
   dialog_numbers::read_record(first, "detail cdata", "the detailed member", cdata);
   dialog_numbers::read_record(first, "detail tdata", "the detailed member", tdata);
-  system = get_record_field(tdata, 0);
-  member_name = get_record_field(material, 7);
+  system = dialog_numbers::field_text(tdata, 0, "the member's record");
+  member_name = dialog_numbers::field_text(material, 7, "the member's record");
   usage = member_type_description(material);
   // Millimetres with no places in every drawing: the box names no unit.
   length = format_real(mm, 2, 0);
-  label1 = get_record_field(cdata, 5);
-  label2 = get_record_field(cdata, 6);
-  colour = colour_code_to_index_text(get_record_field(material, 6));
-  const bool stud = get_record_field(material, 0).find("STUD") != std::string::npos;
+  label1 = dialog_numbers::field_text(cdata, 5, "the member's record");
+  label2 = dialog_numbers::field_text(cdata, 6, "the member's record");
+  colour = colour_code_to_index_text(dialog_numbers::field_text(material, 6, "the member's record"));
+  const bool stud = dialog_numbers::field_text(material, 0, "the member's record").find("STUD") != std::string::npos;
   control(kBoxStud).SetEnabled(stud);
   control(kDoubleStud).SetEnabled(stud);
 }
@@ -258,8 +258,8 @@ void zf_list_member::read_first_member() {
 void zf_list_member::fill_member_list() {
   library_lines.clear();
   std::vector<std::string> names, lines;
-  const std::string library = get_record_field(tdata, 0);
-  std::string word = get_record_field(material, 0);
+  const std::string library = dialog_numbers::field_text(tdata, 0, "the member's record");
+  std::string word = dialog_numbers::field_text(material, 0, "the member's record");
   if (word.find("STUD") != std::string::npos) word = without_first(word);
   if (!word.empty())
     for (const std::string& line : wall_system_lines(library)) {
@@ -267,16 +267,16 @@ void zf_list_member::fill_member_list() {
       const std::size_t at = line.find(word);
       if (at == std::string::npos) continue;
       library_lines.push_back(line.substr(at));
-      names.push_back(get_record_field(library_lines.back(), 7));
+      names.push_back(dialog_numbers::field_text(library_lines.back(), 7, "the member's record"));
     }
   control(kMemberName).SetItems(names);
 }
 
 void zf_list_member::choose_member_name() {
   for (const std::string& line : library_lines) {
-    if (get_record_field(line, 7) != member_name) continue;
+    if (dialog_numbers::field_text(line, 7, "the member's record") != member_name) continue;
     material = line;
-    colour = colour_code_to_index_text(get_record_field(line, 6));
+    colour = colour_code_to_index_text(dialog_numbers::field_text(line, 6, "the member's record"));
     name_chosen_ = true;
     break;
   }
@@ -295,10 +295,11 @@ std::string zf_list_member::rewritten_record(const std::string& old) const {
   if (!name_chosen_ && !usage_chosen_) return old;
   // A chosen name brings its library material; otherwise the member keeps its own.
   std::string record = record_with_own_tail(name_chosen_ ? material : old, old, 12, 14);
-  set_record_field(record, get_record_field(old, 0), 0);
+  set_record_field(record, dialog_numbers::field_text(old, 0, "the member's record"), 0);
   const std::string keyword = usage_to_keyword(usage);
   const bool known = keyword != usage;
-  if (known && (usage_chosen_ || get_record_field(material, 0) != keyword)) set_record_field(record, keyword, 0);
+  if (known && (usage_chosen_ || dialog_numbers::field_text(material, 0, "the member's record") != keyword))
+    set_record_field(record, keyword, 0);
   return trim_text(record, " ");
 }
 
@@ -314,7 +315,9 @@ void zf_list_member::apply() {
     sds_name ent;
     std::string own;
     if (!entity(i, ent) || !dialog_numbers::read_record(ent, kApp, "the detailed member", own)) continue;
-    if (without_first(get_record_field(own, 0)) != without_first(get_record_field(first_record, 0))) continue;
+    if (without_first(dialog_numbers::field_text(own, 0, "the member's record")) !=
+        without_first(dialog_numbers::field_text(first_record, 0, "the member's record")))
+      continue;
     if (confirm_amend(ent, kAmendOpeningPrompt) != RTNORM) continue;
     if (colour_chosen_ || name_chosen_)
       set_entity_integer(ent, static_cast<int>(std::lround(number_or_refuse(colour, "the member dialog", "colour"))),
@@ -328,7 +331,7 @@ void zf_list_member::apply() {
 void zf_list_member::rewrite_member(const sds_name ent, const std::string& record) const {
   sds_point c1, c2, c3, c4;
   if (get_entity_corners(ent, c1, c2, c3, c4) != RTNORM) return;
-  const bool stud = get_record_field(record, 0).find("STUD") != std::string::npos;
+  const bool stud = dialog_numbers::field_text(record, 0, "the member's record").find("STUD") != std::string::npos;
   if (stud) erase_stud_mark(c1, c3);
   const double w = dialog_numbers::field_number(record, 2, "the member record") * factor_;
   if (w > 0) {
@@ -358,7 +361,7 @@ void zf_list_member::erase_stud_mark(const sds_point p, const sds_point q) const
 
 void zf_list_member::draw_stud_mark(sds_point p, sds_point q, const std::string& record) const {
   if (!(factor_ * 100 + lowest_plate > p[1])) return;
-  const std::string group = get_record_field(record, 11);
+  const std::string group = dialog_numbers::field_text(record, 11, "the member's record");
   const double d0 = dialog_numbers::field_number(group, 0, "the member's section") * factor_;
   const double d1 = dialog_numbers::field_number(group, 1, "the member's section") * factor_;
   const double d2 = dialog_numbers::field_number(group, 2, "the member's section") * factor_;

@@ -111,15 +111,16 @@ void zf_list_opening::read_first_opening() {
   sds_name first;
   if (!entity(0, first)) return;
   first_record_ = dialog_numbers::kept_text(first, kOpeningApp, "the opening");
-  library = get_record_field(first_record_, 0);
-  code = get_record_field(first_record_, 1);
-  head = get_record_field(first_record_, 2);
-  height = get_record_field(first_record_, 3);
-  clearance = get_record_field(first_record_, 4);
+  library = dialog_numbers::field_text(first_record_, 0, "the opening's record");
+  code = dialog_numbers::field_text(first_record_, 1, "the opening's record");
+  head = dialog_numbers::field_text(first_record_, 2, "the opening's record");
+  height = dialog_numbers::field_text(first_record_, 3, "the opening's record");
+  clearance = dialog_numbers::field_text(first_record_, 4, "the opening's record");
   first_length_ = get_member_length(first);
   width = width_text(first, factor_);
   sill = sill_text(first_record_);
-  if (get_record_field(first_record_, 5) == "1") control(kFitted).SetCaption("Fitted to Brick Work");
+  if (dialog_numbers::field_text(first_record_, 5, "the opening's record") == "1")
+    control(kFitted).SetCaption("Fitted to Brick Work");
 }
 
 void zf_list_opening::flag_differing_openings() {
@@ -130,19 +131,19 @@ void zf_list_opening::flag_differing_openings() {
     const std::string record = dialog_numbers::kept_text(ent, kOpeningApp, "the opening");
     if (record.empty()) continue;
     auto pink = [this](int id) { show_white_pink(edit_state(id)); };
-    if (get_record_field(record, 0) != library) {
+    if (dialog_numbers::field_text(record, 0, "the opening's record") != library) {
       pink(kLibrary);
       edit_state(kLibrary).show_grey_red();
       edit_state(kLibrary).set_text_colour(pink_red());
     }
-    if (get_record_field(record, 1) != code) {
+    if (dialog_numbers::field_text(record, 1, "the opening's record") != code) {
       pink(kCode);
       edit_state(kCode).show_grey_red();
       edit_state(kCode).set_text_colour(pink_red());
     }
-    if (get_record_field(record, 2) != head) pink(kHead), pink(kSill);
-    if (get_record_field(record, 3) != height) pink(kHeight), pink(kSill);
-    if (get_record_field(record, 4) != clearance) pink(kClearance);
+    if (dialog_numbers::field_text(record, 2, "the opening's record") != head) pink(kHead), pink(kSill);
+    if (dialog_numbers::field_text(record, 3, "the opening's record") != height) pink(kHeight), pink(kSill);
+    if (dialog_numbers::field_text(record, 4, "the opening's record") != clearance) pink(kClearance);
     if (width_text(ent, factor_) != width) pink(kWidth);
   }
 }
@@ -191,7 +192,7 @@ void zf_list_opening::calculate_head() {
 }
 
 void zf_list_opening::show_loads() {
-  const std::string loads = get_record_field(first_record_, 8);
+  const std::string loads = dialog_numbers::field_text(first_record_, 8, "the opening's record");
   auto load = [&loads](int n) { return dialog_numbers::field_number(loads, n, "the opening's loads"); };
   show_applied_loads(load(0), load(1), load(4), load(2), load(3), load(5), 0, 0);
   control(kViewLoads).SetFocus();
@@ -248,7 +249,7 @@ void zf_list_opening::apply() {
     if (new_head) set_record_field(record, *new_head, 2);
     if (new_width) apply_width(ent, *new_width);
     amended.push_back({ent[0], ent[1]});
-    if (get_record_field(record, 13) == "EOL" || get_record_field(record, 14) == "EOL")
+    if (dialog_numbers::field_is(record, 13, "EOL") || dialog_numbers::field_is(record, 14, "EOL"))
       set_xdata_text(ent, kOpeningApp, record);
     else
       sds_alert("Error With Openings Data...\n");
@@ -259,7 +260,7 @@ void zf_list_opening::apply() {
 
 void zf_list_opening::update_code_text(const std::string& record, const std::string& code) {
   sds_name text;
-  const std::string handle = get_record_field(record, 6);
+  const std::string handle = dialog_numbers::field_text(record, 6, "the opening's record");
   if (handle.empty() || sds_handent(handle.c_str(), text) != RTNORM) return;
   set_entity_string(text, code, 1);
 }
@@ -301,14 +302,14 @@ void zf_list_opening::find_matches() {
 int zf_list_opening::count_matches(const sds_name ent, const std::string& record) {
   auto shown = [this](const std::string& millimetres) { return format_length_text(millimetres, lunits_, luprec_); };
   const bool tests[] = {
-      match_library && get_record_field(record, 0) == library,
-      match_head && shown(get_record_field(record, 2)) == head,
-      match_height && shown(get_record_field(record, 3)) == height,
+      match_library && dialog_numbers::field_text(record, 0, "the opening's record") == library,
+      match_head && shown(dialog_numbers::field_text(record, 2, "the opening's record")) == head,
+      match_height && shown(dialog_numbers::field_text(record, 3, "the opening's record")) == height,
       match_width && shown(width_text(ent, factor_)) == width,
       match_sill && shown(sill_text(record)) == sill,
-      match_code && get_record_field(record, 1) == code,
-      match_clearance && shown(get_record_field(record, 4)) == clearance,
-      match_fitted && get_record_field(record, 5) == "1",
+      match_code && dialog_numbers::field_text(record, 1, "the opening's record") == code,
+      match_clearance && shown(dialog_numbers::field_text(record, 4, "the opening's record")) == clearance,
+      match_fitted && dialog_numbers::field_text(record, 5, "the opening's record") == "1",
   };
   int matches = 0;
   sds_point start, end;

@@ -117,8 +117,8 @@ bool zf_list_post::OnInitDialog() {
 }
 
 void zf_list_post::fill_controls() {
-  const auto f = [this](int n) { return get_record_field(record, n); };
-  system = get_record_field(zf_qset0::read_panel_drawing_options(), 1);
+  const auto f = [this](int n) { return dialog_numbers::field_text(record, n, "the post's record"); };
+  system = dialog_numbers::field_text(zf_qset0::read_panel_drawing_options(), 1, "the post's record");
   type = f(4);
   size = shown_length(f(0)) + "x" + shown_length(f(2));
   part = f(5);
@@ -138,13 +138,13 @@ void zf_list_post::load_post_types() {
   for (const std::string& line : wall_system_lines(system))
     if (line.compare(0, 5, "POST ") == 0) post_types.push_back(line.substr(5));
   std::vector<std::string> names;
-  for (const std::string& t : post_types) names.push_back(get_record_field(t, 4));
+  for (const std::string& t : post_types) names.push_back(dialog_numbers::field_text(t, 4, "the post's record"));
   control(kType).SetItems(names);
 }
 
 std::string zf_list_post::find_post_type() const {
   for (const std::string& t : post_types)
-    if (get_record_field(t, 4) == type) return t;
+    if (dialog_numbers::field_text(t, 4, "the post's record") == type) return t;
   return post_types.empty() ? std::string() : post_types.back();
 }
 
@@ -155,7 +155,9 @@ void zf_list_post::choose_type() {
   const std::string previous = record;
   record = chosen;
   for (int n = 7; n <= 16; ++n) {
-    const std::string keep = n == 10 || n == 11 ? "X" : n == 16 ? "EOL" : get_record_field(previous, n);
+    const std::string keep = n == 10 || n == 11 ? "X"
+                             : n == 16          ? "EOL"
+                                                : dialog_numbers::field_text(previous, n, "the post's record");
     set_record_field(record, keep, n);
   }
   fill_controls();
@@ -166,7 +168,7 @@ void zf_list_post::mark_differences() {
   const auto pink = [this](int id, std::initializer_list<int> fields) {
     flag_differing(id, kApp, [fields](const std::string& r) {
       std::string v;
-      for (int n : fields) v += get_record_field(r, n) + "|";
+      for (int n : fields) v += dialog_numbers::field_text(r, n, "the post's record") + "|";
       return v;
     });
   };
@@ -185,7 +187,7 @@ void zf_list_post::mark_differences() {
 std::string zf_list_post::amended_record(const std::string& own) const {
   std::string r = own;
   if (type_chosen_)
-    for (int n : {0, 2, 3, 4, 5, 6}) set_record_field(r, get_record_field(record, n), n);
+    for (int n : {0, 2, 3, 4, 5, 6}) set_record_field(r, dialog_numbers::field_text(record, n, "the post's record"), n);
   const auto length = [this](int id, int n, std::string& out) {
     if (!changed(id)) return true;
     const std::optional<std::string> mm = typed_length(id, n == 8 ? "the post overall height" : "the post base RL");
@@ -210,15 +212,19 @@ void zf_list_post::apply() {
     if (!entity(i, ent) || !has_xdata(ent, kApp) || !dialog_numbers::read_record(ent, kApp, "the post", own)) continue;
     const std::string updated = amended_record(own);
     if (updated == own || updated == trimmed_own(own) || confirm_amend(ent, kAmendPanelPrompt) != RTNORM) continue;
-    if (get_record_field(updated, 16) != "EOL") {
+    if (!dialog_numbers::field_is(updated, 16, "EOL")) {
       write_checked(ent, kApp, updated, 16);  // says why nothing was written
       continue;
     }
-    if (get_record_field(own, 14) != get_record_field(updated, 14))
-      update_post_label(own, get_record_field(updated, 14));
-    const bool reshaped = get_record_field(own, 0) != get_record_field(updated, 0) ||
-                          get_record_field(own, 2) != get_record_field(updated, 2) ||
-                          get_record_field(own, 3) != get_record_field(updated, 3);
+    if (dialog_numbers::field_text(own, 14, "the post's record") !=
+        dialog_numbers::field_text(updated, 14, "the post's record"))
+      update_post_label(own, dialog_numbers::field_text(updated, 14, "the post's record"));
+    const bool reshaped = dialog_numbers::field_text(own, 0, "the post's record") !=
+                              dialog_numbers::field_text(updated, 0, "the post's record") ||
+                          dialog_numbers::field_text(own, 2, "the post's record") !=
+                              dialog_numbers::field_text(updated, 2, "the post's record") ||
+                          dialog_numbers::field_text(own, 3, "the post's record") !=
+                              dialog_numbers::field_text(updated, 3, "the post's record");
     if (reshaped && remake_outline(ent, own, updated)) {
       sds_name made;
       sds_entlast(made);
@@ -232,13 +238,14 @@ void zf_list_post::apply() {
 
 void zf_list_post::update_post_label(const std::string& own, const std::string& label_text) const {
   sds_name text;
-  if (sds_handent(get_record_field(own, 15).c_str(), text) == RTNORM)
-    set_entity_string(text, label_text + get_record_field(own, 9), 1);
+  if (sds_handent(dialog_numbers::field_text(own, 15, "the post's record").c_str(), text) == RTNORM)
+    set_entity_string(text, label_text + dialog_numbers::field_text(own, 9, "the post's record"), 1);
 }
 
 bool zf_list_post::remake_outline(const sds_name ent, const std::string& own, const std::string& updated) {
-  const std::string old_shape = get_record_field(own, 3), new_shape = get_record_field(updated, 3);
-  const std::string anchor = get_record_field(own, 13);
+  const std::string old_shape = dialog_numbers::field_text(own, 3, "the post's record"),
+                    new_shape = dialog_numbers::field_text(updated, 3, "the post's record");
+  const std::string anchor = dialog_numbers::field_text(own, 13, "the post's record");
   const double w = dialog_numbers::field_number(updated, 0, "the post record") * factor_;
   const double d = dialog_numbers::field_number(updated, 2, "the post record") * factor_;
   const double w0 = dialog_numbers::field_number(own, 0, "the post record") * factor_;

@@ -95,7 +95,7 @@ zf_list_snx::zf_list_snx() : zf_object_dialog("zf_list_snx", kSnxNarrow, kSnxHei
 void zf_list_snx::run(const sds_name selection) { run_on<zf_list_snx>(selection); }
 
 std::vector<std::string> zf_list_snx::heights_of(const std::string& record) {
-  return blank_separated(get_record_field(record, 5));
+  return blank_separated(dialog_numbers::field_text(record, 5, "the special noggin's record"));
 }
 
 bool zf_list_snx::OnInitDialog() {
@@ -104,23 +104,25 @@ bool zf_list_snx::OnInitDialog() {
   read_units();
   sds_name first;
   if (entity(0, first)) dialog_numbers::read_record(first, kSnxApp, "the item", first_record);
-  description = get_record_field(first_record, 1);
-  drawing_name = get_record_field(first_record, 2);
-  const std::string orientation = get_record_field(first_record, 3);
+  description = dialog_numbers::field_text(first_record, 1, "the special noggin's record");
+  drawing_name = dialog_numbers::field_text(first_record, 2, "the special noggin's record");
+  const std::string orientation = dialog_numbers::field_text(first_record, 3, "the special noggin's record");
   strong = orientation == "A" || orientation == "S";
   weak = orientation == "A" || orientation == "W";
-  min_length = shown_length(get_record_field(first_record, 4));
+  min_length = shown_length(dialog_numbers::field_text(first_record, 4, "the special noggin's record"));
   heights.clear();
   for (const std::string& h : heights_of(first_record)) heights += (heights.empty() ? "" : "   ") + shown_length(h);
   show_values();
-  flag_differing(kMinLength, kSnxApp, [](const std::string& r) { return get_record_field(r, 4); });
-  flag_differing(kHeights, kSnxApp, [](const std::string& r) { return get_record_field(r, 5); });
+  flag_differing(kMinLength, kSnxApp,
+                 [](const std::string& r) { return dialog_numbers::field_text(r, 4, "the special noggin's record"); });
+  flag_differing(kHeights, kSnxApp,
+                 [](const std::string& r) { return dialog_numbers::field_text(r, 5, "the special noggin's record"); });
   const long count = entity_count();
   for (long i = 1; i < count; ++i) {
     sds_name ent;
     std::string other;
     if (!entity(i, ent) || !dialog_numbers::read_record(ent, kSnxApp, "the item", other) || other.empty()) continue;
-    if (get_record_field(other, 3) != orientation) {
+    if (dialog_numbers::field_text(other, 3, "the special noggin's record") != orientation) {
       colour_text(control(kStrong), pink_red());
       colour_text(control(kWeak), pink_red());
     }
@@ -182,7 +184,9 @@ void zf_list_snx::apply() {
   std::optional<std::string> length, new_heights;
   if (changed(kMinLength) && !(length = typed_length(kMinLength, "the minimum length"))) return;
   if (changed(kHeights) && !(new_heights = typed_heights())) return;
-  const bool orientation_changed = orientation_clicked_ && orientation_code() != get_record_field(first_record, 3);
+  const bool orientation_changed =
+      orientation_clicked_ &&
+      orientation_code() != dialog_numbers::field_text(first_record, 3, "the special noggin's record");
   if (!length && !new_heights && !orientation_changed) return;
   amend_each(kSnxApp, kAmendOpeningPrompt, 6,
              [&](const sds_name, const std::string& own) -> std::optional<std::string> {
@@ -197,7 +201,10 @@ void zf_list_snx::apply() {
 void zf_list_snx::find() {
   int count = 0;
   for_each_in_drawing("insert", kSnxApp, kSnxApp, [&](const sds_name ent, const std::string& r) {
-    const auto same = [&](int f) { return get_record_field(r, f) == get_record_field(first_record, f); };
+    const auto same = [&](int f) {
+      return dialog_numbers::field_text(r, f, "the special noggin's record") ==
+             dialog_numbers::field_text(first_record, f, "the special noggin's record");
+    };
     if ((full_match && r == first_record) || (description_match && same(1)) || (drawing_match && same(2)) ||
         (orientation_match && same(3)) || (length_match && same(4)) || (height_match && same(5)) || all) {
       mark_entity(ent, 1);

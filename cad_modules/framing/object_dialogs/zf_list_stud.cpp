@@ -116,13 +116,13 @@ bool zf_list_stud::OnInitDialog() {
   sds_regapp(kArrayApp);
   sds_name first;
   if (entity(0, first)) {
-    get_xdata_text(first, record, 1000, kApps);
+    dialog_numbers::read_record(first, kApps, "the stud", record);
     fixed = has_xdata(first, kArrayApp);
   }
   fill_controls();
   read_library();
   load_stud_names();
-  usage = member_type_description(get_record_field(record, 13) + "STUD");
+  usage = member_type_description(dialog_numbers::field_text(record, 13, "the stud's record") + "STUD");
   if (lunits_ != 2) {
     control(kYieldLabel).SetCaption("Yield Strength (ksi)");
     control(kTensileLabel).SetCaption("Tensile Strength (ksi)");
@@ -134,12 +134,12 @@ bool zf_list_stud::OnInitDialog() {
 }
 
 void zf_list_stud::fill_controls() {
-  const std::string section = get_record_field(record, 11);
-  const auto value = [&section](int n) { return get_record_field(section, n); };
+  const std::string section = dialog_numbers::field_text(record, 11, "the stud's record");
+  const auto value = [&section](int n) { return dialog_numbers::field_text(section, n, "the stud's record"); };
   const auto strength = [this](const std::string& mpa) {
     return dialog_numbers::shown_times(mpa, lunits_ == 2 ? 1.0 : 0.1450377, 2, 0);
   };
-  name = get_record_field(record, 7);
+  name = dialog_numbers::field_text(record, 7, "the stud's record");
   height = shown_length(value(0));
   width = shown_length(value(1));
   lip = shown_length(value(2));
@@ -165,20 +165,21 @@ void zf_list_stud::read_library() {
   // The panel's trace by the one rule: one given twice is refused naming the wall.
   std::string trace;
   if (found && dialog_numbers::read_record(panel, "panel trace", "the wall", trace))
-    library = get_record_field(trace, 0);
+    library = dialog_numbers::field_text(trace, 0, "the stud's record");
 }
 
 std::vector<std::string> zf_list_stud::stud_lines() const {
   std::vector<std::string> out;
   for (const std::string& line : wall_system_lines(library))
-    if (line.compare(0, 8, "MATERIAL") == 0 && get_record_field(line, 2) == "STUD") out.push_back(line);
+    if (line.compare(0, 8, "MATERIAL") == 0 && dialog_numbers::field_text(line, 2, "the stud's record") == "STUD")
+      out.push_back(line);
   return out;
 }
 
 void zf_list_stud::load_stud_names() {
   std::vector<std::string> names;
   for (const std::string& line : stud_lines()) {
-    const std::string n = get_record_field(line, 9);
+    const std::string n = dialog_numbers::field_text(line, 9, "the stud's record");
     if (std::none_of(names.begin(), names.end(), [&n](const std::string& k) { return lower(k) == lower(n); }))
       names.push_back(n);
   }
@@ -188,9 +189,9 @@ void zf_list_stud::load_stud_names() {
 
 void zf_list_stud::choose_name() {
   colour_text(control(kName), kBlue);
-  if (name == get_record_field(record, 7)) return;
+  if (name == dialog_numbers::field_text(record, 7, "the stud's record")) return;
   for (const std::string& line : stud_lines()) {
-    if (get_record_field(line, 9) != name) continue;
+    if (dialog_numbers::field_text(line, 9, "the stud's record") != name) continue;
     record = line.substr(line.find("STUD"));
     name_changed_ = true;
     break;
@@ -212,7 +213,7 @@ void zf_list_stud::apply() {
   for (long i = 0; i < count; ++i) {
     sds_name ent;
     std::string own;
-    if (!entity(i, ent) || !has_xdata(ent, kApps) || !get_xdata_text(ent, own, 1000, kApps)) continue;
+    if (!entity(i, ent) || !dialog_numbers::read_record(ent, kApps, "the stud", own)) continue;
     const std::string updated = stud_record(name_changed_ ? record : own, own);
     const bool was_fixed = has_xdata(ent, kArrayApp);
     if (updated == stud_record(own, own) && was_fixed == fixed) continue;  // nothing changes for this stud
@@ -230,15 +231,17 @@ bool zf_list_stud::rebuild_stud(const sds_name ent, const std::string& r) {
     sds_alert("This stud outline has fewer than five vertices.\nIt was not changed.");
     return false;
   }
-  const double l =
-      std::max(dialog_numbers::field_number(get_record_field(r, 11), 2, "the stud's section"), 10.0) * factor_;
+  const double l = std::max(dialog_numbers::field_number(dialog_numbers::field_text(r, 11, "the stud's record"), 2,
+                                                         "the stud's section"),
+                            10.0) *
+                   factor_;
   const double f = dialog_numbers::field_number(r, 2, "the stud record") * factor_;
   sds_point a, b, c, d;
   sds_polar(v[2], sds_angle(v[2], v[1]), f, a);
   sds_polar(a, sds_angle(v[1], v[0]), l, b);
   sds_polar(v[3], sds_angle(v[3], v[4]), f, c);
   sds_polar(c, sds_angle(v[0], v[1]), l, d);
-  const int colour = colour_code_to_index(get_record_field(r, 6));
+  const int colour = colour_code_to_index(dialog_numbers::field_text(r, 6, "the stud's record"));
   resbuf_owner list(sds_buildlist(RTDXF0, "LWPOLYLINE", 8, layer, 90, 6, 10, b, 10, a, 10, v[2], 10, v[3], 10, c, 10, d,
                                   62, colour, 70, 0, 0),
                     sds_relrb);
@@ -256,12 +259,12 @@ bool zf_list_stud::rebuild_stud(const sds_name ent, const std::string& r) {
 
 void zf_list_stud::show() {
   for_each_in_drawing("lwpolyline", kApps, kApps, [&](const sds_name ent, const std::string& r) {
-    const std::string letter = get_record_field(r, 13);
+    const std::string letter = dialog_numbers::field_text(r, 13, "the stud's record");
     bool hit = search[0] && has_xdata(ent, kArrayApp);
     for (int k = 1; k < 10 && !hit; ++k)
       hit = search[k] && !letter.empty() && std::string(kSearchLetters[k]).find(letter) != std::string::npos &&
             letter.size() == 1;
-    hit = hit || (search[10] && get_record_field(r, 7) == name);
+    hit = hit || (search[10] && dialog_numbers::field_text(r, 7, "the stud's record") == name);
     sds_point v[6];
     int count = 0;
     if (!hit || get_entity_points(ent, v, 6, count) != RTNORM || count < 4) return;

@@ -233,7 +233,7 @@ int zf_object_dialog::confirm_amend(const sds_name ent, const std::string& promp
 
 bool zf_object_dialog::write_checked(const sds_name ent, const std::string& app, const std::string& record,
                                      int eol_field) {
-  if (eol_field >= 0 && get_record_field(record, eol_field) != "EOL") {
+  if (eol_field >= 0 && !dialog_numbers::field_is(record, eol_field, "EOL")) {
     sds_alert(("The \"" + app + "\" record of this object is damaged (no EOL at field " + std::to_string(eol_field) +
                ").\nIt was not changed.")
                   .c_str());

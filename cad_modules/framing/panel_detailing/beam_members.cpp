@@ -7,7 +7,9 @@
 #include "common/data_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr double kTan30 = 0.57735026918962576451;
 void zf_panel_create::create_beam_members() {
   x_positions.clear();
   add_plates();
-  add_end_studs(get_record_field(code_record, 18));
+  add_end_studs(kept(code_record, "panel beam").field(panel_records::beam::kLibraryValue, "stud kind"));
   add_intermediate_studs();
   add_pattern_members();
 }
@@ -48,7 +50,7 @@ void zf_panel_create::add_end_studs(const std::string& suffix) {
 }
 
 void zf_panel_create::add_intermediate_studs() {
-  const std::string pattern = get_record_field(build_setting, 9);
+  const std::string pattern = build_field(9);
   if (pattern == "2" || pattern == "3") return;
   const double w = field_value_at(materials, kStud), t = field3_value_at(materials, kBottomPlate);
   // The bays are no wider than the left height allows; a frame without height would need
@@ -58,7 +60,8 @@ void zf_panel_create::add_intermediate_studs() {
   const double n = std::ceil((length - w) / limit);
   if (n <= 1) return;
   const double bay = (length - w) / n;
-  const std::string record = materials.at(kStud) + " X " + get_record_field(code_record, 18);
+  const std::string record = materials.at(kStud) + " X " +
+                             kept(code_record, "panel beam").field(panel_records::beam::kLibraryValue, "stud kind");
   for (long long i = 1; i < n; ++i) {
     double x = i * bay, v = 0;
     if (member_top_under_plate("", v, x, x + w) != RTNORM) continue;
@@ -71,12 +74,13 @@ void zf_panel_create::add_intermediate_studs() {
 void zf_panel_create::add_pattern_members() {
   if (materials.at(kWeb).size() <= 5) return;
   const std::string record = "X X 0 0 0 0 X 1 X X X \"Web Type 1\" X EOL";
-  const std::string suffix = " X " + get_record_field(code_record, 18);
+  const std::string suffix =
+      " X " + kept(code_record, "panel beam").field(panel_records::beam::kLibraryValue, "stud kind");
   const double w = field_value_at(materials, kStud), xl = w, xr = length - w;
   x_positions.push_back(w / 2);
   x_positions.push_back(length - w / 2);
   sort_real_array(x_positions);
-  const std::string code = get_record_field(build_setting, 9);
+  const std::string code = build_field(9);
   if (code == "0" || code == "4")
     lay_out_member_pattern_0(code, record, suffix, xl, xr);
   else if (code == "1" || code == "5")
@@ -91,7 +95,9 @@ std::size_t find_row_by_number(const std::string& key, const std::vector<std::st
   // A row's number read whole ("03" is 3); a row whose number is none ("3a") is found by none.
   for (std::size_t i = 0; i < rows.size(); ++i) {
     double number = 0;
-    if (!number_refusal(get_record_field(rows[i], 0), number).empty()) continue;
+    if (trimmed(rows[i]).empty() ||
+        !number_refusal(kept_record_of(rows[i], "frame list", "the frame list").field(0, "row number"), number).empty())
+      continue;
     if (format_integer(static_cast<int>(number), 2, 0) == key) return i;
   }
   return 99999;

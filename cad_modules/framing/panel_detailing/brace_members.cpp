@@ -41,7 +41,7 @@ void zf_panel_create::add_braces() {
     if (is_inside_outline(frame_outline, c10) != 1 && is_inside_outline(frame_outline, c13) != 1) continue;
     double s1 = distance_along_frame(frame_outline, c10, 1), s2 = distance_along_frame(frame_outline, c12, 1);
     order_and_scale_pair(s1, s2, u);
-    const std::string kind = get_record_field(brace, 2), style = get_record_field(brace, 3);
+    const std::string kind = brace_record.field(2, "brace kind"), style = brace_record.field(3, "brace style");
     if (kind == "STRAP")
       add_strap_brace(brace, bdata, s1, s2);
     else if (kind == "SOLID" && style == "1")
@@ -145,7 +145,7 @@ int zf_panel_create::orient_pair(double& s1, double& s2) const {
 }
 
 std::string zf_panel_create::fixing_part_record(const std::string& brace) {
-  const std::string fixing = get_record_field(brace, 8);
+  const std::string fixing = kept(brace, "panel brace").field(8, "fixing");
   std::string record = lookup_component(fixing);
   set_record_field(record, whole(count_after_dash(fixing, frame_label())), 5);
   return record;
@@ -162,7 +162,7 @@ void zf_panel_create::add_crossing_parts(const sds_point a, const sds_point b, c
     sds_point s, e, cut;
     std::string material;
     members.get_member(i, s, e, material);
-    if (!is_stud_kind(get_record_field(material, 0))) continue;
+    if (!is_stud_kind(kept(material, "member material").field(0, "member kind"))) continue;
     double angle = sds_angle(s, e) + kPi / 2, offset = material_number(material, 4);
     sds_polar(s, angle, offset, s);
     sds_polar(e, angle, offset, e);
@@ -193,7 +193,7 @@ int zf_panel_create::next_kbrace_limit(const sds_point p, int d, double& limit) 
 // ---- straps ----
 
 void zf_panel_create::add_strap_fitting(const std::string& brace, const sds_point p1, const sds_point p2, int side) {
-  const std::string record = lookup_component(get_record_field(brace, 13));
+  const std::string record = lookup_component(kept(brace, "panel brace").field(13, "fixing part"));
   if (record.size() <= 1) return;
   const double sw = field_value_at(materials, kStrapBrace);
   const double angle = sds_angle(p1, p2);
@@ -204,7 +204,7 @@ void zf_panel_create::add_strap_fitting(const std::string& brace, const sds_poin
 }
 
 void zf_panel_create::add_double_brace_note(const std::string& bdata, double s1, double s2) {
-  if (get_record_field(bdata, 0) == "1") return;
+  if (kept(bdata, "panel bdata").field(0, "strap count") == "1") return;
   notes.push_back(whole((s1 + s2) / 2) + " 0 T 0 \"'NOTE: Double Brace'\"");
 }
 
@@ -223,9 +223,8 @@ void zf_panel_create::add_strap_brace(const std::string& brace, const std::strin
   set_xy(pd, s2, 0);
   shift_segment_by_half_width(pc, pb, materials, kStrapBrace);
   shift_segment_by_half_width(pa, pd, materials, kStrapBrace);
-  const std::string record = materials.at(kStrapBrace) + " X " + get_record_field(brace, 8);
-  const double straps = number_or_refuse(get_record_field(bdata, 0), frame_label(),
-                                         "the strap count of a brace's \"panel bdata\" record");
+  const std::string record = materials.at(kStrapBrace) + " X " + kept(brace, "panel brace").field(8, "fixing");
+  const double straps = kept(bdata, "panel bdata").number(0, "strap count");
   for (int i = 0; i < straps; ++i) {
     add_strap_fitting(brace, pc, pb, +1);
     add_strap_fitting(brace, pd, pa, -1);
@@ -241,7 +240,7 @@ void zf_panel_create::add_kbrace_to_noggins(const std::string& brace, double s1,
   if (!snap_to_studs(*this, s1, s2)) return;
   const double k3 = field3_value_at(materials, kKBrace), bp4 = field4_value_at(materials, kBottomPlate);
   const double tp4 = field4_value_at(materials, kTopPlate);
-  const std::string part = lookup_component(get_record_field(brace, 8));
+  const std::string part = lookup_component(kept(brace, "panel brace").field(8, "fixing"));
   const std::vector<double> c = stud_centres(s1, s2);
   sds_point p, q;
   set_xy(p, local_outline.p[0][0] + c.at(0) + k3, local_outline.p[0][1] + bp4);
@@ -284,7 +283,7 @@ void zf_panel_create::add_kbrace_middle_bay(const std::string& brace, double s1,
   if (find_stud_left_of(s1, face, m) != RTNORM || find_stud_right_of(s2, face, m) != RTNORM) return;
   s1 -= w / 2;
   s2 += w / 2;
-  const std::string part = lookup_component(get_record_field(brace, 8));
+  const std::string part = lookup_component(kept(brace, "panel brace").field(8, "fixing"));
   sds_point p1, p2;
   set_xy(p1, s1, 100);
   p2[0] = s2;
@@ -468,7 +467,7 @@ void zf_panel_create::add_bath_rails() {
     if (!record.present) continue;
     // The rail's height, read whole before it is laid along each side.
     record.number(0, "height");
-    const std::string bath = get_record_field(record.text, 0);
+    const std::string bath = record.field(0, "height");
     sds_point c10 = {0, 0, 0}, c11 = {0, 0, 0}, c12 = {0, 0, 0}, c13 = {0, 0, 0};
     get_entity_corners(ent, c10, c11, c12, c13);
     add_bath_rail(c10, c12, c11, bath);

@@ -7,8 +7,10 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/text_helpers.h"
 #include "common/text/unit_texts.h"
 #include "host/sds.h"
 
@@ -39,13 +41,22 @@ inline double fixing_count(const std::string& text, const std::string& where) {
   return n < 1 ? 1 : n;
 }
 
+// A record or line the panel build made itself or copied from a frame's layout (a list line, a
+// member's material, a note, a part) under the one rule: a field read from it that it lacks is
+// refused naming the record (`what`), never read as empty.
+inline kept_record built_record(const std::string& text, const std::string& what) {
+  return kept_record_of(text, what, "the panel build");
+}
+
 // Field n of a record the frame's layout made (a member's material and angle, a part, a note, a
 // bill of materials line, with the library values it copied: a section's sizes, a part's size) as
 // a number: "X" (a value the library does not set) and a field the record lacks are none; any
 // other text that is no number is refused (record_error naming `what`, the record and the field),
 // never drawn or weighed as its leading digits.
 inline double listed_number(const std::string& record, int n, const std::string& what) {
-  const std::string text = get_record_field(record, n);
+  // A library line may end before a value it does not set, as "X" does; an empty one sets none.
+  if (trimmed(record).empty()) return 0;
+  const std::string text = built_record(record, what).trailing_field(n);
   if (n >= record_field_count(record) || text == "X" || text == "x") return 0;
   double value = 0;
   const std::string why = number_refusal(text, value);
@@ -57,8 +68,15 @@ inline double listed_number(const std::string& record, int n, const std::string&
 // A member's mass per metre as its material gives it (field 9), "X" for a bath rail, whose BATH line
 // names the rail in that field.
 inline std::string member_mass_text(const std::string& material) {
-  return get_record_field(material, 0) == "BATH" ? "X" : get_record_field(material, 9);
+  // A library line that sets no mass may end before it: it has none ("X"), as listed_number reads it.
+  const kept_record m = built_record(material, "member material");
+  if (m.field(0, "member kind") == "BATH" || m.field_count() <= 9) return "X";
+  return m.field(9, "mass per metre");
 }
+
+// A part's shape (field 8) as its COMPONENT line gave it: a line that sets none (with its size) may
+// end before it, and the part is drawn as a plain mark.
+inline std::string part_shape(const std::string& part) { return built_record(part, "part").trailing_field(8); }
 
 // A number as the sheets and lists write it: decimal, no places.
 inline std::string whole(double v) { return format_real(v, 2, 0); }

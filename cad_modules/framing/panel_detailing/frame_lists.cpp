@@ -8,6 +8,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "common/text/text_helpers.h"
@@ -190,12 +191,16 @@ namespace {
 double entry_value(const std::vector<std::string>& entries, std::size_t slot, int n) {
   const std::string entry = text_array_at(entries, slot);
   if (entry == "NA" || trimmed(entry).empty()) return 0;
-  const std::string text = get_record_field(entry, n);
+  const kept_record material = kept_record_of(entry, "MATERIAL", "the wall system");
+  const auto text_of = [&material](int k) {
+    return k < material.field_count() ? material.field(k, "") : std::string();
+  };
+  const std::string text = text_of(n);
   double value = 0;
-  const std::string why = n < record_field_count(entry) ? number_refusal(text, value) : " is missing";
+  const std::string why = n < material.field_count() ? number_refusal(text, value) : " is missing";
   if (why.empty()) return value;
-  throw record_error("the " + get_record_field(entry, 0) + " material \"" + get_record_field(entry, 7) +
-                     "\" has a field " + std::to_string(n) + " (\"" + text + "\") that" + why);
+  throw record_error("the " + text_of(0) + " material \"" + text_of(7) + "\" has a field " + std::to_string(n) +
+                     " (\"" + text + "\") that" + why);
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ void zf_panel_create::add_listed_noggins() {
   if (std::min(h1, h2) <= 1200) return;
   std::vector<double> positions;
   const std::string listed = build_list(8);
-  for (int i = 0;; ++i) {
-    const std::string field = get_record_field(listed, i);
-    if (field.empty()) break;
-    const double x = number_or_refuse(field, frame_label(), "a solid noggin place of the \"panel build\" record");
+  const kept_record places =
+      listed.empty() ? kept_record{} : kept(build_record, "panel build").group(8, "solid noggin places");
+  for (int i = 0; i < places.field_count(); ++i) {
+    if (places.field(i, "solid noggin place").empty()) break;
+    const double x = places.number(i, "solid noggin place");
     if (!(x > 0)) break;
     positions.push_back(x);
   }
   sort_real_array(positions);
 
   const double stud_reach = field3_value_at(materials, kStud), piece_reach = field3_value_at(materials, kSolidNoggin);
-  const bool into_studs = get_record_field(noggin_setting, 3) == "1";
+  const bool into_studs = noggin_field(3) == "1";
   span_pairs spans_here;
   for (double x : positions) {
     if (is_clear_of_gaps(x) != RTNORM) continue;

@@ -41,7 +41,7 @@ void zf_panel_create::layout_webbed_joist() {
 }
 
 void zf_panel_create::find_component_record_of_joist() {
-  const std::string connector = get_record_field(joist_record, 15);
+  const std::string connector = kept(joist_record, "zj_wdata").field(15, "connector");
   lookup_component(connector);
   const double n = fixing_count(connector, frame_label());
   set_record_field(component_cache, format_real(n, 2, 0), 5);
@@ -136,7 +136,7 @@ void zf_panel_create::add_vertical_top_connector(double x) {
 
 void zf_panel_create::layout_webs() {
   if (!divide_bays()) return;
-  const std::string first = get_record_field(joist_record, 6);
+  const std::string first = kept(joist_record, "zj_wdata").field(6, "first web");
   if (first == "0")
     add_webs(+1);
   else if (first == "1")
@@ -146,9 +146,10 @@ void zf_panel_create::layout_webs() {
 bool zf_panel_create::divide_bays() {
   const double spacing = frame_number(joist_record, "zj_wdata", 9, "web spacing");
   // The bays are counted off the spacing: without one they would never end.
-  if (!(spacing > 0)) refuse("the web spacing is " + get_record_field(joist_record, 9) + ", not above 0");
+  if (!(spacing > 0))
+    refuse("the web spacing is " + kept(joist_record, "zj_wdata").field(9, "web spacing") + ", not above 0");
   const double packing = frame_number(joist_record, "zj_wdata", 14, "packers") * field_value_at(materials, 3);
-  const bool marks = get_record_field(joist_record, 8) == "1";
+  const bool marks = kept(joist_record, "zj_wdata").field(8, "marks") == "1";
   std::vector<double> ends;
   for (std::size_t i = 0; i + 1 < x_positions.size(); ++i) {
     const double gap = x_positions[i + 1] - x_positions[i] - packing;

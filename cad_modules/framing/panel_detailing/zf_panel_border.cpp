@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
 namespace {
@@ -91,8 +92,13 @@ void zf_panel_border::draw_title_texts() {
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
   drawing = drawing.size() >= 4 ? drawing.substr(0, drawing.size() - 4) : std::string();
-  const std::string company = get_record_field(job_record, 0), client = get_record_field(job_record, 1),
-                    job = get_record_field(job_record, 2);
+  // The job details the build made: company, client and job, then their placeholders.
+  // No job details (a border drawn outside a build) leave the title texts empty.
+  const kept_record details =
+      job_record.empty() ? kept_record{} : kept_record_of(job_record, "job details", "the panel drawing's job details");
+  const std::string company = details.present ? details.field(0, "company") : std::string(),
+                    client = details.present ? details.field(1, "client") : std::string(),
+                    job = details.present ? details.field(2, "job") : std::string();
   add_title_text(company, x0 + h, 0, "bor7_company", company);
   add_title_text("View " + whole_count(sheet) + " of " + whole_count(total), x0 + w / 4, 0, "bor7_view",
                  whole_count(sheet));

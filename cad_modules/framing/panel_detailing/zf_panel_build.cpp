@@ -12,6 +12,7 @@
 #include "common/module_frame.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
+#include "framing/panel_detailing/detail_helpers.h"
 #include "framing/panel_detailing/detail_records.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
@@ -91,7 +92,8 @@ void zf_panel_build::write_job_data(const std::string& job) {
   if (!layer_record("0", layer)) return;
   const std::pair<const char*, int> apps[] = {{"vd_company", 0}, {"vd_client", 1},   {"vd_job", 2},
                                               {"vd_address", 5}, {"vd_address1", 6}, {"vd_drawn", 7}};
-  for (const auto& [app, field] : apps) set_xdata_text(layer, app, get_record_field(job, field));
+  const kept_record details = built_record(job, "job details");
+  for (const auto& [app, field] : apps) set_xdata_text(layer, app, details.field(field, app));
 }
 
 void zf_panel_build::stamp_release_versions() {
@@ -145,11 +147,12 @@ bool zf_panel_build::build_panels() {
   for (std::size_t i = 0; i < lines.size() && i < selected.size(); ++i) total += selected[i] ? 1 : 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i >= selected.size() || !selected[i]) continue;
-    const int index = load_panel(get_record_field(lines[i], 0));
+    const std::string name = built_record(lines[i], "panel list line").field(0, "panel name");
+    const int index = load_panel(name);
     // A panel that could not be made gets no sheet: an empty frame would pass for a built one.
     if (!panel.not_built.empty()) {
       ++not_built;
-      not_built_names += (not_built_names.empty() ? "" : " ") + get_record_field(lines[i], 0);
+      not_built_names += (not_built_names.empty() ? "" : " ") + name;
       continue;
     }
     quantity = line_quantity(lines[i]);

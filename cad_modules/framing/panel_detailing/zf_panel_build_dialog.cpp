@@ -7,6 +7,7 @@
 #include "common/module_frame.h"
 #include "common/views/reference_views.h"
 #include "framing/engineering_update/zf_update_eng.h"
+#include "framing/panel_detailing/detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "framing/panel_detailing/zf_panel_print.h"
 #include "framing/settings/wall_system_file.h"
@@ -135,7 +136,8 @@ void zf_panel_build_dialog::fill_panel_list() {
 }
 
 void zf_panel_build_dialog::update_button_captions() {
-  const std::string suffix = get_record_field(filter_record, 8) == "1" ? " (PS)" : " (MS)";
+  const std::string suffix =
+      built_record(filter_record, "panel filter").field(8, "paper space") == "1" ? " (PS)" : " (MS)";
   control(kFilters).SetCaption(filter_record.find('1') != std::string::npos ? "Filters On" : "Filters Off");
   control(kToCad).SetCaption("To Cad" + suffix);
 }

@@ -140,22 +140,25 @@ void zf_panel_build_dialog::fill_material_list() {
   list.ClearItems();
   double total = 0;
   for (const std::string& line : members) {
-    const std::string length = get_record_field(line, 2), quantity = get_record_field(line, 4);
+    const kept_record row = built_record(line, "bill of materials line");
+    const std::string length = row.field(2, "length"), quantity = row.field(4, "quantity");
     double weight = listed_number(line, 2, "the bill of materials line") *
                     listed_number(line, 3, "the bill of materials line") * 0.001 *
                     listed_number(line, 4, "the bill of materials line");
     if (!metric) weight /= kKilogramsPerPound;
     total += weight;
-    list.AddListItem(get_record_field(line, 0),
-                     {get_record_field(line, 1), quantity,
+    list.AddListItem(row.field(0, "member"),
+                     {row.field(1, "material"), quantity,
                       format_length_text(length, build_.units_mode, build_.precision), format_real(weight, 2, 3)});
   }
   list.AddListItem(" ");
   list.AddListItem(" ", {"", "", metric ? "Total Weight (kg)" : "Total Weight (lbs)", format_real(total, 2, 3)});
   list.AddListItem(" ");
   list.AddListItem(" ");
-  for (const std::string& line : build_.collect_part_lines())
-    list.AddListItem(get_record_field(line, 0), {"", get_record_field(line, 1)});
+  for (const std::string& line : build_.collect_part_lines()) {
+    const kept_record row = built_record(line, "part line");
+    list.AddListItem(row.field(0, "part"), {"", row.field(1, "quantity")});
+  }
 }
 
 // Usage report.
@@ -171,7 +174,8 @@ void zf_panel_build_dialog::run_usage_report() {
   gui::TControl& list = control(kList);
   for (int i = 0; i < list.ItemCount(); ++i) {
     if (!list.ItemSelected(i)) continue;
-    const std::string line = list_.get_line_text(i), name = get_record_field(line, 0);
+    const std::string line = list_.get_line_text(i),
+                      name = built_record(line, "panel list line").field(0, "panel name");
     build_.load_panel(name);
     const int q = zf_panel_build::line_quantity(line);
     build_.panel.panel_quantity = q;

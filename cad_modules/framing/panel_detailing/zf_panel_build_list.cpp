@@ -18,8 +18,8 @@ namespace {
 
 // A frame's record by the one rule: one given twice (or kept empty) is refused naming the entity,
 // never read as its first copy; empty when the entity has none.
-std::string build_list_record(const sds_name ent, const char* app) {
-  return read_kept_record(ent, app, describe_entity(ent, "the frame"), record_need::optional).text;
+kept_record build_list_record(const sds_name ent, const char* app) {
+  return read_kept_record(ent, app, describe_entity(ent, "the frame"), record_need::optional);
 }
 
 std::string kind_text(const std::string& kind) {
@@ -38,16 +38,19 @@ std::string ordering_key(const std::string& number) {
 void line_texts(const sds_name ent, std::string& key, std::string& text) {
   key.clear();
   text.clear();
-  if (const std::string code = build_list_record(ent, "panel code"); !code.empty()) {
-    key = ordering_key(get_record_field(code, 6));
-    text = get_record_field(code, 5) + get_record_field(code, 6) + "   " +
-           kind_text(get_record_field(build_list_record(ent, "panel load"), 1));
-  } else if (const std::string beam = build_list_record(ent, "panel beam"); !beam.empty()) {
-    key = ordering_key(get_record_field(beam, 7));
-    text = get_record_field(beam, 14) + get_record_field(beam, 7) + "   Webbed Beam";
-  } else if (const std::string ceiling = build_list_record(ent, "panel ceiling"); !ceiling.empty()) {
-    key = ordering_key(get_record_field(ceiling, 13));
-    text = get_record_field(ceiling, 7) + get_record_field(ceiling, 13) + "   Ceiling Panel";
+  if (const kept_record code = build_list_record(ent, "panel code"); code.present) {
+    const std::string number = code.field(6, "label number");
+    const kept_record load = build_list_record(ent, "panel load");
+    key = ordering_key(number);
+    text = code.field(5, "label") + number + "   " + kind_text(load.present ? load.field(1, "support type") : "");
+  } else if (const kept_record beam = build_list_record(ent, "panel beam"); beam.present) {
+    const std::string number = beam.field(7, "label number");
+    key = ordering_key(number);
+    text = beam.field(14, "label") + number + "   Webbed Beam";
+  } else if (const kept_record ceiling = build_list_record(ent, "panel ceiling"); ceiling.present) {
+    const std::string number = ceiling.field(13, "label number");
+    key = ordering_key(number);
+    text = ceiling.field(7, "label") + number + "   Ceiling Panel";
   }
 }
 
@@ -94,8 +97,9 @@ bool find_view_rectangle(sds_point lower_left, sds_point upper_right) {
 }
 
 std::vector<zf_panel_build::panel_line> zf_panel_build::collect_panel_lines(const std::string& filter) {
-  const auto off = [&](int field) { return get_record_field(filter, field) == "0"; };
-  const bool view_only = get_record_field(filter, 6) == "1";
+  const kept_record filters = built_record(filter, "panel filter");
+  const auto off = [&](int field) { return filters.field(field, "filter") == "0"; };
+  const bool view_only = filters.field(6, "view only") == "1";
   sds_point ll = {0, 0, 0}, ur = {0, 0, 0};
   const bool have_view = view_only && find_view_rectangle(ll, ur);
   std::vector<panel_line> lines;
@@ -103,16 +107,16 @@ std::vector<zf_panel_build::panel_line> zf_panel_build::collect_panel_lines(cons
     sds_name ent;
     if (sds_ssname(selection, i, ent) != RTNORM) continue;
     int passed = 0;
-    if (const std::string load = build_list_record(ent, "panel load"); !load.empty()) {
+    if (const kept_record load = build_list_record(ent, "panel load"); load.present) {
       correct_panel_orientation(ent);
-      const std::string kind = get_record_field(load, 1);
+      const std::string kind = load.field(1, "support type");
       if ((kind == "L" && off(0)) || (kind == "S" && off(1)) || (kind == "N" && off(2))) ++passed;
     }
-    if (const std::string beam = build_list_record(ent, "panel beam"); !beam.empty()) {
+    if (const kept_record beam = build_list_record(ent, "panel beam"); beam.present) {
       correct_panel_orientation(ent);
-      if (get_record_field(beam, 5) == "Webbed" && off(4)) ++passed;
+      if (beam.field(5, "profile") == "Webbed" && off(4)) ++passed;
     }
-    if (build_list_record(ent, "panel ceiling").size() > 10 && off(3)) ++passed;
+    if (build_list_record(ent, "panel ceiling").text.size() > 10 && off(3)) ++passed;
     if (passed == 0) continue;
     if (view_only) {
       sds_point p;
@@ -127,9 +131,11 @@ std::vector<zf_panel_build::panel_line> zf_panel_build::collect_panel_lines(cons
   std::vector<std::string> sorted;
   for (const panel_line& l : lines) sorted.push_back(l.key + " \"" + l.text + "\" " + (l.failed ? "1" : "0"));
   sort_string_array(sorted);
-  if (get_record_field(filter, 10) == "1") zf_panel_truck().order_by_stacks(sorted);
+  if (filters.field(10, "truck order") == "1") zf_panel_truck().order_by_stacks(sorted);
   std::vector<panel_line> out;
-  for (const std::string& t : sorted)
-    out.push_back({get_record_field(t, 0), get_record_field(t, 1), get_record_field(t, 2) == "1"});
+  for (const std::string& t : sorted) {
+    const kept_record row = built_record(t, "panel list line");
+    out.push_back({row.field(0, "key"), row.field(1, "text"), row.field(2, "failed") == "1"});
+  }
   return out;
 }

@@ -40,7 +40,8 @@ std::vector<std::string> zf_panel_build::collect_member_lines() const {
     sds_point s, e;
     std::string m;
     panel.members.get_member(i, s, e, m);
-    members.add(quoted(member_type_description(m)) + " " + quoted(get_record_field(m, 7)) + " " +
+    members.add(quoted(member_type_description(m)) + " " +
+                    quoted(built_record(m, "member material").field(7, "material name")) + " " +
                     format_real(member_length(s, e), 2, 0) + " " + member_mass_text(m) + " ",
                 1);
   }
@@ -55,8 +56,8 @@ std::vector<std::string> zf_panel_build::collect_part_lines() const {
   line_totals parts;
   for (std::size_t i = 0; i < panel.parts.count(); ++i) {
     const std::string record = panel.parts.text_at(i);
-    parts.add(quoted(get_record_field(record, 3)),
-              number_or_refuse(get_record_field(record, 5), "the part record \"" + record + "\"", "its quantity"));
+    const kept_record part = built_record(record, "part");
+    parts.add(quoted(part.field(3, "part name")), part.number(5, "quantity"));
   }
   std::vector<std::string> lines = parts.lines(panel.panel_quantity);
   sort_string_array(lines);

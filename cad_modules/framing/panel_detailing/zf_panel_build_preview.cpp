@@ -48,7 +48,7 @@ class preview_painter {
 // The stud's section seen from below, under the panel: q runs against the stud's direction.
 void preview_painter::section_mark(const sds_point s, const sds_point e, const std::string& m) {
   if (!takes_section_mark(m) || !(s[1] < 100 || e[1] < 100)) return;
-  const std::string sizes = get_record_field(m, 11);
+  const std::string sizes = built_record(m, "member material").field(11, "section sizes");
   const double f0 = listed_number(sizes, 0, "the section sizes"), f1 = listed_number(sizes, 1, "the section sizes"),
                f2 = listed_number(sizes, 2, "the section sizes");
   const double q = e[1] < s[1] ? 1 : -1, x0 = m_.ox + s[0], y0 = m_.oy - 15 * m_.s;
@@ -85,7 +85,7 @@ bool takes_section_mark(const std::string& m) {
 
 part_glyph part_glyph_of(const sds_point at, const std::string& record) {
   const double size = listed_number(record, 7, "the part");
-  const std::string shape = get_record_field(record, 8);
+  const std::string shape = part_shape(record);
   part_glyph g;
   g.centre = {at[0], at[1]};
   const auto ring = [&](double radius, std::initializer_list<double> degrees) {
@@ -146,10 +146,11 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
   dc.SetTextColor(gui::clWhite);
   for (const std::string& note : panel.notes) {
     double y = listed_number(note, 1, "the note");
-    const std::string code = get_record_field(note, 2);
+    const kept_record row = built_record(note, "note");
+    const std::string code = row.field(2, "position code");
     if (code == "B") y += 8 * m.s * m.z;
     if (code == "T") y -= 8 * m.s * m.z;
-    p.centred(p.at(listed_number(note, 0, "the note"), y), get_record_field(note, 4));
+    p.centred(p.at(listed_number(note, 0, "the note"), y), row.field(4, "text"));
   }
 
   dc.SelectPointFont(kFace, 200);
@@ -183,7 +184,7 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
   p.text({box.Right, box.Bottom}, gui::TA_RIGHT | gui::TA_BOTTOM, "Joins " + panel.right_join + " >>>");
 
   const bool ceiling = has_xdata(panel.panel_entity, "panel ceiling");
-  const std::string stamp = get_record_field(panel.code_record, ceiling ? 12 : 14);
+  const std::string stamp = panel.red_line_stamp(ceiling);
   dc.SelectPointFont(kFace, 150);
   if (stamp.size() > 4) {
     dc.SetTextColor(gui::RGB(255, 0, 0));
@@ -197,8 +198,9 @@ void zf_panel_build::paint_panel(TDeviceContext& dc, const preview_mapping& m, c
     std::string material, angle_text;
     panel.members.get_member_texts(i, s, e, material, angle_text);
     const auto c = member_outline(s, e, material, angle_text);
-    dc.SelectPen(static_cast<gui::TColor>(colour_index_to_rgb(get_record_field(material, 6))), gui::TPenStyle::psSolid,
-                 1);
+    dc.SelectPen(
+        static_cast<gui::TColor>(colour_index_to_rgb(built_record(material, "member material").field(6, "colour"))),
+        gui::TPenStyle::psSolid, 1);
     const std::array<TPoint, 5> outline = {p.at(c[0]), p.at(c[1]), p.at(c[2]), p.at(c[3]), p.at(c[0])};
     dc.Polyline(outline);
     dc.SelectPen(gui::clWhite, gui::TPenStyle::psSolid, 1);
@@ -246,7 +248,7 @@ bool zf_panel_build::find_member_at(double x, double y, std::string& material, d
 std::string zf_panel_build::member_tip_text(const std::string& m, double length) const {
   const double kilograms =
       listed_number(member_mass_text(m), 0, "the member material's mass per metre") * length * 0.001;
-  std::string text = "Material         =  " + get_record_field(m, 7) + "\n" +
+  std::string text = "Material         =  " + built_record(m, "member material").field(7, "material name") + "\n" +
                      "Usage           =   " + member_type_description(m) + "\n" +
                      "Length          =   " + metric_to_unit_text(length, units_mode, precision);
   if (unit_factor == 1.0)

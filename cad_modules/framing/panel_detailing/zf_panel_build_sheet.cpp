@@ -88,7 +88,7 @@ void zf_panel_build::draw_member_traces() {
     sds_point s1, e1;
     polar(s, angle, width, s1);
     polar(e, angle, width, e1);
-    const int colour = colour_index_of_code(get_record_field(material, 6));
+    const int colour = colour_index_of_code(built_record(material, "member material").field(6, "colour"));
     if (make(sds_buildlist(RTDXF0, "TRACE", 8, "panel_member", 10, s, 11, s1, 12, e, 13, e1, 62, colour, 0))) {
       set_xdata_on_last_entity("detail material", material);
       add_last_to_sheet();
@@ -101,7 +101,7 @@ void zf_panel_build::draw_member_traces() {
 void zf_panel_build::draw_section_mark(const sds_point s, const sds_point e, const std::string& material) {
   const double limit = border.origin[1] + 100 * unit_factor;
   if (!is_stud_record(material) || !(s[1] < limit || e[1] < limit)) return;
-  const std::string sizes = get_record_field(material, 11);
+  const std::string sizes = built_record(material, "member material").field(11, "section sizes");
   const double f0 = listed_number(sizes, 0, "the section sizes") * unit_factor;
   const double f1 = listed_number(sizes, 1, "the section sizes") * unit_factor;
   const double f2 = listed_number(sizes, 2, "the section sizes") * unit_factor;
@@ -126,7 +126,7 @@ void zf_panel_build::draw_parts() {
     std::string record;
     panel.parts.get_point_text(i, p, record);
     map(p, c);
-    const std::string shape = get_record_field(record, 8);
+    const std::string shape = part_shape(record);
     const double size = listed_number(record, 7, "the part") * unit_factor;
     const auto ring = [&](double radius, std::initializer_list<double> degrees) {
       std::vector<std::array<double, 3>> v;
@@ -176,7 +176,7 @@ void zf_panel_build::draw_panel_label(int index) {
   const double h = border.text_height;
   const sds_point at = {border.lower_left[0] + (border.upper_right[0] - border.lower_left[0]) / 2,
                         border.lower_left[1] + 4 * h, 0};
-  const std::string name = get_record_field(panel.request, 0);
+  const std::string name = built_record(panel.request, "panel request").field(0, "panel name");
   std::string text = "Wall " + name;
   if (has_xdata(panel.panel_entity, "panel beam"))
     text = "Beam " + name;
@@ -212,7 +212,8 @@ void zf_panel_build::draw_note_texts() {
   for (const std::string& note : panel.notes) {
     sds_point p0 = {listed_number(note, 0, "the note"), listed_number(note, 1, "the note"), 0}, p;
     map(p0, p);
-    const std::string code = get_record_field(note, 2), text = get_record_field(note, 4);
+    const kept_record row = built_record(note, "note");
+    const std::string code = row.field(2, "position code"), text = row.field(4, "text");
     if (code == "B") p[1] += h;
     if (code == "T") p[1] -= h;
     if (!make_text("panel_notes", p, h, text, 61, 4, 0)) continue;
@@ -234,7 +235,7 @@ void zf_panel_build::draw_failure_texts() {
 
 void zf_panel_build::draw_redline_text() {
   const bool ceiling = has_xdata(panel.panel_entity, "panel ceiling");
-  const std::string stamp = get_record_field(panel.code_record, ceiling ? 12 : 14);
+  const std::string stamp = panel.red_line_stamp(ceiling);
   if (stamp.size() <= 4) return;
   const sds_point mid = {(border.lower_left[0] + border.upper_right[0]) / 2,
                          (border.lower_left[1] + border.upper_right[1]) / 2, 0};

@@ -64,7 +64,7 @@ int zf_panel_create::run(int list_mode) {
     not_built = std::string("a list index out of range (") + e.what() + ")";
   }
   if (!not_built.empty()) {
-    const std::string why = get_record_field(request, 0) + ": " + not_built;
+    const std::string why = request + ": " + not_built;
     reset();
     not_built = why;
     // The reason is a sentence of its own: it ends in a full stop before the verdict.
@@ -125,7 +125,8 @@ struct search_spec {
 // Walks the selection for the first entity that carries every record and whose name is field 0 of
 // the request; answers its index and records, or -1.
 static long find_named(const zf_panel_create& p, const search_spec& spec, std::vector<std::string>& records) {
-  const std::string wanted = get_record_field(p.request, 0);
+  if (p.request.empty()) return -1;  // a request names no panel
+  const std::string wanted = p.kept(p.request, "panel request").field(0, "panel name");
   for (long i = 0; i < p.selection_length; ++i) {
     sds_name ent;
     if (sds_ssname(p.selection, i, ent) != RTNORM) continue;
@@ -134,8 +135,9 @@ static long find_named(const zf_panel_create& p, const search_spec& spec, std::v
     for (std::size_t k = 0; k < spec.apps.size() && complete; ++k)
       complete = read_record(ent, spec.apps[k], records[k]);
     if (!complete) continue;
+    const kept_record named = kept_record_of(records[0], spec.apps[0], describe_entity(ent, "the frame"));
     const std::string name =
-        get_record_field(records[0], spec.name_fields[0]) + get_record_field(records[0], spec.name_fields[1]);
+        named.field(spec.name_fields[0], "label") + named.field(spec.name_fields[1], "label number");
     if (name == wanted) return i;
   }
   return -1;
@@ -243,7 +245,8 @@ void zf_panel_create::resolve_materials() {
 }
 
 void zf_panel_create::resolve_member_material(const std::string& kind, std::size_t field) {
-  set_member_material(kind, get_record_field(material_record, static_cast<int>(field)), field);
+  set_member_material(kind, kept(material_record, "panel material").field(static_cast<int>(field), kind + " material"),
+                      field);
 }
 
 void zf_panel_create::set_member_material(const std::string& kind, const std::string& name, std::size_t slot) {
@@ -254,7 +257,7 @@ void zf_panel_create::set_member_material(const std::string& kind, const std::st
     std::size_t at = kind_position(line, kind);
     if (at == std::string::npos) continue;
     std::string candidate = line.substr(at);
-    if (get_record_field(candidate, 7) == name) {
+    if (kept(candidate, "MATERIAL").field(7, "material name") == name) {
       entry = candidate;
       break;
     }
@@ -265,10 +268,11 @@ void zf_panel_create::set_member_material(const std::string& kind, const std::st
 std::string zf_panel_create::lookup_component(const std::string& text) {
   std::size_t dash = text.find('-');
   std::string key = dash == std::string::npos || dash == 0 ? text : text.substr(0, dash);
-  if (get_record_field(component_cache, 1) != key) {
+  // An empty cache holds no component yet.
+  if (component_cache.empty() || kept(component_cache, "COMPONENT").field(1, "component name") != key) {
     component_cache.clear();
     for (const std::string& line : component_lines)
-      if (get_record_field(line, 1) == key) component_cache = line;
+      if (kept(line, "COMPONENT").field(1, "component name") == key) component_cache = line;
     // A part the system does not list leaves its connections without part records, as the
     // detailing may; the user learns which file lacks which record, once.
     if (component_cache.empty() && key.size() >= 3 && !cached_system.empty() &&
@@ -343,8 +347,8 @@ void zf_panel_create::ceiling_outline() {
   const double across = frame_number(code_record, "panel ceiling", 16, "slope across"),
                along = frame_number(code_record, "panel ceiling", 17, "slope along");
   if (!(std::fabs(across) < 90) || !(std::fabs(along) < 90))
-    refuse("the slope angles " + get_record_field(code_record, 16) + " and " + get_record_field(code_record, 17) +
-           " leave the ceiling no size");
+    refuse("the slope angles " + kept(code_record, "panel ceiling").field(16, "slope across") + " and " +
+           kept(code_record, "panel ceiling").field(17, "slope along") + " leave the ceiling no size");
   sds_point c[4];
   get_entity_corners(panel_entity, c[0], c[1], c[2], c[3]);
   h1 = h2 = sds_distance(c[0], c[1]) / u / std::cos(across * kPi / 180);
@@ -385,7 +389,7 @@ bool zf_panel_create::create_wall_frame() {
   // The wall's spacings the members are set from, read whole before any member is made.
   frame_number(load_record, "panel load", 6, "stud spacing");
   frame_number(load_record, "panel load", 8, "nominal stud spacing");
-  read_wall_system(get_record_field(trace_record, 0));
+  read_wall_system(kept(trace_record, "panel trace").field(panel_records::trace::kSystem, "wall system"));
   resolve_materials();
   wall_outline();
   refuse_over_length();
@@ -397,19 +401,20 @@ bool zf_panel_create::create_wall_frame() {
   add_studs();
   add_opening_members();
   add_bath_rails();
-  add_noggins(get_record_field(load_record, 9));
+  add_noggins(kept(load_record, "panel load").field(panel_records::load::kNoggins, "noggins"));
   add_braces();
   add_listed_noggins();
   add_special_noggins();
   clear_hold_downs_of_studs();
-  left_join = get_record_field(build_record, 6);
-  right_join = get_record_field(build_record, 7);
+  const kept_record build = kept(build_record, "panel build");
+  left_join = build.field(6, "left join");
+  right_join = build.field(7, "right join");
   return true;
 }
 
 bool zf_panel_create::create_beam_frame() {
   if (find_beam() != RTNORM) return false;
-  read_wall_system(get_record_field(code_record, 8));
+  read_wall_system(kept(code_record, "panel beam").field(panel_records::beam::kSystem, "wall system"));
   resolve_materials();
   beam_outline();
   local_outline_from_heights();
@@ -421,7 +426,7 @@ bool zf_panel_create::create_beam_frame() {
 
 bool zf_panel_create::create_ceiling_frame() {
   if (find_ceiling() != RTNORM) return false;
-  read_wall_system(get_record_field(code_record, 0));
+  read_wall_system(kept(code_record, "panel ceiling").field(0, "wall system"));
   resolve_materials();
   ceiling_outline();
   local_outline_from_heights();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/geometry/segment_list.h"
+#include "common/records/kept_records.h"
 #include "framing/panel_detailing/frame_lists.h"
 #include "host/sds.h"
 
@@ -234,6 +235,11 @@ class zf_panel_create {
   // The last character of the trace flag text is `last` and the wall's load kind is switched on.
   bool trace_flag_asks(char last) const;
   std::string stud_code_at(std::size_t i) const;  // field 10 of the stud record
+  std::string stud_label_code(std::size_t i) const;
+  std::string end_stud_text() const;  // a ceiling's field 20
+  // The red line stamp of the frame built last (its code record's field 14, a ceiling's 12); none
+  // when no frame was built.
+  std::string red_line_stamp(bool ceiling) const;  // the same of stud_positions' label i
 
   // Frame geometry queries.
   int extended_top_height_at(double& height, double a, double b, double c) const;
@@ -402,6 +408,9 @@ class zf_panel_create {
   // Field n of one of the frame's records (or of its opening's) as a number by the one rule,
   // refused naming the frame (or opening), the record and the field.
   double frame_number(const std::string& record, const char* app, int n, const char* name, int group = -1) const;
+  // One of the frame's records (or a record the layout made or read from the wall system) under the
+  // one rule: a field read from it that the record lacks is refused naming the frame and the record.
+  kept_record kept(const std::string& record, const char* app) const;
   // The frame as a refusal names it ("the wall panel L2 (handle 3F)", else "the frame").
   std::string frame_label() const { return frame_name.empty() ? "the frame" : frame_name; }
   std::string noggin_field(int n) const;  // field n of the NOGGIN_SETTING line

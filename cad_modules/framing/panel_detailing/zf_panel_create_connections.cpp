@@ -26,7 +26,7 @@ void zf_panel_create::add_plate_connections(labelled_point_list& points) {
     sds_point a, b, la, lb;
     std::string material;
     members.get_member(i, a, b, material);
-    const std::string kind = get_record_field(material, 0);
+    const std::string kind = kept(material, "member material").field(0, "member kind");
     if (kind != "B_PLATE" && kind != "T_PLATE") continue;
     offset_line(a, b, material_number(material, 4), la, lb);
     add_connections_along(points, la, lb);
@@ -39,7 +39,7 @@ void zf_panel_create::add_member_connections(labelled_point_list& points) {
     sds_point a, b, la, lb;
     std::string material;
     members.get_member(i, a, b, material);
-    const std::string kind = get_record_field(material, 0);
+    const std::string kind = kept(material, "member material").field(0, "member kind");
     if (kind != "B_PLATE" && kind != "T_PLATE" && kind != "HEAD" && kind != "SILL" && kind != "S_NOGGIN" &&
         !(kind == "N_NOGGIN" && noggins_connect))
       continue;
@@ -53,9 +53,9 @@ void zf_panel_create::add_connections_along(labelled_point_list& points, const s
     sds_point a, b, ca, cb, hit;
     std::string material;
     members.get_member(j, a, b, material);
-    const std::string kind = get_record_field(material, 0);
+    const std::string kind = kept(material, "member material").field(0, "member kind");
     if (!is_stud_kind(kind) && kind != "SBRACE" && kind != "WEB") continue;
-    const std::string connection = get_record_field(material, 14);
+    const std::string connection = kept(material, "member material").field(14, "connection");
     if (connection.size() < 3 || connection.compare(0, 4, "Weld") == 0) continue;
     std::string component = lookup_component(connection);
     if (component.size() < 3) continue;

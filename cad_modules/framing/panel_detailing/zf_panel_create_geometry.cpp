@@ -9,8 +9,10 @@
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
 #include "common/text/number_text.h"
+#include "common/text/text_helpers.h"
 #include "detail_helpers.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {
@@ -26,27 +28,49 @@ double zf_panel_create::reference_height() const { return 1.25 * std::max(h1, h2
 
 namespace {
 
+// A wall system line (or a group of one) under the one rule; its refusals are worded by the callers.
+kept_record system_line(const std::string& record) {
+  kept_record line;
+  line.text = record;
+  line.present = true;
+  return line;
+}
+
+// Field n of a wall system line as it stands ("" past its end, which the callers refuse as missing).
+std::string system_field(const std::string& record, int n) {
+  const kept_record line = system_line(record);
+  return n < line.field_count() ? line.field(n, "") : std::string();
+}
+
 // The refusal's end when field n of a wall system line is no number ("" when it is one).
 std::string system_field_refusal(const std::string& record, int n, double& value) {
   if (n >= record_field_count(record)) return " is missing";
-  return number_refusal(get_record_field(record, n), value);
+  return number_refusal(system_field(record, n), value);
 }
 
 // A field of the BUILD_SETTINGS or NOGGIN_SETTING line: "X" and a field past the line's end or its
 // "EOL" are not set.
 double setting_number(const std::string& line, int n, const char* name, const std::string& file) {
-  const int count = record_field_count(line);
+  const kept_record setting = system_line(line);
+  const int count = setting.field_count();
   for (int k = 0; k < count && k <= n; ++k)
-    if (get_record_field(line, k) == "EOL") return 0;
+    if (setting.field(k, name) == "EOL") return 0;
   if (n >= count) return 0;
-  const std::string text = get_record_field(line, n);
+  const std::string text = setting.field(n, name);
   if (text == "X" || text == "x") return 0;
   double value = 0;
   const std::string why = number_refusal(text, value);
   if (!why.empty())
-    throw record_error(file + ": the " + get_record_field(line, 0) + " record has a field " + std::to_string(n) + " (" +
-                       name + ", \"" + text + "\") that" + why);
+    throw record_error(file + ": the " + setting.field(0, "record name") + " record has a field " + std::to_string(n) +
+                       " (" + name + ", \"" + text + "\") that" + why);
   return value;
+}
+
+// Field n of the BUILD_SETTINGS or NOGGIN_SETTING line as it stands; empty past the line's end, as
+// a setting an older system file lacks is not set.
+std::string setting_text(const std::string& line, int n) {
+  if (trimmed(line).empty()) return {};
+  return system_line(line).trailing_field(n);
 }
 
 }  // namespace
@@ -66,14 +90,14 @@ double zf_panel_create::material_list_entry(std::size_t slot, int field, int ent
 }
 
 double zf_panel_create::material_number(const std::string& material, int field, int entry) const {
-  const std::string group = get_record_field(material, field);
+  const std::string group = system_field(material, field);
   double value = 0;
   const std::string why =
       entry < 0 ? system_field_refusal(material, field, value) : system_field_refusal(group, entry, value);
   if (why.empty()) return value;
-  const std::string text = get_record_field(entry < 0 ? material : group, entry < 0 ? field : entry);
-  throw record_error(system_file_name() + ": the " + get_record_field(material, 0) + " material \"" +
-                     get_record_field(material, 7) + "\" has a field " + std::to_string(field) +
+  const std::string text = system_field(entry < 0 ? material : group, entry < 0 ? field : entry);
+  throw record_error(system_file_name() + ": the " + system_field(material, 0) + " material \"" +
+                     system_field(material, 7) + "\" has a field " + std::to_string(field) +
                      (entry < 0 ? "" : " whose value " + std::to_string(entry)) + " (\"" + text + "\") that" + why);
 }
 
@@ -81,16 +105,19 @@ double zf_panel_create::system_line_number(const std::string& line, int n, const
   double value = 0;
   const std::string why = system_field_refusal(line, n, value);
   if (why.empty()) return value;
-  throw record_error(system_file_name() + ": the " + get_record_field(line, 0) + " record \"" +
-                     get_record_field(line, 1) + "\" has a field " + std::to_string(n) + " (" + name + ", \"" +
-                     get_record_field(line, n) + "\") that" + why);
+  throw record_error(system_file_name() + ": the " + system_field(line, 0) + " record \"" + system_field(line, 1) +
+                     "\" has a field " + std::to_string(n) + " (" + name + ", \"" + system_field(line, n) + "\") that" +
+                     why);
 }
 
 std::string zf_panel_create::build_list(int n) const {
-  for (int k = 0; k <= n && k < record_field_count(build_record); ++k)
-    if (get_record_field(build_record, k) == "EOL") return {};
-  const std::string list = get_record_field(build_record, n);
-  return list == "X" ? std::string() : list;
+  if (build_record.empty()) return {};  // beams and ceilings have no build record
+  const kept_record build = kept(build_record, "panel build");
+  for (int k = 0; k <= n && k < build.field_count(); ++k)
+    if (build.field(k, "list") == "EOL") return {};
+  // An empty list is kept as a blank.
+  const std::string list = build.field(n, "list");
+  return list == "X" || trimmed(list).empty() ? std::string() : list;
 }
 
 double zf_panel_create::build_number(int n, const char* name) const {
@@ -102,7 +129,8 @@ double zf_panel_create::noggin_number(int n, const char* name) const {
 }
 
 int zf_panel_create::load_kind_position() const {
-  const std::string kind = get_record_field(load_record, 1);
+  if (load_record.empty()) return -1;  // beams and ceilings carry no load record
+  const std::string kind = kept(load_record, "panel load").field(panel_records::load::kSupportType, "support type");
   if (kind == "L") return 0;
   if (kind == "S") return 1;
   if (kind == "N") return 2;
@@ -110,7 +138,9 @@ int zf_panel_create::load_kind_position() const {
 }
 
 bool zf_panel_create::trace_flag_asks(char last) const {
-  const std::string flag = get_record_field(trace_record, 7);
+  if (trace_record.empty()) return false;  // beams carry no trace record
+  const std::string flag =
+      kept(trace_record, "panel trace").field(panel_records::trace::kBuildOptions, "build options");
   const int at = load_kind_position();
   if (flag.empty() || flag.back() != last || at < 0) return false;
   return static_cast<std::size_t>(at) < flag.size() && flag[static_cast<std::size_t>(at)] == '1';
@@ -120,7 +150,7 @@ std::string zf_panel_create::stud_code_at(std::size_t i) const {
   // The stud step keeps the whole stud record (its field 10 is the code); steps that know only the
   // code keep the code itself.
   const std::string text = studs.code_at(i);
-  const std::string field = get_record_field(text, 10);
+  const std::string field = text.empty() ? text : kept(text, "panel stud").trailing_field(10);
   return field.empty() ? text : field;
 }
 
@@ -277,7 +307,8 @@ std::string zf_panel_create::material_text(std::size_t slot) const {
   return slot < materials.size() ? materials[slot] : std::string();
 }
 
-std::string zf_panel_create::build_field(int n) const { return get_record_field(build_setting, n); }
+// A field past the BUILD_SETTINGS line's end is not set (as its numbers read).
+std::string zf_panel_create::build_field(int n) const { return setting_text(build_setting, n); }
 
 double zf_panel_create::frame_number(const std::string& record, const char* app, int n, const char* name,
                                      int group) const {
@@ -288,4 +319,14 @@ double zf_panel_create::frame_number(const std::string& record, const char* app,
   return options.field_count() > n ? options.number(n, name) : 0;
 }
 
-std::string zf_panel_create::noggin_field(int n) const { return get_record_field(noggin_setting, n); }
+std::string zf_panel_create::red_line_stamp(bool ceiling) const {
+  if (code_record.empty()) return {};
+  return kept(code_record, ceiling ? "panel ceiling" : "panel code").field(ceiling ? 12 : 14, "red line");
+}
+
+kept_record zf_panel_create::kept(const std::string& record, const char* app) const {
+  return kept_record_of(record, app, frame_label());
+}
+
+// A field past the NOGGIN_SETTING line's end is not set (as its numbers read).
+std::string zf_panel_create::noggin_field(int n) const { return setting_text(noggin_setting, n); }

@@ -32,7 +32,7 @@ int zf_panel_create::find_system_record(const std::string& key, const std::strin
     const std::size_t at = line.find(key);
     if (at == std::string::npos || line.find(name) == std::string::npos) continue;
     const std::string text = line.substr(at);
-    if (get_record_field(text, 7) != name) continue;
+    if (kept(text, key.c_str()).field(7, "name") != name) continue;
     materials[slot] = text;
     break;
   }
@@ -40,11 +40,12 @@ int zf_panel_create::find_system_record(const std::string& key, const std::strin
 }
 
 void zf_panel_create::add_lintels(const std::string& record, double x1, double x2) {
-  const std::string name = get_record_field(record, 9);
+  const std::string name = kept(record, "panel opening").field(9, "head");
   if (name.size() < 6) return;
   if (find_system_record("LINTEL", name, kOpeningHead) != 5100 || material_text(kOpeningHead).size() < 6) return;
   const std::string lintel = material_text(kOpeningHead);
-  const double raise = get_record_field(lintel, 10) == "LN" ? material_list_entry(kOpeningHead, 11, 4) : 0.0;
+  const double raise =
+      kept(lintel, "LINTEL").field(10, "bearing kind") == "LN" ? material_list_entry(kOpeningHead, 11, 4) : 0.0;
   extend_lintel_bearing(x1, x2);
   add_lintel_label(record, x1, x2);
   std::string face;
@@ -60,8 +61,9 @@ void zf_panel_create::add_lintels(const std::string& record, double x1, double x
   // An end with no top line over it has no height to hang the lintel from.
   if (extended_top_height_at(y1, x1, x2, x1) != 5100 || extended_top_height_at(y2, x1, x2, x2) != 5100) return;
   // The head's pieces as the head design wrote them ("X" for none), a number by the rule.
-  const double pieces =
-      get_record_field(record, 10) == "X" ? 0 : frame_number(record, "panel opening", 10, "head pieces");
+  const double pieces = kept(record, "panel opening").field(10, "head pieces") == "X"
+                            ? 0
+                            : frame_number(record, "panel opening", 10, "head pieces");
   for (double k = 0; k < pieces; ++k) members.add_member(x2, y2 + raise, x1, y1 + raise, lintel, "270");
 }
 
@@ -80,13 +82,14 @@ void zf_panel_create::add_lintel_label(const std::string& record, double x1, dou
   const double x = (x1 + x2) / 2;
   double y = 0;
   top_line_height_at(y, x, 0);
-  const std::string pieces = get_record_field(record, 10);
-  const std::string label = (pieces != "1" ? pieces + " x " : "") + get_record_field(record, 9);
+  const kept_record opening = kept(record, "panel opening");
+  const std::string pieces = opening.field(10, "head pieces");
+  const std::string label = (pieces != "1" ? pieces + " x " : "") + opening.field(9, "head");
   notes.push_back(format_real(x, 2, 0) + " " + format_real(y, 2, 0) + " B 0 \"" + label + "\"");
 }
 
 void zf_panel_create::add_cross_head(const std::string& record, double x1, double x2) {
-  const std::string type = get_record_field(record, 11);
+  const std::string type = kept(record, "panel opening").field(11, "lintel type");
   if (material_text(kHead).size() < 6 || material_text(kOpeningHead).size() < 6) return;
   if (type != "Lintel Type 3" && type != "Lintel Type 4") return;
   const double s = material_field(kStud, 3), d = material_field(kOpeningHead, 2);
@@ -98,7 +101,7 @@ void zf_panel_create::add_cross_head(const std::string& record, double x1, doubl
 }
 
 void zf_panel_create::add_phead(const std::string& record, double x1, double x2) {
-  const std::string name = get_record_field(record, 9);
+  const std::string name = kept(record, "panel opening").field(9, "head");
   if (name.size() < 6) return;
   if (find_system_record("PHEAD", name, kOpeningHead) != 5100 || material_text(kOpeningHead).size() < 6) return;
   double e = material_field(kOpeningHead, 3);
@@ -111,13 +114,14 @@ void zf_panel_create::add_phead(const std::string& record, double x1, double x2)
   double y1 = 0, y2 = 0;
   if (top_line_height_at(y1, x1, d) != 5100 || top_line_height_at(y2, x2, d) != 5100) return;
   // The head's pieces as the head design wrote them ("X" for none), a number by the rule.
-  const double pieces =
-      get_record_field(record, 10) == "X" ? 0 : frame_number(record, "panel opening", 10, "head pieces");
+  const double pieces = kept(record, "panel opening").field(10, "head pieces") == "X"
+                            ? 0
+                            : frame_number(record, "panel opening", 10, "head pieces");
   for (double k = 0; k < pieces; ++k) members.add_member(x2, y2, x1, y1, material_text(kOpeningHead), "270");
 }
 
 void zf_panel_create::add_purlins(const std::string& record, double x1, double x2) {
-  if (material_text(kHead).size() <= 5 || get_record_field(record, 11) != "Purlin") return;
+  if (material_text(kHead).size() <= 5 || kept(record, "panel opening").field(11, "lintel type") != "Purlin") return;
   const double e = build_field(11) == "1" ? -material_field(kHead, 3) : material_field(kStud, 3);
   x1 -= e;
   x2 += e;
@@ -129,7 +133,7 @@ void zf_panel_create::add_purlins(const std::string& record, double x1, double x
 
 void zf_panel_create::add_head_studs(const std::string& record, double x1, double x2) {
   const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
-  if (takes_head_studs(get_record_field(record, 11), build_field(9))) {
+  if (takes_head_studs(kept(record, "panel opening").field(11, "lintel type"), build_field(9))) {
     const double shortest = build_number(10, "shortest piece");
     const bool own_chord = build_field(9) == "2" || build_field(9) == "3" || noggin_field(3) != "1";
     for (std::size_t i = 0; i < studs.count(); ++i) {
@@ -154,7 +158,8 @@ void zf_panel_create::add_welded_head_studs(const std::string& record, double x1
   const double top_of_head = frame_number(record, "panel opening", 2, "head height") + material_field(kHead, 3);
   const double w = material_field(kStud, 2), shortest = build_number(10, "shortest piece");
   const std::string material =
-      "U" + material_text(kStud) + " " + weld_part_text(get_record_field(get_record_field(record, 13), 0));
+      "U" + material_text(kStud) + " " +
+      weld_part_text(kept(record, "panel opening").group(13, "weld marks").field(0, "weld mark"));
   double y = 0;
   if (member_top_under_plate("", y, x1, x1 + w) == 5100 && y - top_of_head > shortest)
     members.add_member(x1, y, x1, top_of_head, material, "X");
@@ -184,13 +189,14 @@ void zf_panel_create::add_welded_sill_studs(const std::string& record, double x1
       frame_number(record, "panel opening", 2, "head height") - frame_number(record, "panel opening", 3, "height");
   const double under = sill - material_field(kSill, 3), bottom = material_field(kBottomPlate, 3);
   const std::string material =
-      "L" + material_text(kStud) + " " + weld_part_text(get_record_field(get_record_field(record, 13), 0));
+      "L" + material_text(kStud) + " " +
+      weld_part_text(kept(record, "panel opening").group(13, "weld marks").field(0, "weld mark"));
   members.add_member(x1, under, x1, bottom, material, "X");
   members.add_member(x2, bottom, x2, under, material, "X");
 }
 
 void zf_panel_create::purlin_drop(const std::string& record, double& y) const {
-  if (get_record_field(record, 11) == "Purlin")
+  if (kept(record, "panel opening").field(11, "lintel type") == "Purlin")
     y -= material_field(kOpeningHead, 2) - material_list_entry(kTopPlate, 11, 4);
 }
 
@@ -199,12 +205,13 @@ std::string zf_panel_create::weld_part_text(const std::string& mark) {
 }
 
 void zf_panel_create::add_webbed_lintel(const std::string& record, double x1, double x2) {
-  if (material_text(kWeb).size() <= 5 || !is_webbed_lintel_type(get_record_field(record, 11))) return;
+  if (material_text(kWeb).size() <= 5 || !is_webbed_lintel_type(kept(record, "panel opening").field(11, "lintel type")))
+    return;
   const double f = build_field(11) == "1" ? -0.5 : 0.5, w = material_field(kStud, 2);
   x_positions.push_back(x1 - f * w);
   x_positions.push_back(x2 + f * w);
   sort_real_array(x_positions);
-  const std::string weld = weld_part_text(get_record_field(get_record_field(record, 13), 0));
+  const std::string weld = weld_part_text(kept(record, "panel opening").group(13, "weld marks").field(0, "weld mark"));
   const std::string style = build_field(9);
   if (style == "0" || style == "4")
     lay_out_member_pattern_0(style, record, weld, x1, x2);

@@ -20,8 +20,11 @@ namespace {
 // record sets no rows). A height that is no number is refused naming the frame, never laid out at
 // its leading digits.
 bool height_at(const std::string& heights, int k, double& h, const std::string& frame) {
-  const std::string field = get_record_field(heights, k);
-  if (field.empty() || heights == "None") return false;
+  if (heights == "None") return false;
+  const kept_record rows = kept_record_of(heights, "panel load", frame);
+  if (k >= rows.field_count()) return false;
+  const std::string field = rows.field(k, "noggin row height");
+  if (field.empty()) return false;
   h = number_or_refuse(field, frame, "a noggin row height of the \"panel load\" record");
   return true;
 }
@@ -38,7 +41,8 @@ void zf_panel_create::add_noggins(const std::string& heights) {
     if (!wall_system_path(cached_system, path, error)) path = cached_system;
     fail_command();
     throw frame_refusal(path + ": there is no MATERIAL record of the N_NOGGIN kind named \"" +
-                        get_record_field(material_record, kNoggin) + "\" for the noggin rows");
+                        kept(material_record, "panel material").field(kNoggin, "noggin material") +
+                        "\" for the noggin rows");
   }
   const std::string style = noggin_field(3);
   if (style == "1" || style == "3")
@@ -154,11 +158,18 @@ void zf_panel_create::add_staggered_noggins(const std::string& heights) {
   }
 }
 
+// A stud's place is labelled with its whole record (field 10 its code) or, for a beam's or
+// ceiling's end studs, with "S" alone, which has no code.
+std::string zf_panel_create::stud_label_code(std::size_t i) const {
+  const std::string& label = stud_positions.labels.at(i);
+  return label.empty() ? label : kept(label, "panel stud").trailing_field(10);
+}
+
 int zf_panel_create::stud_left_face(double& x) const {
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
     const double p = stud_positions.first[i], q = stud_positions.second.at(i);
     if ((p + q) / 2 != x) continue;
-    const bool own = p > q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
+    const bool own = p > q || is_end_or_boxed_code(stud_label_code(i));
     x = std::max(p, q) - (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
     return 5100;
   }
@@ -169,7 +180,7 @@ int zf_panel_create::stud_right_face(double& x) const {
   for (std::size_t i = 0; i < stud_positions.count(); ++i) {
     const double p = stud_positions.first[i], q = stud_positions.second.at(i);
     if ((p + q) / 2 != x) continue;
-    const bool own = p < q || is_end_or_boxed_code(get_record_field(stud_positions.labels.at(i), 10));
+    const bool own = p < q || is_end_or_boxed_code(stud_label_code(i));
     x = std::min(p, q) + (own ? material_field(kStud, 3) : material_field(kSolidNoggin, 3));
     return 5100;
   }

@@ -47,8 +47,9 @@ void zf_panel_create::add_opening_members() {
 }
 
 void zf_panel_create::add_opening_label(const std::string& record, double x1, double x2) {
-  std::string label = get_record_field(record, 1);
-  if (build_field(20) == "1") label = get_record_field(record, 3) + "x" + format_real(x2 - x1, 2, 0);
+  const kept_record opening = kept(record, "panel opening");
+  std::string label = opening.field(1, "label");
+  if (build_field(20) == "1") label = opening.field(3, "height") + "x" + format_real(x2 - x1, 2, 0);
   const double m = (x1 + x2) / 2;
   const double head = frame_number(record, "panel opening", 2, "head height"),
                height = frame_number(record, "panel opening", 3, "height");
@@ -84,7 +85,7 @@ std::string millimetres(double v) {
 void zf_panel_create::refuse_opening_near_ends(const std::string& record, double x1, double x2) {
   const double w = material_field(kStud, 2);
   const double lo = std::min(x1, x2), hi = std::max(x1, x2);
-  const std::string name = "the opening " + get_record_field(record, 1);
+  const std::string name = "the opening " + kept(record, "panel opening").field(1, "label");
   for (const auto& [gap, end, start] : {std::tuple{lo, "start", true}, std::tuple{length - hi, "end", false}}) {
     if (gap < -kJambTolerance) refuse(name + " reaches " + millimetres(-gap) + " mm past the frame's " + end);
     const double room = crossing_wall_depth(start), behind = room - gap;
@@ -135,10 +136,13 @@ void zf_panel_create::refuse_openings_across_butting_walls() {
         sds_name other = {plan.names[j].first, plan.names[j].second};
         const kept_record other_code =
             read_kept_record(other, "panel code", describe_panel(other), record_need::optional);
-        const std::string code = other_code.present ? other_code.text : std::string();
-        refuse("the opening " + get_record_field(openings.labels.at(i), 1) + " stands across the wall " +
-               get_record_field(code, 5) + get_record_field(code, 6) + ", which butts into it at " + millimetres(lo) +
-               " to " + millimetres(hi) + " mm: move the opening or the wall");
+        const std::string wall = other_code.present
+                                     ? other_code.field(panel_records::code::kLabel, "label") +
+                                           other_code.field(panel_records::code::kLabelNumber, "label number")
+                                     : std::string();
+        refuse("the opening " + kept(openings.labels.at(i), "panel opening").field(1, "label") +
+               " stands across the wall " + wall + ", which butts into it at " + millimetres(lo) + " to " +
+               millimetres(hi) + " mm: move the opening or the wall");
       }
     }
   }
@@ -178,8 +182,8 @@ void zf_panel_create::widen_opening_to_studs(double& x1, const std::string& reco
   const bool right_found = find_stud_right_of(right, right_face, x2 - w) == RTNORM;
   const double inside = std::max(left_found ? left - x1 : 0.0, right_found ? x2 - right : 0.0);
   if (inside > kJambTolerance)
-    refuse("the opening " + get_record_field(record, 1) + " has a stud standing " + format_real(inside, 2, 0) +
-           " mm inside it");
+    refuse("the opening " + kept(record, "panel opening").field(1, "label") + " has a stud standing " +
+           format_real(inside, 2, 0) + " mm inside it");
   add_jamb_packing(record, 1, left_face, left, x1 - left);
   add_jamb_packing(record, -1, right_face, right, right - x2);
   x1 = left;
@@ -317,7 +321,8 @@ double zf_panel_create::webbed_lintel_top_height(const std::string& record, doub
   top_line_height_at(yb, b, 0);
   const double head = frame_number(record, "panel opening", 2, "head height"),
                room = build_number(8, "webbed lintel room");
-  if (room <= ya - head && room <= yb - head && is_webbed_lintel_type(get_record_field(record, 11)))
+  if (room <= ya - head && room <= yb - head &&
+      is_webbed_lintel_type(kept(record, "panel opening").field(11, "lintel type")))
     return std::min(ya, yb) - build_number(7, "webbed lintel drop");
   return 0;
 }

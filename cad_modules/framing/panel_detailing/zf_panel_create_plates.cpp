@@ -90,8 +90,7 @@ void zf_panel_create::add_top_plates() {
     if (i % 2 == 0)
       add_sloped_top_piece(a, b);
     else
-      add_step_top_piece(
-          a, b, number_or_refuse(get_record_field(entries[i + 1], 1), frame_label(), "a top plate step height"));
+      add_step_top_piece(a, b, kept(entries[i + 1], "top plate step").number(1, "step height"));
   }
   add_top_corner_marks();
   add_join_records("T", 9);
@@ -100,17 +99,15 @@ void zf_panel_create::add_top_plates() {
 
 std::vector<std::string> zf_panel_create::collect_top_steps() const {
   std::vector<std::string> entries;
-  const std::string starts = get_record_field(build_record, 2), ends = get_record_field(build_record, 3),
-                    heights = get_record_field(build_record, 4);
   // The steps the stud layout kept ("panel build" fields 2 to 4), each place and height read whole.
   const kept_record build = kept_record_of(build_record, "panel build", frame_name);
   const kept_record start_list = build.group(2, "step starts"), end_list = build.group(3, "step ends"),
                     height_list = build.group(4, "step heights");
   // ("X" where a wall has no steps.)
-  for (int k = 0; starts != "X"; ++k) {
-    const std::string s = get_record_field(starts, k);
+  for (int k = 0; start_list.text != "X" && k < start_list.field_count(); ++k) {
+    const std::string s = start_list.field(k, "step start");
     if (s.empty()) break;
-    const std::string e = get_record_field(ends, k), h = get_record_field(heights, k);
+    const std::string e = end_list.field(k, "step end"), h = height_list.field(k, "step height");
     const double from = start_list.number(k, "step start"), to = end_list.number(k, "step end");
     height_list.number(k, "step height");
     // A step of no length would shift the pairing of sloped and step pieces after it.
@@ -118,16 +115,17 @@ std::vector<std::string> zf_panel_create::collect_top_steps() const {
     entries.push_back(zero_padded(s) + " " + h);
     entries.push_back(zero_padded(e) + " " + h);
   }
-  entries.push_back("00000000 " + get_record_field(code_record, 1));
+  const kept_record code = kept(code_record, "panel code");
+  entries.push_back("00000000 " + code.field(panel_records::code::kStartHeight, "start height"));
   sort_string_array(entries);
   // The last entry is the frame's end, which need not be a whole millimetre (a wall broken at the
   // face of a wall traced on its centre line): rounded, the top plate would overshoot the frame.
-  entries.push_back(format_real(length, 2, 3) + " " + get_record_field(code_record, 2));
+  entries.push_back(format_real(length, 2, 3) + " " + code.field(panel_records::code::kEndHeight, "end height"));
   return entries;
 }
 
 void zf_panel_create::point_on_top_edge(const std::string& entry, sds_point out) const {
-  const double x = number_or_refuse(get_record_field(entry, 0), frame_label(), "a top plate step place");
+  const double x = kept(entry, "top plate step").number(0, "step place");
   sds_point a, b, up, down;
   set_xy(a, local_outline.p[2][0], local_outline.p[2][1]);
   set_xy(b, local_outline.p[3][0], local_outline.p[3][1]);
@@ -162,7 +160,7 @@ void zf_panel_create::add_step_top_piece(sds_point a, sds_point b, double h) {
 
 void zf_panel_create::set_back_top_plate_ends(sds_point first, sds_point second, double depth) const {
   const double t = std::tan(top_edge_angle()) * depth;
-  const std::string style = get_record_field(build_setting, 1);
+  const std::string style = build_field(1);
   double move_first = 0, move_second = 0;
   if (style == "1") {
     move_first = std::max(t, 0.0);
@@ -222,8 +220,10 @@ void zf_panel_create::add_plate_noggin(const sds_point first, const sds_point se
 
 void zf_panel_create::add_join_records(const std::string& letter, int field) {
   const std::string list = build_list(field);
-  for (int k = 0;; ++k) {
-    const std::string entry = get_record_field(list, k);
+  if (list.empty()) return;
+  const kept_record joins = kept(list, "panel build");
+  for (int k = 0; k < joins.field_count(); ++k) {
+    const std::string entry = joins.field(k, "join place");
     if (entry.size() <= 1) break;
     double height = 0;
     if (top_line_height_at(
@@ -257,9 +257,9 @@ void zf_panel_create::add_hold_down_records() {
 }
 
 std::string zf_panel_create::hold_down_line() const {
-  const std::string wind = get_record_field(load_record, 2);
+  const std::string wind = kept(load_record, "panel load").field(panel_records::load::kWind, "wind");
   for (const std::string& line : hold_down_lines) {
-    const std::string applies = get_record_field(line, 1);
+    const std::string applies = kept(line, "HDOWN").field(1, "wind class");
     if (applies == "XXXX" || applies == wind) return line;
   }
   return {};
@@ -268,8 +268,9 @@ std::string zf_panel_create::hold_down_line() const {
 // The longest the HDOWN line lets the gap between two hold-downs be, as the stud update sets them
 // out: the column by the wall's floor letter and load kind; a value under 10 counts stud spaces.
 double zf_panel_create::hold_down_spacing(const std::string& line) const {
-  const std::string floor = get_record_field(code_record, 8);
-  const bool non_load_bearing = get_record_field(load_record, 1) == "N";
+  const std::string floor = kept(code_record, "panel code").field(panel_records::code::kFloorType, "floor type");
+  const bool non_load_bearing =
+      kept(load_record, "panel load").field(panel_records::load::kSupportType, "support type") == "N";
   const int column = floor == "T"   ? (non_load_bearing ? 7 : 6)
                      : floor == "S" ? (non_load_bearing ? 6 : 5)
                                     : (non_load_bearing ? 4 : 3);
@@ -288,7 +289,7 @@ void zf_panel_create::clear_hold_downs_of_studs() {
     std::string material, angle;
     members.get_member_texts(i, s, e, material, angle);
     // A junction stud stands on the plate too, across the wall.
-    const std::string kind = get_record_field(material, 0);
+    const std::string kind = kept(material, "member material").field(0, "member kind");
     if (!is_stud_kind(kind) && kind != "JUNCTION") continue;
     const std::array<panel_xy, 4> outline = member_outline(s, e, material, angle);
     double lo = outline[0].x, hi = lo, bottom = outline[0].y;
@@ -319,11 +320,10 @@ bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, do
   };
   std::vector<std::size_t> holes;
   for (std::size_t i = 0; i < notes.size(); ++i)
-    if (get_record_field(notes[i], 4) == "H") holes.push_back(i);
+    if (kept(notes[i], "note").field(4, "text") == "H") holes.push_back(i);
   if (holes.empty()) return true;
   std::vector<double> at;
-  for (std::size_t i : holes)
-    at.push_back(number_or_refuse(get_record_field(notes[i], 0), frame_label(), "a hold-down place"));
+  for (std::size_t i : holes) at.push_back(kept(notes[i], "note").number(0, "hold-down place"));
   // The engineering sets a hold-down its edge distance off a frame end, a brace end or an
   // opening's side: within that distance of where it was set it stays on the same side of them.
   const double edge = system_line_number(line, 8, "edge distance"),
@@ -415,13 +415,13 @@ bool zf_panel_create::clear_hold_down_row(const std::vector<std::pair<double, do
       const std::optional<std::vector<double>> row =
           relaid_tie_downs(others, set[k], set, blocked, least, std::max(widest, check.spacing), check);
       if (!row) refuse(unplaceable_hole(k, set[k], blocked, edge, least, std::max(widest, check.spacing), check));
-      std::vector<std::string> kept;
+      std::vector<std::string> relaid;
       for (std::size_t i = 0; i < notes.size(); ++i) {
         if (i == holes.front())
-          for (double x : *row) kept.push_back(format_real(x, 2, 0) + " 0 C 0 H");
-        if (get_record_field(notes[i], 4) != "H") kept.push_back(notes[i]);
+          for (double x : *row) relaid.push_back(format_real(x, 2, 0) + " 0 C 0 H");
+        if (kept(notes[i], "note").field(4, "text") != "H") relaid.push_back(notes[i]);
       }
-      notes = kept;
+      notes = relaid;
       return false;
     }
     at = *best;
@@ -631,7 +631,7 @@ zf_panel_create::tie_down_row zf_panel_create::tie_down_check(const std::string&
   if (line.empty()) return row;
   double height = 0;
   average_three_fields(code_record, height);
-  std::string set = get_record_field(load_record, 0);
+  std::string set = kept(load_record, "panel load").field(panel_records::load::kVerticalLoad, "loading set");
   row.uplift = -net_hold_down_load(code_record, load_record, height, read_load_settings_field(set));
   row.spacing = tie_down_spacing(line, code_record, load_record, row.uplift);
   row.capacity = system_line_number(line, 2, "capacity");
@@ -687,7 +687,7 @@ std::string zf_panel_create::unplaceable_hole(std::size_t k, double x,
                  b = std::max(openings.first[i], openings.second.at(i));
     if (a - kBoltClearOfStud - stud < hi && b + kBoltClearOfStud + stud > lo)
       movable += (movable.empty() ? "" : ", ") + std::string("the opening ") +
-                 get_record_field(openings.labels.at(i), 1) + " (" + format_real(a, 2, 0) + " to " +
+                 kept(openings.labels.at(i), "panel opening").field(1, "label") + " (" + format_real(a, 2, 0) + " to " +
                  format_real(b, 2, 0) + " mm)";
   }
   // Where the stretch takes in a frame end's place for a hole, why the nearest clear place past it

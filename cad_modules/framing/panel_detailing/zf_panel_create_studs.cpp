@@ -12,6 +12,7 @@
 #include "framing/engineering/wall_ends.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/panel_detailing/zf_panel_create.h"
+#include "framing/settings/panel_records.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ bool stud_record_of(const sds_name ent, std::string& record) {
   }
   return false;
 }
+
+// A stud's kind letter ("E" end, "C" common, "P" ...), the field after its MATERIAL line's "EOL". A
+// stud drawn from a wall system whose MATERIAL line ends without "EOL" ends before it and has none.
+std::string stud_kind(const kept_record& stud) { return stud.trailing_field(13); }
 
 }  // namespace
 
@@ -77,7 +82,8 @@ void zf_panel_create::add_studs() {
     int n = 0;
     get_entity_points(ent, points, 4, n);
     if (n < 2) continue;
-    if (get_record_field(record, 13) == "E" && n >= 4) {
+    const kept_record stud = kept_record_of(record, "panel stud", describe_entity(ent, "the stud"));
+    if (stud_kind(stud) == "E" && n >= 4) {
       // An end stud stands across its wall with its web from one face to the other (its third
       // and fourth points). One whose web runs along this frame is the end stud of the wall that
       // meets this one at a corner: it belongs to that wall's frame, not to this one.
@@ -103,7 +109,7 @@ void zf_panel_create::add_studs() {
     }
     // A junction stud stands across the wall, drawn from its far flange: its web, along the face
     // the butting wall meets, runs from its third point to its fourth.
-    const bool junction = get_record_field(record, 0) == "JUNCTION" && n >= 4;
+    const bool junction = stud.field(0, "member kind") == "JUNCTION" && n >= 4;
     sds_point middle = {(points[0][0] + points[1][0]) / 2, (points[0][1] + points[1][1]) / 2, 0};
     if (junction)
       for (int k = 0; k < 2; ++k) middle[k] = (points[0][k] + points[1][k] + points[2][k] + points[3][k]) / 4;
@@ -137,13 +143,14 @@ void zf_panel_create::add_studs() {
   add_corner_studs(found, w);
   add_studs_behind_butting_walls(found, w);
   placed.insert(placed.end(), found.begin(), found.end());
-  const std::string load_kind = get_record_field(load_record, 1);
+  const std::string load_kind =
+      kept(load_record, "panel load").field(panel_records::load::kSupportType, "support type");
   for (const stud_candidate& s : placed) {
     studs.add(s.x1, s.x2, s.record);
     stud_positions.add_labelled(s.record, s.x1, s.x2);
     double top = 0;
     if (is_outside_openings((s.x1 + s.x2) / 2) != 5100 || member_top_under_plate("", top, s.x1, s.x2) != 5100) continue;
-    const std::string material = get_record_field(s.record, 13) + s.record + " " + load_kind;
+    const std::string material = stud_kind(kept(s.record, "panel stud")) + s.record + " " + load_kind;
     members.add_member_directed(material, s.x1 <= s.x2 ? 1 : -1, s.x1, top, material_field(kBottomPlate, 3));
     dimension_texts.add_member_coords(s.x1, -200, 90, 270, "r", s.x1);
   }
@@ -254,7 +261,7 @@ std::vector<std::pair<double, int>> zf_panel_create::sheet_edges_at_corners() co
 void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, double w) const {
   const stud_candidate* common = nullptr;
   for (const stud_candidate& s : found)
-    if (get_record_field(s.record, 13) == "C") common = &s;
+    if (stud_kind(kept(s.record, "panel stud")) == "C") common = &s;
   if (!common || !(w > kSheetEdgeFixing)) return;
   const std::string record = common->record;
   const double end_w = std::min(w, length);
@@ -288,7 +295,7 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
     for (stud_candidate& f : found) {
       // Jambs and the short studs of openings keep their places: only a common or meeting-wall
       // stud moves.
-      const std::string kind = get_record_field(f.record, 13);
+      const std::string kind = stud_kind(kept(f.record, "panel stud"));
       const double lo = std::min(f.x1, f.x2), hi = std::max(f.x1, f.x2);
       if ((kind == "P" || kind == "C") && (way > 0 ? lo > edge && lo <= edge + w : hi < edge && hi >= edge - w))
         near = &f;
@@ -334,7 +341,7 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
     bool room = true;
     for (stud_candidate& f : found) {
       if (!overlaps(f.x1, f.x2, against, against + w)) continue;
-      const std::string kind = get_record_field(f.record, 13);
+      const std::string kind = stud_kind(kept(f.record, "panel stud"));
       const double shift = at_end ? against - std::max(f.x1, f.x2) : against + w - std::min(f.x1, f.x2);
       const double lo = std::min(f.x1, f.x2) + shift;
       room = room && (kind == "P" || kind == "C") && clear(lo, lo + w, &f);
@@ -351,7 +358,7 @@ void zf_panel_create::add_corner_studs(std::vector<stud_candidate>& found, doubl
 void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>& found, double w) const {
   const stud_candidate* common = nullptr;
   for (const stud_candidate& s : found)
-    if (get_record_field(s.record, 13) == "C") common = &s;
+    if (stud_kind(kept(s.record, "panel stud")) == "C") common = &s;
   if (!common) return;
   const std::string record = common->record, junctions = build_list(8);
   auto clear = [&](double a, double b) {
@@ -361,11 +368,12 @@ void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>
       if (overlaps(openings.first[i], openings.second.at(i), a, b)) return false;
     return a >= w - 1e-6 && b <= length - w + 1e-6;
   };
-  for (int k = 0;; ++k) {
-    const std::string field = get_record_field(junctions, k);
-    if (field.empty()) break;
+  if (junctions.empty()) return;
+  const kept_record places = kept(build_record, "panel build").group(8, "junction places");
+  for (int k = 0; k < places.field_count(); ++k) {
+    if (places.field(k, "junction place").empty()) break;
     // Along the wall from its start; the frame starts the start clearance in.
-    const double c = number_or_refuse(field, frame_label(), "a junction place of the \"panel build\" record") - b0;
+    const double c = places.number(k, "junction place") - b0;
     bool behind = false;
     for (const stud_candidate& f : found) behind = behind || (std::min(f.x1, f.x2) < c && std::max(f.x1, f.x2) > c);
     if (behind) continue;
@@ -386,7 +394,7 @@ void zf_panel_create::add_studs_behind_butting_walls(std::vector<stud_candidate>
 
 void zf_panel_create::end_stud_span(const std::string& record, const sds_point p, const sds_point q, double& x1,
                                     double& x2) const {
-  const std::string code = get_record_field(record, 10);
+  const std::string code = kept(record, "panel stud").field(10, "stud code");
   if (code != "LE" && code != "OE") return;
   x1 = distance_along_frame(frame_outline, p, u);
   x2 = distance_along_frame(frame_outline, q, u);
@@ -422,8 +430,9 @@ void zf_panel_create::add_special_noggins() {
 }
 
 std::string zf_panel_create::orient_special_noggin_material(std::string material, const std::string& snx) {
-  if (get_record_field(snx, 3) != "S") return material;
-  const std::string first = get_record_field(material, 1), second = get_record_field(material, 2);
+  if (kept_record_of(snx, "panel snx", "the special noggin").field(3, "orientation") != "S") return material;
+  const kept_record m = kept_record_of(material, "MATERIAL", "the wall system");
+  const std::string first = m.field(1, "first size"), second = m.field(2, "second size");
   set_record_field(material, second, 1);
   set_record_field(material, first, 2);
   return material;
@@ -432,13 +441,13 @@ std::string zf_panel_create::orient_special_noggin_material(std::string material
 void zf_panel_create::add_special_noggin_rows(const std::string& snx, const std::string& side, double start,
                                               double end) {
   const std::string material = orient_special_noggin_material(material_text(kSolidNoggin), snx);
-  const bool strong = get_record_field(snx, 3) == "S";
+  const kept_record special = kept(snx, "panel snx");
+  const bool strong = special.field(3, "orientation") == "S";
   const double lowest = material_field(kBottomPlate, 2) + material_field(kSolidNoggin, 2);
-  const std::string heights = get_record_field(snx, 5);
-  for (int k = 0;; ++k) {
-    const std::string field = get_record_field(heights, k);
-    if (field.empty()) break;
-    const double h = number_or_refuse(field, frame_label(), "a special noggin height");
+  const kept_record heights = special.group(5, "heights");
+  for (int k = 0; k < heights.field_count(); ++k) {
+    if (heights.field(k, "height").empty()) break;
+    const double h = heights.number(k, "height");
     if (!(h > 0)) break;
     if (h < lowest) continue;
     const double middle = (start + end) / 2;

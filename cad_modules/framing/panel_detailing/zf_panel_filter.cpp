@@ -29,7 +29,12 @@ const char* const kFieldCaptions[7] = {"Exclude Load Bearing Walls",     "Exclud
                                        "Show Current View Only"};
 const char* const kAllModels = "Show All Models";
 
-bool valid(const std::string& record) { return get_record_field(record, 11) == "EOL"; }
+// Valid when "EOL" stands in its place, field 11.
+bool valid(const std::string& record) {
+  if (trimmed(record).empty()) return false;
+  const kept_record r = kept_record_of(record, "panel filter", "the panel filter");
+  return r.field_count() > 11 && r.field(11, "EOL") == "EOL";
+}
 
 bool layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer) == RTNORM; }
 
@@ -101,10 +106,11 @@ void zf_panel_filter::set_selection(const sds_name selection) {
 void zf_panel_filter::parse_filter_record(const std::string& given) {
   // Each switch is a number read whole, 1 for on: a record holding a switch that is no number is
   // told and the default filter is used, never a switch read from its leading digits.
-  std::string record = given;
+  std::string record = valid(given) ? given : kDefaultRecord;
   double value = 0;
   for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 10}) {
-    const std::string text = get_record_field(record, i), why = number_refusal(text, value);
+    const std::string text = kept_record_of(record, kApp, "the panel filter").field(i, "switch"),
+                      why = number_refusal(text, value);
     if (why.empty()) continue;
     sds_printf("\nThe \"%s\" record's field %d (\"%s\")%s: the default filter is used...\n", kApp, i, text.c_str(),
                why.c_str());
@@ -113,11 +119,12 @@ void zf_panel_filter::parse_filter_record(const std::string& given) {
   }
   const auto on = [&](int i) {
     double v = 0;
-    return number_refusal(get_record_field(record, i), v).empty() && static_cast<int>(v) == 1;
+    return number_refusal(kept_record_of(record, kApp, "the panel filter").field(i, "switch"), v).empty() &&
+           static_cast<int>(v) == 1;
   };
   for (int i = 0; i < 7; ++i) exclude[i] = on(i);
   paper_space = on(8);
-  layout_name = get_record_field(record, 9);
+  layout_name = kept_record_of(record, kApp, "the panel filter").field(9, "layout name");
   truck_order = on(10);
 }
 
@@ -149,8 +156,7 @@ void zf_panel_filter::collect_models() {
     const kept_record trace_record =
         read_kept_record(ent, "panel trace", describe_entity(ent, "the panel"), record_need::optional);
     if (!trace_record.present) continue;
-    const std::string& trace = trace_record.text;
-    const std::string key = "\"" + get_record_field(trace, 0) + "\" " + get_record_field(trace, 12);
+    const std::string key = "\"" + trace_record.field(0, "wall system") + "\" " + trace_record.field(12, "model");
     if (std::none_of(models_.begin(), models_.end(), [&](const std::string& m) { return same_text(m, key); }))
       models_.push_back(key);
   }

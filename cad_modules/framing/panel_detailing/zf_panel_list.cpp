@@ -38,7 +38,12 @@ bool view_text_height(const sds_name view, double& height) {
 // A number of a list line as the list wrote it ("X" for a material without a mass is none).
 double line_number(const std::string& line, int n) { return listed_number(line, n, "the cutting list line"); }
 
-bool is_part_line(const std::string& line) { return get_record_field(line, 3) == "X"; }
+// A field of a line the list made itself.
+std::string line_field(const std::string& line, int n, const char* name) {
+  return built_record(line, "cutting list line").field(n, name);
+}
+
+bool is_part_line(const std::string& line) { return line_field(line, 3, "mass") == "X"; }
 
 }  // namespace
 
@@ -150,8 +155,10 @@ void zf_panel_list::collect_materials(std::vector<std::string>& lines, std::vect
     const kept_record kept =
         read_kept_record(ent, "detail material", describe_entity(ent, "the sheet's member"), record_need::optional);
     if (!kept.present) continue;
+    // A member's record lists its material name and mass as the library line gave them: a short
+    // record (a member the sheet's edits drew, "HEAD 0 EOL") lists under neither.
     const std::string& record = kept.text;
-    const std::string key = "XX " + quoted(get_record_field(record, 7)) + " " +
+    const std::string key = "XX " + quoted(kept.trailing_field(7)) + " " +
                             format_real(get_member_length(ent) / units_factor, 2, 0) + " " + member_mass_text(record) +
                             " ";
     const int at = find_string_in_array(keys, key);
@@ -178,8 +185,7 @@ void zf_panel_list::collect_parts(std::vector<std::string>& lines) const {
     const kept_record kept =
         read_kept_record(ent, "detail part", describe_entity(ent, "the sheet's part"), record_need::optional);
     if (!kept.present) continue;
-    const std::string& record = kept.text;
-    const std::string key = "XX " + quoted(get_record_field(record, 3)) + " ";
+    const std::string key = "XX " + quoted(kept.field(3, "part name")) + " ";
     const double quantity = truncate_to_int(kept.number(5, "quantity"));
     const int at = find_string_in_array(keys, key);
     if (at == 9999) {
@@ -195,7 +201,7 @@ void zf_panel_list::collect_parts(std::vector<std::string>& lines) const {
 }
 
 std::string zf_panel_list::length_column_text(const std::string& line) const {
-  const std::string value = get_record_field(line, 2);
+  const std::string value = line_field(line, 2, "length");
   // A quantity is a count, not a length: in an inch drawing it must not be converted.
   if (is_part_line(line)) return value;
   return format_length_text(value, lunits, luprec);
@@ -205,9 +211,9 @@ std::vector<double> zf_panel_list::measure_columns(const std::vector<std::string
   const double character = 0.9 * text_height;
   std::size_t name = 0, length = 0, count = 0;
   for (const std::string& line : lines) {
-    name = std::max(name, get_record_field(line, 1).size());
+    name = std::max(name, line_field(line, 1, "name").size());
     length = std::max(length, length_column_text(line).size());
-    count = std::max(count, get_record_field(line, 4).size());
+    count = std::max(count, line_field(line, 4, "count").size());
   }
   const double name_width = static_cast<double>(name) * character;
   const double length_width = static_cast<double>(length) * character;
@@ -247,9 +253,9 @@ void zf_panel_list::draw_rows(const std::vector<std::string>& lines, const sds_p
   double y = left[1];
   for (const std::string& line : lines) {
     const sds_point a = {left[0], y, 0}, b = {length[0], y, 0}, c = {right[0], y, 0};
-    put_text(a, get_record_field(line, 1), 0, 2);
+    put_text(a, line_field(line, 1, "name"), 0, 2);
     put_text(b, length_column_text(line), 2, 2);
-    put_text(c, get_record_field(line, 4), 2, 2);
+    put_text(c, line_field(line, 4, "count"), 2, 2);
     weight += line_number(line, 4) * line_number(line, 2) * line_number(line, 3) * 0.001;
     y -= step;
   }

@@ -23,6 +23,10 @@ namespace {
 
 // A number of a bill of materials line or a sheet's note, as the frame's layout wrote it.
 double line_value(const std::string& line, int n) { return listed_number(line, n, "the panel sheet's line"); }
+// A field of a line the sheet made itself (a parts list line, a note, the job details).
+std::string line_text(const std::string& line, int n, const char* name) {
+  return built_record(line, "panel sheet line").field(n, name);
+}
 
 constexpr double kPound = 0.4535924;  // kg
 
@@ -99,16 +103,19 @@ void zf_panel_print::text_in_band(double x, double y0, double y1, const std::str
 void zf_panel_print::draw_title_strip() {
   dc->SelectPointFont(kFace, 100);
   const double y0 = 15 * unit, y1 = 265 * unit;
-  text_in_band(45 * unit, y0, y1, get_record_field(job_record, 0), gui::TA_LEFT);
+  // Without job details (a sheet printed outside a build) the title texts are empty.
+  const auto job = [this](int n, const char* name) {
+    return job_record.empty() ? std::string() : line_text(job_record, n, name);
+  };
+  text_in_band(45 * unit, y0, y1, job(0, "company"), gui::TA_LEFT);
   text_in_band(0.25 * sheet_width, y0, y1,
                "Sheet " + format_integer(sheet_number, 2, 0) + " of " + format_integer(sheet_count, 2, 0),
                gui::TA_LEFT);
   std::string drawing;
   get_sysvar_string("dwgname", drawing);
   drawing = drawing.size() > 4 ? drawing.substr(0, drawing.size() - 4) : std::string();
-  text_in_band(0.45 * sheet_width, y0, y1, "Dwg: " + drawing + "          Client: " + get_record_field(job_record, 1),
-               gui::TA_LEFT);
-  text_in_band(sheet_width - 45 * unit, y0, y1, "Job: " + get_record_field(job_record, 2), gui::TA_RIGHT);
+  text_in_band(0.45 * sheet_width, y0, y1, "Dwg: " + drawing + "          Client: " + job(1, "client"), gui::TA_LEFT);
+  text_in_band(sheet_width - 45 * unit, y0, y1, "Job: " + job(2, "job"), gui::TA_RIGHT);
 }
 
 // A text on the band just above the title strip: centred on the band when it fits, else standing
@@ -135,7 +142,9 @@ void zf_panel_print::draw_diagonal() {
 }
 
 void zf_panel_print::draw_description() {
-  const std::string description = get_record_field(description_record, 14);
+  // A sheet of no built frame has no code record, and no title.
+  const std::string description =
+      description_record.empty() ? std::string() : line_text(description_record, 14, "title");
   if (sheet_kind != 0 || description.size() <= 4) return;
   dc->SelectPointFont(kFace, 200);
   dc->SetTextAlign(gui::TA_CENTER | gui::TA_TOP);
@@ -160,9 +169,9 @@ void zf_panel_print::draw_parts_list() {
 void zf_panel_print::total_materials() {
   line_totals members;
   for (const std::string& line : material_lines)
-    members.add(
-        "XX \"" + get_record_field(line, 1) + "\" " + get_record_field(line, 2) + " " + get_record_field(line, 3),
-        line_value(line, 4));
+    members.add("XX \"" + line_text(line, 1, "member") + "\" " + line_text(line, 2, "length") + " " +
+                    line_text(line, 3, "mass"),
+                line_value(line, 4));
   material_lines = members.lines(std::max(quantity, 1));
   sort_string_array(material_lines);
 }
@@ -171,16 +180,16 @@ void zf_panel_print::total_materials() {
 void zf_panel_print::total_parts() {
   line_totals parts;
   for (const std::string& line : part_lines)
-    parts.add("XX \"" + get_record_field(line, 0) + "\" 0 0", line_value(line, 1));
+    parts.add("XX \"" + line_text(line, 0, "part") + "\" 0 0", line_value(line, 1));
   for (const std::string& line : parts.lines(std::max(quantity, 1))) material_lines.push_back(line);
 }
 
 void zf_panel_print::measure_parts_columns() {
   std::size_t name = 0, length = 0, count = 0;
   for (const std::string& line : material_lines) {
-    name = std::max(name, get_record_field(line, 1).size());
-    length = std::max(length, format_length_text(get_record_field(line, 2), lunits, luprec).size());
-    count = std::max(count, get_record_field(line, 4).size());
+    name = std::max(name, line_text(line, 1, "name").size());
+    length = std::max(length, format_length_text(line_text(line, 2, "length"), lunits, luprec).size());
+    count = std::max(count, line_text(line, 4, "count").size());
   }
   const double total = std::max(60.0 * static_cast<double>(name + length + count), 1200.0);
   column_widths = {1.0, 60.0 * static_cast<double>(name), 60.0 * static_cast<double>(length),
@@ -208,13 +217,13 @@ void zf_panel_print::draw_parts_table() {
   for (const std::string& line : material_lines) {
     const double length = line_value(line, 2), count = line_value(line, 4);
     dc->SetTextAlign(gui::TA_LEFT | gui::TA_TOP);
-    dc->TextOut(trunc_int(l), trunc_int(y), get_record_field(line, 1));
+    dc->TextOut(trunc_int(l), trunc_int(y), line_text(line, 1, "name"));
     dc->SetTextAlign(gui::TA_RIGHT | gui::TA_TOP);
     if (length == 0) {
-      dc->TextOut(trunc_int(r), trunc_int(y), get_record_field(line, 4));
+      dc->TextOut(trunc_int(r), trunc_int(y), line_text(line, 4, "count"));
     } else {
-      dc->TextOut(trunc_int(r), trunc_int(y), format_length_text(get_record_field(line, 2), lunits, luprec));
-      dc->TextOut(trunc_int(count_x), trunc_int(y), get_record_field(line, 4));
+      dc->TextOut(trunc_int(r), trunc_int(y), format_length_text(line_text(line, 2, "length"), lunits, luprec));
+      dc->TextOut(trunc_int(count_x), trunc_int(y), line_text(line, 4, "count"));
     }
     weight += count * length * line_value(line, 3) * 0.001;
     y -= 95 * unit;
@@ -259,7 +268,7 @@ int zf_panel_print::print_pages(zf_panel_build& build, print_surface& surface) {
   int n = 1;
   for (std::size_t i = 0; i < build.lines.size(); ++i) {
     if (i >= build.selected.size() || !build.selected[i]) continue;
-    panel_name = get_record_field(build.lines[i], 0);
+    panel_name = built_record(build.lines[i], "panel list line").field(0, "panel name");
     build.load_panel(panel_name);
     quantity = zf_panel_build::line_quantity(build.lines[i]);
     surface.start_page();
@@ -320,11 +329,11 @@ void zf_panel_print::print_frame(zf_panel_build& build) {
   dc->SelectPointFont(kFace, 70);
   for (const std::string& note : p.notes) {
     panel_xy q = {line_value(note, 0), line_value(note, 1)};
-    const std::string code = get_record_field(note, 2);
+    const std::string code = line_text(note, 2, "position code");
     if (code == "B") q.y += 90 * unit;
     if (code == "T") q.y -= 90 * unit;
     const gui::TPoint d = at(q);
-    text_in_band(d.X, d.Y, d.Y, get_record_field(note, 4), gui::TA_CENTER);
+    text_in_band(d.X, d.Y, d.Y, line_text(note, 4, "text"), gui::TA_CENTER);
   }
 
   // Failures, centred under their point.
@@ -375,7 +384,7 @@ void zf_panel_print::print_members(zf_panel_build& build) {
     dc->Polyline(outline);
 
     if (!takes_section_mark(m) || !(s.y < 100 || e.y < 100)) continue;
-    const std::string sizes = get_record_field(m, 11);
+    const std::string sizes = built_record(m, "member material").field(11, "section sizes");
     const double f0 = line_value(sizes, 0), f1 = line_value(sizes, 1), f2 = line_value(sizes, 2);
     const double along = e.y < s.y ? 0 : 180;
     const panel_xy base = {std::fabs(s.x), -150 * unit};

@@ -19,7 +19,9 @@ int find_panel_by_number(const std::string& entry, const std::vector<std::string
   for (std::size_t i = 0; i < panels.size(); ++i) {
     // A panel whose number is no number is found by none.
     double number = 0;
-    if (!number_refusal(get_record_field(panels[i], 0), number).empty()) continue;
+    if (trimmed(panels[i]).empty() ||
+        !number_refusal(built_record(panels[i], "truck stack line").field(0, "panel number"), number).empty())
+      continue;
     if (format_integer(static_cast<int>(number), 2, 0) == entry) return static_cast<int>(i);
   }
   return kNoPanel;

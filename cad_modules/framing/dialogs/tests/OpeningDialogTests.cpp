@@ -8,6 +8,7 @@
 
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/views/view_helpers.h"
 #include "framing/dialogs/zf_calc_head.h"
 #include "framing/dialogs/zf_view_open.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
@@ -144,13 +145,40 @@ TEST_F(OpeningDialogs, NoLibraryNoKindAndNoWindowSettings) {
     EXPECT_EQ(code, "") << library << " " << kind;
   }
   std::remove((library_ + "../Outside.da2").c_str());
-  set_layer_zero_text("window settings", "");
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  clear_xdata(layer, "window settings");
   std::string shown;
   browse("AW", "0906", [&](TFormDriver& u) {
     shown = properties(u);
     u.Click(2);
   });
   EXPECT_EQ(shown, "Windows|Aluminium Window|900|610||900|610|");
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+// A length that is no length ("6OO" for the eave width, "1,5" for the fascia gap) gives no head
+// either: the results stay empty and the stored record keeps the last eave width that was one (610).
+TEST_F(OpeningDialogs, ALengthThatIsNoLengthGivesNoHead) {
+  const struct {
+    const char* id;
+    const char* typed;
+  } cases[] = {{"1016", "6OO"}, {"1016", "nan"}, {"1012", "1,5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " " + c.typed);
+    std::string shown, worked;
+    driver_.OnModal("zf_calc_head", [&](TFormDriver& u) {
+      u.Type("1016", "610");
+      worked = u["1010"].Text();
+      u.Type(c.id, c.typed);
+      shown = u["1010"].Text() + "|" + u["1009"].Text();
+      u.Key(gui::VK_ESCAPE);
+    });
+    zf_calc_head::run_dialog(0);
+    EXPECT_NE(worked, "");
+    EXPECT_EQ(shown, "|");
+    EXPECT_EQ(get_record_field(window_calc(), 8), "610");
+  }
   EXPECT_EQ(driver_.Report(), "");
 }
 
@@ -223,7 +251,8 @@ TEST_F(OpeningDialogs, ChangesCalculateAndAreStoredAtOnce) {
 }
 
 // An imperial drawing shows the stored millimetres in its own units and stores millimetres; the
-// head comes back in millimetres. A length the host cannot read counts as 0.
+// head comes back in millimetres. A length the host cannot read gives no head and keeps nothing,
+// never worked out as 0.
 TEST_F(OpeningDialogs, ImperialDrawingsAndUnreadableLengths) {
   set_sysvar_integer("lunits", 4);
   std::string a, b;
@@ -240,8 +269,8 @@ TEST_F(OpeningDialogs, ImperialDrawingsAndUnreadableLengths) {
 
   set_sysvar_integer("lunits", 2);
   driver_.OnModal("zf_calc_head", [&](TFormDriver& u) { u.Type("1014", "tall").Click(1); });
-  EXPECT_EQ(zf_calc_head::run_dialog(0), "2356");  // B = 253.96 - 170
-  EXPECT_EQ(window_calc(), "2440 2356 84 25 30 40 0 115 600 23.0 ");
+  EXPECT_EQ(zf_calc_head::run_dialog(0), "");  // as 0 it gave B = 253.96 - 170 and J = 2356
+  EXPECT_EQ(window_calc(), "2440 2184 254 25 30 40 170 115 600 23.0 ");
   EXPECT_EQ(driver_.Report(), "");
 }
 

@@ -170,6 +170,19 @@ TEST_F(CeilingDialog, ColourFromTheColourDialog) {
   EXPECT_EQ(p.colour(), 256);
 }
 
+// In a decimal drawing a typed noggin location that is no number ("9OO", "1,2") is told and
+// nothing is written, never stored for the build to read.
+TEST_F(CeilingDialog, ANogginLocationThatIsNoNumberIsNotWritten) {
+  for (const char* typed : {"9OO 1200", "600 1,2"}) {
+    SCOPED_TRACE(typed);
+    object p = ceiling(0);
+    const std::string before = p.record("panel ceiling");
+    run({p}, [typed](TFormDriver& u) { u.Type("1015", typed).Click("1"); });
+    EXPECT_EQ(p.record("panel ceiling"), before);
+    EXPECT_NE(log().find("is no length for the noggin locations"), std::string::npos) << log();
+  }
+}
+
 // In an inch drawing noggin locations show as lengths and go back as whole millimetres, without a
 // leading blank; untouched, they stay as stored.
 TEST_F(CeilingDialog, InchNogginLocations) {

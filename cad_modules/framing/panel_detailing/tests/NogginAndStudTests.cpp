@@ -7,6 +7,7 @@
 
 #include "DetailTestSupport.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 
 namespace {
 
@@ -354,6 +355,41 @@ TEST_F(Studs, SpecialNogginsSpanTheStudsBesideTheBlock) {
   EXPECT_EQ(members("S_NOGGIN"), (std::vector<std::string>{"1229 600 1811 600", "1229 1200 1811 1200"}));
   EXPECT_EQ(marks("l"), (std::vector<std::string>{"3100 600 600", "3100 1200 1200"}));
   EXPECT_TRUE(panel.notes.empty());  // weak orientation: no connection record
+}
+
+// A special noggin's record cut before its heights, or holding a height that is no number, is
+// refused naming the frame and the record: never a block that adds no rows without a word.
+TEST_F(Studs, ADamagedSpecialNogginRecordIsRefused) {
+  const struct {
+    const char* snx;
+    const char* said;
+  } cases[] = {
+      {"SN1 X X W X", "the \"panel snx\" record is cut short: its field 5 (heights) is missing"},
+      {"SN1 X X W X \"6OO 1200\" EOL",
+       "the heights (field 5) of the \"panel snx\" record has a field 0 (height, \"6OO\")"},
+      {"SN1 X X W X \"600 1,2\" EOL",
+       "the heights (field 5) of the \"panel snx\" record has a field 1 (height, \"1,2\")"},
+      {"SN1 X X W X \"nan\" EOL", "the heights (field 5) of the \"panel snx\" record has a field 0 (height, \"nan\")"},
+  };
+  for (const auto& c : cases) {
+    each_entity(nullptr, [](const sds_name e) { sds_entdel(e); });
+    if (have_selection_) sds_ssfree(panel.selection), have_selection_ = false;
+    panel.members.clear();
+    panel.studs.clear();
+    panel.stud_positions.clear();
+    add_stud(1200, 1241);
+    add_stud(1801, 1842);
+    panel.materials[kSolidNoggin] = "S_NOGGIN 64 41 12 0 X X X X X X (0 0 0 0 0) X X X EOL";
+    noggin_block(1500, c.snx);
+    select_all();
+    std::string said;
+    try {
+      panel.add_special_noggins();
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.snx << " said: " << said;
+  }
 }
 
 TEST_F(Studs, StrongSpecialNogginsTurnTheirSectionAndAddRecords) {

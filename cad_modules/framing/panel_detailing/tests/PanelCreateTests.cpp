@@ -993,6 +993,48 @@ TEST_F(PanelCreate, ADamagedNumberOfTheWallOrAnOpeningIsRefusedNamingIt) {
   }
 }
 
+// A record cut before a field the frame takes (its joins, an opening's head) is refused naming the
+// frame and the record, never built as if the field were empty.
+TEST_F(PanelCreate, ARecordCutBeforeAFieldTheFrameTakesIsRefused) {
+  const struct {
+    const char* build;
+    const char* opening;
+    const char* said;
+  } cases[] = {
+      {"0 0 X X X X L R X EOL", "Window \"W\" 2100 1200 10 0 X X X X X X X X EOL", nullptr},
+      {"0 0 X X X X L", "Window \"W\" 2100 1200 10 0 X X X X X X X X EOL",
+       "the wall panel K7 (handle @): the \"panel build\" record is cut short"},
+      {"0 0 X X X X L R X EOL", "Window \"W\" 2100 1200 10 0 X X",
+       "the wall panel K7 (handle @): the \"panel opening\" record is cut short"},
+  };
+  for (const auto& c : cases) {
+    host::Host::reset();
+    write_file("Frame", kFrame);
+    sds_name w, o;
+    make_trace(0, 0, 3000, 90, w);
+    wall(w, "K", "7", "Frame", c.build);
+    make_trace(1000, 0, 1900, 90, o);
+    set_xdata_text(o, "panel opening", c.opening);
+    built b;
+    std::string said;
+    try {
+      b.run("K7");
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (!c.said) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(b.p.left_join, "L");
+      EXPECT_EQ(b.p.right_join, "R");
+      continue;
+    }
+    std::string expected = c.said, handle;
+    get_entity_string(w, handle, 5);
+    expected.replace(expected.find('@'), 1, handle);
+    EXPECT_NE(said.find(expected), std::string::npos) << c.build << " " << c.opening << " said: " << said;
+  }
+}
+
 TEST_F(PanelCreate, ADamagedNumberOfTheWallSystemIsRefusedNamingTheFileRecordAndField) {
   // The build setting's shortest piece (field 10) ends every top plate piece; "X" and a line ending
   // before it set none, as the shipped system writes them. A stud width decides every stud.

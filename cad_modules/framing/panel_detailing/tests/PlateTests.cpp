@@ -369,7 +369,9 @@ TEST_F(Plates, ARowLaidAgainUnderAnUpliftKeepsEveryTieDownWithinItsCapacity) {
     check.uplift = 6.131;
     check.openings = c.openings;
     EXPECT_EQ(panel.relaid_tie_downs(c.others, c.failing, c.set, c.blocked, 600, 1200, check), c.want);
-    if (c.refused) EXPECT_EQ(panel.unplaceable_hole(0, c.failing, c.blocked, 100, 600, 1200, check), c.refused);
+    if (c.refused) {
+      EXPECT_EQ(panel.unplaceable_hole(0, c.failing, c.blocked, 100, 600, 1200, check), c.refused);
+    }
   }
 }
 

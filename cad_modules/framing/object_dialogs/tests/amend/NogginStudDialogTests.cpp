@@ -137,6 +137,24 @@ TEST_F(StudDialog, ANewNameFixesAndReMakesEachStud) {
   EXPECT_EQ(driver_.Report(), "");
 }
 
+// A stud carrying both a "panel stud" and a "panel array" record is refused naming the stud, never
+// shown or re-made from whichever record the host finds first; nothing is changed.
+TEST_F(StudDialog, AStudCarryingBothRecordsIsRefused) {
+  const ent a = stud(0, "C");
+  const std::string own = a.record("panel stud");
+  set_xdata_text(a.name, "panel array", own);
+  driver_.OnModal("zf_list_stud", [&](TFormDriver& u) { u.Click(1); });
+  std::string refused;
+  try {
+    zf_list_stud::run(pick({a}));
+  } catch (const std::exception& e) {
+    refused = e.what();
+  }
+  EXPECT_NE(refused.find("the \"panel array\" record is given beside the \"panel stud\" record"), std::string::npos)
+      << refused;
+  EXPECT_EQ(a.record("panel stud"), own);
+}
+
 // Clearing the fixed location re-makes a locked stud on "panel_stud" with "panel stud"; a stud
 // already free is left as it was, with no question; "Change" with nothing changed re-makes none.
 TEST_F(StudDialog, FreeingALockedStudAndLeavingTheRest) {
