@@ -64,7 +64,9 @@ std::string format_real_whole(double value) { return format_real(std::round(valu
 std::string format_integer(int value, int mode, int decimals) { return format_real(value, mode, decimals); }
 
 std::string reformat_number(const std::string& number, int mode, int decimals) {
-  return format_real(text_to_real(number), mode, decimals);
+  double value = 0;
+  if (read_number_text(number, value) != number_reading::number) return number;  // shown as it stands
+  return format_real(value, mode, decimals);
 }
 
 // The value as the host rounds it to the decimals (its own text read back).
@@ -119,7 +121,8 @@ std::string text_after_dash(const std::string& text) {
   std::size_t dash = text.find('-');
   std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
   std::replace(rest.begin(), rest.end(), '@', ' ');
-  return get_record_field(rest, 0);
+  const std::vector<std::string> fields = record_fields(rest);
+  return fields.empty() ? std::string() : fields.front();  // nothing after the dash
 }
 
 std::string text_past_dash(const std::string& text) {
