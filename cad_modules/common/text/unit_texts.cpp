@@ -93,6 +93,14 @@ int set_decimal_units(double linetype_scale) {
   return set_sysvar_real("ltscale", linetype_scale);
 }
 
+double wind_speed_of_class(const std::string& t, const std::string& where) {
+  try {
+    return wind_speed_of_class(t);
+  } catch (const record_error& e) {
+    throw record_error(where + ": " + e.what());
+  }
+}
+
 double wind_speed_of_class(const std::string& t) {
   double speed = 50;
   // The whole speed after "W": "W100" is 100, not the 10 of its first two digits. A "W" class whose

@@ -84,6 +84,13 @@ TEST(WindTexts, ASpeedThatIsNoNumberIsRefused) {
       EXPECT_EQ(std::string(e.what()), "the wind class \"" + std::string(damaged) + "\" has a speed that is no number");
     }
   }
+  try {  // the caller names where the class was read
+    wind_speed_of_class("W5O", "the truss line T7 (handle 2A)");
+    ADD_FAILURE() << "W5O was read";
+  } catch (const record_error& e) {
+    EXPECT_STREQ(e.what(), "the truss line T7 (handle 2A): the wind class \"W5O\" has a speed that is no number");
+  }
+  EXPECT_EQ(wind_speed_of_class("W41", "the truss line T7"), 41);
 }
 
 TEST(WindTexts, SpeedsConvertBetweenMetricAndImperial) {
