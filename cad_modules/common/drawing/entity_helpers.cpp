@@ -169,12 +169,14 @@ void set_entity_text(const sds_name ent, const std::string& text) {
   sds_entmod(list.get());
 }
 
+bool is_unset_colour(const std::string& code) { return code.empty() || code == "x" || code == "X" || code == "-"; }
+
 int colour_index_of_code(const std::string& code) {
   static const std::map<std::string, int> letters = {{"A", 256}, {"B", 60}, {"C", 140},
                                                      {"D", 201}, {"E", 85}, {"F", 31}};
   auto it = letters.find(code);
   if (it != letters.end()) return it->second;
-  if (code.empty()) return 1;  // a record that holds no colour: the default
+  if (is_unset_colour(code)) return 1;  // a record that holds no colour: the default
   double n = 0;
   const std::string why = number_refusal(code, n);
   if (!why.empty()) throw record_error("the colour \"" + code + "\"" + why + " nor a letter A to F");

@@ -2,6 +2,7 @@
 #include "settings_store.h"
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
@@ -29,13 +30,15 @@ settings_record load_settings_record(const std::string& name, const std::string&
   sds_name layer;
   bool have_layer = find_layer_zero(layer);
   std::string text;
-  // The drawing's one record of the name; given twice or empty it is refused, never read as its
-  // first copy.
+  // The drawing's one record of the name; given twice it is refused, never read as its first copy.
+  // An empty one (a page that held nothing) is none, as it always was.
   bool on_drawing = false;
   if (have_layer) {
-    const kept_record kept = read_kept_record(layer, name, kLayerZeroEntity, record_need::optional);
-    on_drawing = kept.present;
-    if (on_drawing) text = kept.text;
+    const std::vector<std::string> texts = get_xdata_texts(layer, name);
+    if (texts.size() > 1)
+      throw record_error(std::string(kLayerZeroEntity) + ": the \"" + name + "\" record is given twice");
+    on_drawing = texts.size() == 1 && !texts.front().empty();
+    if (on_drawing) text = texts.front();
   }
   bool found = on_drawing || read_setting(section, name, text);
   record.origin = on_drawing ? settings_origin::drawing : settings_origin::registry;

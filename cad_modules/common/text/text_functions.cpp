@@ -64,8 +64,10 @@ std::string format_real_whole(double value) { return format_real(std::round(valu
 std::string format_integer(int value, int mode, int decimals) { return format_real(value, mode, decimals); }
 
 std::string reformat_number(const std::string& number, int mode, int decimals) {
+  // An empty text (a field the record leaves out) shows as 0, as it always has; a text that is
+  // there and no number is shown as it stands.
   double value = 0;
-  if (read_number_text(number, value) != number_reading::number) return number;  // shown as it stands
+  if (!number.empty() && read_number_text(number, value) != number_reading::number) return number;
   return format_real(value, mode, decimals);
 }
 

@@ -29,12 +29,13 @@ std::string without_zero_feet(std::string text) {
   return text;
 }
 
-// The speed of a "W" text ("W41", "W41N", "W35N-SHEET": the speed before a trailing "N" and the
+// The speed of a "W" text ("W41", "W41N", "W41C", "W35N-SHEET": the speed before a trailing "N"
+// (or the "C" of a cyclonic site) and the
 // loading set after "-"), true when it is a number by the suite's rule.
 bool w_speed(const std::string& text, double& speed) {
   if (!starts_with(text, "W")) return false;
   std::string number = text.substr(1, text.find('-') == std::string::npos ? std::string::npos : text.find('-') - 1);
-  if (!number.empty() && number.back() == 'N') number.pop_back();
+  if (!number.empty() && (number.back() == 'N' || number.back() == 'C')) number.pop_back();  // "N", or cyclonic
   return read_number_text(number, speed) == number_reading::number;
 }
 
@@ -64,7 +65,8 @@ std::string length_to_metric_text(double length, int mode) {
 std::string format_length_text(const std::string& millimetres, int mode, int decimals) {
   if (mode == 2) return reformat_number(millimetres, 2, decimals);
   double value = 0;
-  if (read_number_text(millimetres, value) != number_reading::number) return millimetres;  // shown as it stands
+  if (!millimetres.empty() && read_number_text(millimetres, value) != number_reading::number)
+    return millimetres;  // shown as it stands; an empty one (a field left out) shows as 0
   return without_zero_feet(format_real(value / kMillimetresPerInch, mode, 6));
 }
 

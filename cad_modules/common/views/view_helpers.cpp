@@ -190,7 +190,7 @@ int colour_code_to_index(const std::string& code) {
   } kLetters[] = {{"A", 256}, {"B", 60}, {"C", 140}, {"D", 201}, {"E", 85}, {"F", 31}};
   for (const auto& l : kLetters)
     if (code == l.letter) return l.index;
-  if (code.empty()) return 0;  // a record that holds no colour
+  if (is_unset_colour(code)) return 0;  // a record that holds no colour
   double n = 0;
   const std::string why = number_refusal(code, n);
   if (!why.empty()) throw record_error("the colour \"" + code + "\"" + why + " nor a letter A to F");

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/data_records.h"
-#include "common/record_error.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "host/SysVars.h"
 #include "host/sds.h"
@@ -56,7 +56,7 @@ TEST_F(EntityHelpers, GroupGettersAndSetters) {
   struct Case {
     const char* code;
     int colour;
-  } cases[] = {{"B", 60}, {"0", 1}, {"7", 7}, {"F", 31}, {"", 1}};
+  } cases[] = {{"B", 60}, {"0", 1}, {"7", 7}, {"F", 31}, {"", 1}, {"x", 1}, {"X", 1}, {"-", 1}};
   for (const Case& k : cases) {
     set_entity_colour_code(line, k.code);
     int colour = 0;

@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "common/data_records.h"
-#include "common/record_error.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/segment_list.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/views/view_helpers.h"
 
@@ -95,8 +95,7 @@ TEST(Arithmetic, PointsRectanglesAndFields) {
       average_three_fields(d.record, mean);
       ADD_FAILURE() << d.record << " was read: " << mean;
     } catch (const record_error& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("the wall: the \"panel code\" record ") + d.refusal)
-          << d.record;
+      EXPECT_EQ(std::string(e.what()), std::string("the wall: the \"panel code\" record ") + d.refusal) << d.record;
     }
   }
 
@@ -226,7 +225,7 @@ TEST(Colours, CodesAndTheirColours) {
   const Case cases[] = {{"C", 140, 0},      {"7", 7, 0xFFFFFF},     {"", 0, 0x0000FF},      {"A", 256, 0xD6D6D6},
                         {"0", 0, 0x0000FF}, {"300", 300, 0xD6D6D6}, {"1", 1, 0x0000FF},     {"2", 2, 0x00FFFF},
                         {"8", 8, 0x80807D}, {"9", 9, 0xC081C0},     {"252", 252, 0x333333}, {"255", 255, 0xADADAD},
-                        {"B", 60, 0},       {"F", 31, 0}};
+                        {"B", 60, 0},       {"F", 31, 0},           {"x", 0, 0x0000FF},     {"-", 0, 0x0000FF}};
   for (const Case& c : cases) {
     EXPECT_EQ(colour_code_to_index(c.code), c.index) << c.code;
     if (c.rgb) {

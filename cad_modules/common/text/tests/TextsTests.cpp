@@ -65,6 +65,7 @@ TEST(WindTexts, DesignSpeedOfAClass) {
                         {"Z9", 50},
                         {"", 50},
                         {"W41N", 41},
+                        {"W41C-TILE", 41},  // a cyclonic site
                         // Wind load names: the class before the loading set.
                         {"W35N-SHEET", 35},
                         {"W20-SHEET", 30},
