@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <mutex>
 
@@ -68,7 +69,8 @@ TDrawingCharset DrawingCharset(const cadfiles::DxfFile& File) {
     if (ch != ' ') name += char(std::toupper(static_cast<unsigned char>(ch)));
   if (name.size() > 3 && name.compare(0, 3, "DOS") == 0 &&
       name.find_first_not_of("0123456789", 3) == std::string::npos && name.size() <= 8) {
-    c.Oem = std::stoi(name.substr(3));
+    // At most five digits, checked above: from_chars reads them whole.
+    std::from_chars(name.data() + 3, name.data() + name.size(), c.Oem);
     c.OemOwn = true;
   }
   return c;

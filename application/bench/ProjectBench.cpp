@@ -22,6 +22,7 @@
 #include "project/MainWindowServices.h"
 #include "project/Plan.h"
 #include "project/Project.h"
+#include "system/OptionNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -115,10 +116,12 @@ int main(int argc, char** argv) {
   int frames = 2000, sticks = 30, runs = 5, plans = 4;
   std::string written;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--frames")) frames = std::max(4, std::atoi(argv[i + 1]));
-    if (!std::strcmp(argv[i], "--sticks")) sticks = std::max(4, std::atoi(argv[i + 1]));
-    if (!std::strcmp(argv[i], "--plans")) plans = std::max(1, std::atoi(argv[i + 1]));
-    if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--frames"))
+      frames = static_cast<int>(sys::WholeOption("--frames", argv[i + 1], 4, 10000000));
+    if (!std::strcmp(argv[i], "--sticks"))
+      sticks = static_cast<int>(sys::WholeOption("--sticks", argv[i + 1], 4, 100000));
+    if (!std::strcmp(argv[i], "--plans")) plans = static_cast<int>(sys::WholeOption("--plans", argv[i + 1], 1, 100000));
+    if (!std::strcmp(argv[i], "--runs")) runs = static_cast<int>(sys::WholeOption("--runs", argv[i + 1], 1, 1000000));
     if (!std::strcmp(argv[i], "--write")) written = argv[i + 1];
   }
   std::string tmp = (fs::temp_directory_path() / "project_bench-XXXXXX").string();

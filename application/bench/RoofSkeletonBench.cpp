@@ -11,6 +11,7 @@
 #include "Plotwell/Polygon.h"
 #include "Roof/RoofSkeleton.h"
 #include "collections/Collections.h"
+#include "system/OptionNumber.h"
 
 #include <algorithm>
 #include <chrono>
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
   const char* cases = nullptr;
   bool withPeer = true;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--peer")) withPeer = std::atoi(argv[i + 1]) != 0;
-    if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--peer")) withPeer = sys::WholeOption("--peer", argv[i + 1], 0, 1) != 0;
+    if (!std::strcmp(argv[i], "--runs")) runs = static_cast<int>(sys::WholeOption("--runs", argv[i + 1], 1, 1000000));
     if (!std::strcmp(argv[i], "--cases")) cases = argv[i + 1];
   }
   std::FILE* f = cases ? std::fopen(cases, "w") : nullptr;

@@ -337,7 +337,8 @@ void TConfiguration::MakeDefaultToolActions(const std::string& aName) {
 int ActionRowOfKey(std::string_view Key) {
   if (!Key.empty() && std::all_of(Key.begin(), Key.end(), [](char C) { return C >= '0' && C <= '9'; })) {
     if (Key.size() > 2) return -1;
-    const int Row = std::stoi(std::string(Key));
+    // One or two digits, checked above.
+    const int Row = Key.size() == 1 ? Key[0] - '0' : (Key[0] - '0') * 10 + (Key[1] - '0');
     return Row < 16 ? Row : -1;
   }
   // One stick: whether it is reinforced and whether it is a stud; false when the text names none.

@@ -121,6 +121,12 @@ std::string get_record_field(std::string record, int n) {
   return f;
 }
 
+std::vector<std::string> record_fields(const std::string& record) {
+  std::vector<std::string> fields = read_fields(record, std::numeric_limits<int>::max() - 1);
+  for (std::string& f : fields) remove_all(f, '\\');
+  return fields;
+}
+
 int record_field_count(const std::string& record) {
   return static_cast<int>(read_fields(record, std::numeric_limits<int>::max() - 1).size());
 }

@@ -13,6 +13,9 @@
 std::string get_record_field(std::string record, int n);
 // How many fields get_record_field finds in the record (0 for an empty record).
 int record_field_count(const std::string& record);
+// Every field of the record, split as get_record_field splits it (none for an empty record): the
+// reader then asks for a field the record holds, never one past its end.
+std::vector<std::string> record_fields(const std::string& record);
 // Rewrites field n. A value is stored so that it reads back as one field and leaves the fields
 // after it where they were: an empty value is stored as an empty quoted field (it reads back as
 // one blank), and the characters a record cannot hold inside a field are replaced (double quote

@@ -1,5 +1,7 @@
 #include "host_sysvars.h"
 
+#include "common/text/number_text.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -94,9 +96,11 @@ int set_sysvar_long(const std::string& name, const std::string& value) {
     sds_setvar(name.c_str(), &rb);
     return RTNORM;
   }
-  char* end = nullptr;
-  const double number = std::strtod(value.c_str(), &end);
-  if (end != value.c_str() && put_number(rb, number)) sds_setvar(name.c_str(), &rb);
+  // A numeric variable takes the text only when it is a number as a whole ("7"); "7x" or "many"
+  // leave it as it was, never set to its leading digits.
+  double number = 0;
+  if (read_number_text(value, number) == number_reading::number && put_number(rb, number))
+    sds_setvar(name.c_str(), &rb);
   return RTNORM;
 }
 

@@ -9,6 +9,14 @@
 namespace host {
 namespace {
 
+// The value of a run of decimal digits the formatter or the parser has itself checked (at most
+// 15, so it fits); from_chars reads them whole.
+std::int64_t digits_value(std::string_view digits) {
+  std::int64_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
+}
+
 // The shortest decimal digits of |v| > 0 and the exponent of the first digit: v = 0.D * 10^(e+1).
 void shortest_digits(double v, std::string& digits, int& exp10) {
   char buf[64];
@@ -16,7 +24,12 @@ void shortest_digits(double v, std::string& digits, int& exp10) {
   std::string s(buf, p);
   auto epos = s.find('e');
   std::string mant = s.substr(0, epos);
-  exp10 = std::stoi(s.substr(epos + 1));
+  // The exponent to_chars wrote ("e+05", "e-12"): its sign, then its digits.
+  const std::string e = s.substr(epos + 1);
+  const bool below = !e.empty() && e[0] == '-';
+  exp10 =
+      static_cast<int>(digits_value(std::string_view(e).substr(!e.empty() && (e[0] == '-' || e[0] == '+') ? 1 : 0)));
+  if (below) exp10 = -exp10;
   digits.clear();
   for (char c : mant)
     if (c != '.') digits += c;
@@ -132,7 +145,7 @@ std::optional<std::string> engineering(double v, int prec, const UnitSettings& s
   std::string ip, fp;
   round_fixed(v, prec, ip, fp);
   if (ip.size() > 15) return std::nullopt;
-  std::int64_t whole = std::stoll(ip);
+  std::int64_t whole = digits_value(ip);
   std::int64_t feet = whole / 12, inch = whole % 12;
   bool zero = whole == 0 && all_zero(fp);
   FeetInch f = suppress(feet == 0, inch == 0 && all_zero(fp), s.dimzin);
@@ -254,7 +267,7 @@ class Scanner {
       i_ = start;
       return std::nullopt;
     }
-    return std::stoll(std::string(s_.substr(start, i_ - start)));
+    return digits_value(s_.substr(start, i_ - start));
   }
   std::string_view s_;
   std::size_t i_ = 0;

@@ -1,6 +1,8 @@
 // cadhost: the CAD host program. Opens a DXF drawing (or starts an empty one), loads modules,
 // runs the commands of a script (or of the terminal), and saves the drawing as DXF.
 #include <unistd.h>
+#include <cctype>
+#include <charconv>
 
 #include <cstdlib>
 #include <cstring>
@@ -113,9 +115,19 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 bool set_clock(host::Host& h, const std::string& text) {
+  // "YYYY-MM-DD HH:MM:SS" exactly, each part whole digits within its range: "2026-1-1 9:00:00x"
+  // or "2026-13-01 ..." is no time.
   std::tm t{};
-  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
-                  &t.tm_sec) != 6)
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+    return false;
+  const auto part = [&text](std::size_t at, std::size_t width, int least, int most, int& out) {
+    const char* first = text.data() + at;
+    const auto [stop, error] = std::from_chars(first, first + width, out);
+    return error == std::errc() && stop == first + width && std::isdigit(static_cast<unsigned char>(*first)) &&
+           out >= least && out <= most;
+  };
+  if (!part(0, 4, 1900, 9999, t.tm_year) || !part(5, 2, 1, 12, t.tm_mon) || !part(8, 2, 1, 31, t.tm_mday) ||
+      !part(11, 2, 0, 23, t.tm_hour) || !part(14, 2, 0, 59, t.tm_min) || !part(17, 2, 0, 60, t.tm_sec))
     return false;
   t.tm_year -= 1900;
   t.tm_mon -= 1;

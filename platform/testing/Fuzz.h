@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -268,9 +270,19 @@ struct FuzzTally {
 // seed cut short.
 using FuzzCheck = std::function<FuzzOutcome(const std::string& Name, const FuzzBytes& Bytes, bool Truncated)>;
 
+// A whole number the environment sets for a run (MV_FUZZ_CASES=2000); one that is no whole number
+// ("2k", "1e3") stops the run naming the variable, never run with its leading digits or 0.
 inline int FuzzEnvInt(const char* Name, int Default) {
   const char* V = std::getenv(Name);
-  return V && *V ? std::atoi(V) : Default;
+  if (!V || !*V) return Default;
+  int Value = 0;
+  const char* End = V + std::strlen(V);
+  const auto [Stop, Error] = std::from_chars(V, End, Value);
+  if (Error != std::errc() || Stop != End) {
+    std::fprintf(stderr, "%s: \"%s\" is no whole number\n", Name, V);
+    std::exit(1);
+  }
+  return Value;
 }
 
 // Writes a case that broke a rule where it can be picked up as a kept case.

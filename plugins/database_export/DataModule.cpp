@@ -2,6 +2,7 @@
 #include "DataModule.h"
 
 #include <cerrno>
+#include <charconv>
 
 #include <firebird/Interface.h>
 
@@ -425,7 +426,14 @@ void TdmSQL::RemoveStaleWorkDirs() {
       continue;
     }
     if (name.rfind("export-", 0) != 0) continue;
-    const long pid = std::strtol(name.c_str() + 7, nullptr, 10);
+    // Only a folder named as this program names its own: the process id in whole digits, then
+    // "-" and the six characters mkdtemp made. "export-12abc" is someone else's, never removed
+    // as process 12's.
+    const std::size_t dash = name.find('-', 7);
+    if (dash == std::string::npos || dash == 7 || name.size() != dash + 7) continue;
+    long pid = 0;
+    const auto [stop, error] = std::from_chars(name.data() + 7, name.data() + dash, pid);
+    if (error != std::errc() || stop != name.data() + dash) continue;
     if (pid > 0 && pid <= INT_MAX && !sys::ProcessExists(int(pid))) fs::remove_all(e.path(), ec);
   }
 }

@@ -185,6 +185,12 @@ void code_mixed_member_lengths(benchmark::State &state, bool strip_shapes)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The three-digit depth that begins one of the bench's own dimension texts ("150 64 ...").
+int depth_of(const char *dimensions)
+{
+    return (dimensions[0] - '0') * 100 + (dimensions[1] - '0') * 10 + (dimensions[2] - '0');
+}
+
 // A section not seen for a while on every call, 256 of each shape in turn
 // (depths rising by 1 mm from the text's three-digit depth), as a job sizing
 // members tries them: the shapes without a strip model mixed over the
@@ -202,7 +208,7 @@ void code_new_sections(benchmark::State &state, std::vector<std::pair<const char
     for (int step = 0; step < 256; ++step)
         for (std::size_t k = 0; k < shapes.size(); ++k)
             calls.push_back({all_codes[(step + k) % codes], shapes[k].first,
-                             std::to_string(std::atoi(shapes[k].second) + step) + (shapes[k].second + 3)});
+                             std::to_string(depth_of(shapes[k].second) + step) + (shapes[k].second + 3)});
     VdText properties = VD_TEXT_INIT, capacities = VD_TEXT_INIT;
     std::size_t i = 0;
     for (auto _ : state) {

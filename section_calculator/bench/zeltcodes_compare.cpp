@@ -13,6 +13,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -138,6 +139,14 @@ std::vector<std::string> lines(const library &lib, const char *code, const char 
 }
 
 // The words of a text split at blanks.
+// A word of an answer as a number, read whole ("12.5", "-3e-4").
+bool whole_number(const std::string &word, double &value)
+{
+    const char *end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    return !word.empty() && error == std::errc() && stop == end;
+}
+
 std::vector<std::string> split(const std::string &text)
 {
     std::vector<std::string> out;
@@ -176,7 +185,13 @@ void count_moved(moved &m, const std::string &a, const std::string &b, const std
         return;
     ++m.changed;
     for (int k = 1; k < 14; ++k) {
-        const double x = std::strtod(wa[k].c_str(), nullptr), y = std::strtod(wb[k].c_str(), nullptr);
+        // The calculators' words read whole: a word that is no number in either answer is a
+        // changed status, never compared as its leading digits or 0.
+        double x = 0, y = 0;
+        if (!whole_number(wa[k], x) || !whole_number(wb[k], y)) {
+            ++m.statuses;
+            return;
+        }
         if (x == y || x == 0)
             continue;
         if (y / x - 1 < m.low[k] && k == 4)

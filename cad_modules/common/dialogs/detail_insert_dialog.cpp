@@ -68,11 +68,12 @@ void detail_insert_dialog::fill_list() {
   gui::TControl& list = control(kList);
   list.ClearItems();
   listed_.clear();
-  for (std::size_t i = 0; i < records.size(); ++i)
-    if (get_record_field(records[i], 0) == kind) {
-      list.AddItem(get_record_field(records[i], 2));
-      listed_.push_back(i);
-    }
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::vector<std::string> fields = record_fields(records[i]);
+    if (fields.empty() || fields.front() != kind) continue;
+    list.AddItem(kept_record_of(records[i], kind, "the detail drawings").field(2, "description"));
+    listed_.push_back(i);
+  }
 }
 
 std::string detail_insert_dialog::settings_text() const {
@@ -105,7 +106,11 @@ void detail_insert_dialog::on_insert() {
   chosen_.clear();
   const gui::TControl& list = control(kList);
   for (int i = 0; i < list.ItemCount() && static_cast<std::size_t>(i) < listed_.size(); ++i)
-    if (list.ItemSelected(i)) chosen_.push_back(get_record_field(records[listed_[static_cast<std::size_t>(i)]], 1));
+    if (list.ItemSelected(i)) {
+      const std::string& record = records[listed_[static_cast<std::size_t>(i)]];
+      chosen_.push_back(
+          kept_record_of(record, fabrication ? "FAB_DWG" : "CON_DWG", "the detail drawings").field(1, "drawing name"));
+    }
   EndDialog(kOk);
 }
 

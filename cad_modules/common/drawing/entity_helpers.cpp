@@ -14,7 +14,10 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "common/text/unit_texts.h"
 
 namespace {
 
@@ -166,13 +169,18 @@ void set_entity_text(const sds_name ent, const std::string& text) {
   sds_entmod(list.get());
 }
 
+bool is_unset_colour(const std::string& code) { return code.empty() || code == "x" || code == "X" || code == "-"; }
+
 int colour_index_of_code(const std::string& code) {
   static const std::map<std::string, int> letters = {{"A", 256}, {"B", 60}, {"C", 140},
                                                      {"D", 201}, {"E", 85}, {"F", 31}};
   auto it = letters.find(code);
   if (it != letters.end()) return it->second;
-  int n = static_cast<int>(text_to_real(code));
-  return n > 0 ? n : 1;
+  if (is_unset_colour(code)) return 1;  // a record that holds no colour: the default
+  double n = 0;
+  const std::string why = number_refusal(code, n);
+  if (!why.empty()) throw record_error("the colour \"" + code + "\"" + why + " nor a letter A to F");
+  return n >= 1 ? truncate_to_int(n) : 1;
 }
 
 void set_entity_colour_code(const sds_name ent, const std::string& code) {
@@ -254,7 +262,11 @@ int choose_colour_index(int& index) {
 }
 
 int choose_colour_text(std::string& index) {
-  int n = static_cast<int>(text_to_real(index));
+  // The chooser starts from the colour shown; one that is no number starts it with none chosen,
+  // and only the colour the user then chooses is kept.
+  double shown = 0;
+  if (read_number_text(index, shown) != number_reading::number) shown = 0;
+  int n = truncate_to_int(shown);
   int status = choose_colour_index(n);
   if (status == RTNORM) index = format_integer(n, 2, 0);
   return status;

@@ -19,7 +19,11 @@ int set_entity_integer(const sds_name ent, int value, int code);
 int set_entity_string(const sds_name ent, const std::string& text, int code);  // at most 511 characters
 int set_entity_point(const sds_name ent, const sds_point point, int code);
 void set_entity_text(const sds_name ent, const std::string& text);  // every group 1
-int colour_index_of_code(const std::string& code);  // "A".."F" as the colour table, a positive number, else 1
+// A colour field the records leave unset: empty, or the placeholder "x", "X" or "-" the program writes.
+bool is_unset_colour(const std::string& code);
+// "A".."F" as the colour table, a positive number, else (0, or unset) 1; a code that is none of
+// these ("9x", "1,5") is refused with a record_error.
+int colour_index_of_code(const std::string& code);
 void set_entity_colour_code(const sds_name ent, const std::string& code);
 int set_entity_properties(const sds_name ent, const std::string& layer, const std::string& linetype, int colour);
 int set_last_entity_properties(const std::string& layer, const std::string& linetype, int colour);

@@ -25,6 +25,14 @@ namespace {
 // Library files are small; anything larger is no record file.
 constexpr std::uint64_t kLargestRecordFile = std::uint64_t(64) << 20;
 
+// Field n of a line when the line holds it (a line cut before it is no record of the key).
+bool line_field(const std::string& line, int n, std::string& out) {
+  const std::vector<std::string> fields = record_fields(line);
+  if (n < 0 || n >= static_cast<int>(fields.size())) return false;
+  out = fields[static_cast<std::size_t>(n)];
+  return true;
+}
+
 bool same_name(const record_editor& editor, const std::string& a, const std::string& b) {
   return editor.key_in_upper_case ? upper(a) == upper(b) : a == b;
 }
@@ -32,7 +40,8 @@ bool same_name(const record_editor& editor, const std::string& a, const std::str
 bool is_editors_record(const record_editor& editor, const std::string& line, const std::string& key) {
   const bool kind =
       starts_with(line, editor.keyword) || (!editor.other_keyword.empty() && starts_with(line, editor.other_keyword));
-  return kind && same_name(editor, get_record_field(line, editor.key_field), key);
+  std::string name;
+  return kind && line_field(line, editor.key_field, name) && same_name(editor, name, key);
 }
 
 bool is_control_byte(char c) {
@@ -41,7 +50,9 @@ bool is_control_byte(char c) {
 }
 
 bool is_readers_record(const record_reader& reader, const std::string& line) {
-  return reader.whole_field ? get_record_field(line, 0) == reader.keyword : starts_with(line, reader.keyword);
+  std::string keyword;
+  return reader.whole_field ? line_field(line, 0, keyword) && keyword == reader.keyword
+                            : starts_with(line, reader.keyword);
 }
 
 std::string record_place(const library_record& record) {
@@ -49,8 +60,8 @@ std::string record_place(const library_record& record) {
 }
 
 std::string record_keyword(const library_record& record) {
-  const std::string keyword = get_record_field(record.text, 0);
-  return keyword.empty() ? std::string("empty") : keyword;
+  std::string keyword;
+  return line_field(record.text, 0, keyword) && !keyword.empty() ? keyword : std::string("empty");
 }
 
 }  // namespace
@@ -159,9 +170,11 @@ std::vector<library_record> library_records(const record_file_text& file, const 
 
 bool records_once(const std::vector<library_record>& records, const std::vector<int>& names, std::string& error) {
   const auto identity = [&](const library_record& r) {
+    // What names the record; a field the record lacks names nothing ("").
     std::string id;
     for (int n : names) {
-      std::string field = get_record_field(r.text, n);
+      std::string field;
+      line_field(r.text, n, field);
       for (char& c : field) c = char(std::toupper(static_cast<unsigned char>(c)));
       id += (id.empty() ? "" : " ") + field;
     }
@@ -172,7 +185,11 @@ bool records_once(const std::vector<library_record>& records, const std::vector<
     for (std::size_t j = 0; j < i; ++j)
       if (record_keyword(records[j]) == record_keyword(records[i]) && identity(records[j]) == id) {
         std::string shown;
-        for (int n : names) shown += (shown.empty() ? "" : " ") + get_record_field(records[i].text, n);
+        for (int n : names) {
+          std::string field;
+          line_field(records[i].text, n, field);
+          shown += (shown.empty() ? "" : " ") + field;
+        }
         error = records[i].path + ", lines " + std::to_string(records[j].line) + " and " +
                 std::to_string(records[i].line) + ": the " + record_keyword(records[i]) + " record" +
                 (names.empty() ? "" : " \"" + shown + "\"") + " is given twice";
@@ -197,11 +214,11 @@ bool has_fields(const library_record& record, int needed, std::string& error) {
 
 bool record_number(const library_record& record, int n, double& value, std::string& error, number_range range) {
   const std::string field = "field " + std::to_string(n) + " of the " + record_keyword(record) + " record";
-  if (n < 0 || n >= record_field_count(record.text)) {
+  std::string text;
+  if (!line_field(record.text, n, text)) {
     error = record_place(record) + field + " is missing";
     return false;
   }
-  const std::string text = get_record_field(record.text, n);
   double read = 0;
   const std::string why = number_refusal(text, read, range);
   if (!why.empty()) {
@@ -267,11 +284,8 @@ std::vector<std::string> available_values(const std::vector<std::string>& lines,
   std::vector<std::string> values;
   std::string line = first_record(lines, {keyword, true});
   if (line.empty()) return values;
-  for (int n = 1;; ++n) {
-    std::string value = get_record_field(line, n);
-    if (value.size() < 2) break;
-    values.push_back(value);
-  }
+  const std::vector<std::string> fields = record_fields(line);
+  for (std::size_t n = 1; n < fields.size() && fields[n].size() >= 2; ++n) values.push_back(fields[n]);
   return values;
 }
 
@@ -321,7 +335,7 @@ bool store_gathered_record(const record_file_kind& kind, const std::string& name
   for (const std::string& line : text.lines) {
     if (!starts_with(line, editor.keyword))
       others.push_back(line);
-    else if (!same_name(editor, get_record_field(line, editor.key_field), key))
+    else if (std::string name; !line_field(line, editor.key_field, name) || !same_name(editor, name, key))
       block.push_back(line);
   }
   if (!record.empty()) block.push_back(record);

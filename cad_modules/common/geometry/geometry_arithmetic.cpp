@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_functions.h"
 
 double* divide_point(sds_point point, double divisor) {
@@ -53,6 +54,7 @@ int get_entity_points(const sds_name ent, sds_point points[], int capacity, int&
 }
 
 int average_three_fields(const std::string& record, double& mean) {
-  mean = (text_to_real(get_record_field(record, 1)) + 2 * text_to_real(get_record_field(record, 2))) / 3;
+  const kept_record code = kept_record_of(record, "panel code", "the wall");
+  mean = (code.number(1, "wall height") + 2 * code.number(2, "wall height at its middle")) / 3;
   return RTNORM;
 }

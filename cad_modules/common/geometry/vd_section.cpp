@@ -20,8 +20,9 @@ constexpr double kArcCentroid = 0.637, kArcInertia = 0.149;
 // is there and is no number is refused naming the record, never taken as its leading digits or 0.
 // A shape's description ends before the dimensions it does not have: those read as 0.
 double word(const std::string& record, int n) {
-  if (n >= record_field_count(record)) return 0;
-  const std::string text = get_record_field(record, n);
+  const std::vector<std::string> words = record_fields(record);
+  if (n >= static_cast<int>(words.size())) return 0;
+  const std::string& text = words[static_cast<std::size_t>(n)];
   double value = 0;
   const std::string why = number_refusal(text, value);
   if (!why.empty())
@@ -49,7 +50,8 @@ void vd_section::clear() {
 }
 
 void vd_section::read_record(const std::string& record) {
-  shape_ = get_record_field(record, 0);
+  const std::vector<std::string> words = record_fields(record);
+  shape_ = words.empty() ? std::string() : words.front();  // an empty description names no shape
   D_ = word(record, 1);
   B_ = word(record, 2);
   d_ = word(record, 3);
@@ -587,14 +589,15 @@ struct text_owner {
 
 std::string vd_section::calculator_answer(const std::string& description) {
   clear();
-  const std::string shape = get_record_field(description, 0);
+  const std::vector<std::string> words = record_fields(description);
+  const std::string shape = words.empty() ? std::string() : words.front();  // no shape: the calculator refuses it
   const std::string::size_type blank = description.find(' ');
   const std::string dimensions = blank == std::string::npos ? "" : description.substr(blank + 1);
   text_owner out;
   std::string record;
   if (VdProp(shape.c_str(), dimensions.c_str(), &out.text) == VD_OK && out.text.text) record = out.text.text;
   // Every shape writes at least its words up to the monosymmetry constants.
-  if (get_record_field(record, kBetaY).empty()) {
+  if (record_field_count(record) <= kBetaY) {
     answer_ = answer_text();
     return answer_;
   }

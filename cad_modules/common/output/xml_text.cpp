@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/records/job_data.h"
+#include "common/records/kept_records.h"
 #include "common/text/text_helpers.h"
 
 std::string escape_xml_text(const std::string& text) {
@@ -27,13 +28,13 @@ std::vector<std::string> xml_import_header(const std::string& drawing_name, cons
   auto q = [](const std::string& text) { return "\"" + text + "\""; };
   std::string root = drawing_name;
   std::replace(root.begin(), root.end(), '.', '_');
-  const std::string details = build_job_details();
-  std::string client = trimmed(get_record_field(details, 1));
+  const kept_record details = kept_record_of(build_job_details(), "job details", "the job");
+  std::string client = trimmed(details.field(1, "client"));
   std::replace(client.begin(), client.end(), '&', '_');
   return {"<?xml version=" + q("1.0") + " encoding=" + q("UTF-8") + "?>",
           "<!DOCTYPE MORVANTA_IMPORT SYSTEM " + q("Morvanta%20Import.dtd") + ">",
           "<MORVANTA_IMPORT Name=" + q(escape_xml_text(root)) + ">",
-          "<JOBNUM> " + q(escape_xml_text(trimmed(get_record_field(details, 2)))) + " </JOBNUM>",
+          "<JOBNUM> " + q(escape_xml_text(trimmed(details.field(2, "job number")))) + " </JOBNUM>",
           "<CLIENT> " + q(escape_xml_text(client)) + " </CLIENT>",
           "",
           "<DRAWING_INFO Units=" + q("Metric") + " Envelope_Ref=" + q("Default") + " Stick_Ref=" + q("Centre") + ">",

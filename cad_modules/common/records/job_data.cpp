@@ -205,7 +205,7 @@ std::string job_truss_settings() {
 std::string get_truss_load_set_name() {
   std::string record = job_truss_settings();
   if (record.empty()) record = "TRUSS_SET 0 0 0 0 0 W35N-SHEET";
-  return text_after_dash(get_record_field(record, 6));
+  return text_after_dash(kept_record_of(record, "zt_main", "the truss settings").field(6, "truss load name"));
 }
 
 namespace {
@@ -252,7 +252,8 @@ constexpr const char* kLoadingSetFields[] = {"design code",
 
 void check_loading_set(const kept_record& set) {
   // (Records kept with the end word the other job records carry read without it.)
-  const int held = set.field_count() - (get_record_field(set.text, set.field_count() - 1) == "EOL" ? 1 : 0);
+  const int all = set.field_count();
+  const int held = all - (all > 0 && set.field(all - 1, "end word") == "EOL" ? 1 : 0);
   if (held < 11) set.require_fields(11 + set.field_count() - held);
   const int count = std::min(held, 21);
   for (int n = 2; n < count; ++n) set.number(n, kLoadingSetFields[n]);
@@ -289,13 +290,15 @@ constexpr const char* kShippedTrussSystem = "Generic";
 std::string truss_system_loading_set(const record_file_text& file, const std::string& name) {
   if (!file.sound()) return {};
   for (const std::string& line : file.lines) {
-    if (get_record_field(line, 0) != "AVAILABLE_LOAD" || upper(get_record_field(line, 1)) != name) continue;
-    const std::string code = get_record_field(line, 2);
-    const std::size_t at = code.empty() ? std::string::npos : line.find(code, line.find(get_record_field(line, 1)) + 1);
+    const std::vector<std::string> fields = record_fields(line);
+    if (fields.size() < 3 || fields[0] != "AVAILABLE_LOAD" || upper(fields[1]) != name) continue;
+    const std::string& code = fields[2];
+    const std::size_t at = line.find(code, line.find(fields[1]) + 1);
     if (at == std::string::npos || at == 0) continue;
     const std::string record = "\"" + line.substr(at);
-    // A record the wall loads read to field 12 at least, with numbers where they read them.
-    if (get_record_field(record, 12).empty()) continue;
+    // Only a line that holds a whole set (to field 12, which the wall loads read) is one; the
+    // system's lines that only name a loading set are not.
+    if (record_field_count(record) <= 12) continue;
     return record;
   }
   return {};
@@ -312,7 +315,10 @@ roof_loading_set find_roof_loading_set(std::string type, bool tell) {
   if (!found.record.empty()) return found;
   // No set of the job's own: the truss system's line for the roof type, the job's truss system in
   // the library first, then the one the suite ships.
-  std::string system = get_record_field(job_truss_settings(), 1);
+  const std::string settings = job_truss_settings();  // empty when the job keeps none
+  std::string system = settings.empty()
+                           ? std::string()
+                           : kept_record_of(settings, "zt_main", "the truss settings").field(1, "truss system");
   if (system.empty() || system == "0") system = kShippedTrussSystem;
   std::vector<std::pair<std::string, std::string>> files;  // the path, and the file as the report names it
   std::string path, error;

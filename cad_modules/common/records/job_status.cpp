@@ -56,19 +56,15 @@ void change_job_status_flags(const std::string& flags, const char* value) {
   std::string record;
   if (!drawing_record("panel Status", record)) {
     record = kBuiltInStatus;
-  } else if (get_record_field(record, 7) != "EOL") {
+  } else if (const std::vector<std::string> held = record_fields(record); held.size() < 8 || held[7] != "EOL") {
     // The seven flags without the end marker keep what they say, with the marker added; anything
     // else is no record of the steps and starts again from none done.
-    bool flags = get_record_field(record, 7).empty();
-    for (int i = 0; i < 7 && flags; ++i) {
-      const std::string f = get_record_field(record, i);
-      flags = f == "0" || f == "1";
-    }
-    record = flags ? record + " EOL" : kBuiltInStatus;
+    bool seven = held.size() == 7;
+    for (int i = 0; i < 7 && seven; ++i)
+      seven = held[static_cast<std::size_t>(i)] == "0" || held[static_cast<std::size_t>(i)] == "1";
+    record = seven ? record + " EOL" : kBuiltInStatus;
   }
-  for (int i = 0;; ++i) {
-    std::string flag = get_record_field(flags, i);
-    if (flag.empty()) break;
+  for (const std::string& flag : record_fields(flags)) {
     // The steps are the callers' own numbers ("3"), never a reader's input.
     double step = 0;
     read_number_text(flag, step);
@@ -86,7 +82,8 @@ void set_job_status_flags(const std::string& flags) { change_job_status_flags(fl
 std::string read_design_code() {
   std::string text = "\"AS/NZS 4600:2005-S\"";
   if (!drawing_record("zt_load_*", text)) read_setting("Zelttruss", "zt_load_*", text);
-  return get_record_field(text, 0);
+  if (trimmed(text).empty()) return {};  // a loading set kept empty names no design code
+  return kept_record_of(text, "zt_load_*", "the job's loading set").field(0, "design code");
 }
 
 std::string read_load_settings_field(std::string& set) {
@@ -98,8 +95,10 @@ std::string read_load_settings_field(std::string& set) {
   if (text.empty() && read_setting("Zelttruss", "zt_load_*", text))
     check_loading_set(kept_record_of(text, "zt_load_*", "the truss settings (registry value \"zt_load_*\")"));
   if (text.empty()) text = kBuiltInLoadingSet;
+  const std::string design_code =
+      kept_record_of(text, "zt_load_" + set, "the job's loading set").field(0, "design code");
   set = text;
-  return get_record_field(text, 0);
+  return design_code;
 }
 
 void check_floor_settings(const kept_record& settings) {

@@ -81,9 +81,10 @@ void kept_record::require_fields(int count) const {
 }
 
 std::string kept_record::field(int n, const std::string& name) const {
-  if (n < 0 || n >= field_count())
+  const std::vector<std::string> fields = record_fields(text);
+  if (n < 0 || n >= static_cast<int>(fields.size()))
     refuse("is cut short: its field " + std::to_string(n) + " (" + name + ") is missing");
-  return get_record_field(text, n);
+  return fields[static_cast<std::size_t>(n)];
 }
 
 double kept_record::number(int n, const std::string& name, number_range range) const {
@@ -95,8 +96,9 @@ double kept_record::number(int n, const std::string& name, number_range range) c
 }
 
 std::string kept_record::trailing_field(int n) const {
-  if (n < 0 || n >= field_count()) return {};
-  return get_record_field(text, n);
+  const std::vector<std::string> fields = record_fields(text);
+  if (n < 0 || n >= static_cast<int>(fields.size())) return {};
+  return fields[static_cast<std::size_t>(n)];
 }
 
 double kept_record::trailing_number(int n, const std::string& name, double absent, number_range range) const {

@@ -102,7 +102,8 @@ const term kTrussMembers[] = {
 }  // namespace
 
 std::string member_type_description(const std::string& record) {
-  std::string keyword = get_record_field(record, 0);
+  const std::vector<std::string> fields = record_fields(record);
+  const std::string keyword = fields.empty() ? std::string() : fields.front();  // no record: "Unknown"
   for (const term& t : kWallMembers)
     if (keyword == t.keyword) return t.name;
   return "Unknown";

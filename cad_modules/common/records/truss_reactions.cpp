@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "common/record_error.h"
+#include "common/text/number_text.h"
 
 std::string format_truss_reactions(const std::vector<truss_support_reaction>& reactions) {
   if (reactions.empty()) return {};
@@ -19,7 +20,10 @@ std::string format_truss_reactions(const std::vector<truss_support_reaction>& re
     for (std::size_t k = 0; k < r.loads.size(); ++k) {
       std::snprintf(buffer, sizeof buffer, " %.4f", r.loads[k]);
       out += buffer;
-      totals[k] += std::strtod(buffer, nullptr);  // the number as written, which a reader sums
+      // The number as written, which a reader sums (the held value itself when it is written as none).
+      double written = r.loads[k];
+      read_number_text(buffer + 1, written);
+      totals[k] += written;
     }
   }
   for (double total : totals) {

@@ -30,10 +30,7 @@ std::string get_menu_path() { return zeltseries_folder("menu path", "c:\\zeltwal
 std::string get_print_path() { return zeltseries_folder("print path", "c:\\zeltwall\\menu\\"); }
 
 int read_setting_real(const std::string& section, const std::string& name, double& value) {
-  std::string text;
-  if (!read_setting(section, name, text)) return 0;
-  value = text_to_real(text);
-  return 1;
+  return read_setting_number(section, name, value);
 }
 
 int read_setting_number(const std::string& section, const std::string& name, double& value) {
@@ -70,10 +67,21 @@ int read_lisp_symbol_int(const std::string& symbol, int& value) {
   resbuf_owner rb(raw, sds_relrb);
   if (status != RTNORM || !rb) return status;
   switch (rb->restype) {
-    case RTSTR:
-      if (rb->resval.rstring) value = truncate_to_int(text_to_real(rb->resval.rstring));
+    case RTSTR: {
+      // A text symbol is read whole; one that is no number leaves the integer as it was and is
+      // answered as rejected, never read as its leading digits or 0.
+      double read = 0;
+      if (!rb->resval.rstring || read_number_text(rb->resval.rstring, read) != number_reading::number) return RTREJ;
+      value = truncate_to_int(read);
       break;
-    case RTREAL: value = truncate_to_int(text_to_real(format_real(rb->resval.rreal, 2, 6))); break;
+    }
+    case RTREAL: {
+      // The real as six decimals show it, so that one within half a millionth of a whole number is it.
+      double shown = rb->resval.rreal;
+      read_number_text(format_real(rb->resval.rreal, 2, 6), shown);
+      value = truncate_to_int(shown);
+      break;
+    }
     case RTSHORT: value = rb->resval.rint; break;
     case RTLONG: value = static_cast<int>(rb->resval.rlong); break;
     default: break;

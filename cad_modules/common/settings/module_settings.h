@@ -10,18 +10,18 @@ std::string get_main_path();   // "main path", else "c:\zeltwall\"
 std::string get_menu_path();   // "menu path", else "c:\zeltwall\menu\"
 std::string get_print_path();  // "print path", else the menu folder
 
-// 1 with the value's number when the registry text is not empty, else 0 and value unchanged.
+// 1 with the number when the registry text is one by the suite's rule, else 0 and value unchanged;
+// a text that is no number ("9OO", "1,5") is told on the command line and not used. The two
+// names read alike: a remembered value is never read as its leading digits.
 int read_setting_real(const std::string& section, const std::string& name, double& value);
-// The same read whole: 1 with the number when the registry text is one by the suite's rule; a text
-// that is no number ("9OO", "1,5") is told on the command line and not used (0, value unchanged).
 int read_setting_number(const std::string& section, const std::string& name, double& value);
 // Stores the number in fixed-point notation with 12 decimals; answers the registry write.
 int write_setting_real(const std::string& section, const std::string& name, double value);
 
 void set_lisp_integer(const std::string& symbol, int value);
-// The symbol's value as an integer (texts and reals by their leading integer, a real within
-// half a millionth of a whole number as that number); value unchanged for other types. Answers
-// the host's status of reading the symbol.
+// The symbol's value as an integer, cut toward zero (a real within half a millionth of a whole
+// number as that number; a text read whole by the suite's rule); value unchanged for other types.
+// Answers the host's status of reading the symbol, RTREJ for a text that is no number.
 int read_lisp_symbol_int(const std::string& symbol, int& value);
 
 // A real or integer symbol as a number; false (value unchanged) for none or another type.

@@ -2,6 +2,8 @@
 #include "settings_store.h"
 
 #include "common/data_records.h"
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "host/sds.h"
 
@@ -14,7 +16,10 @@ bool find_layer_zero(sds_name layer) { return sds_tblobjname("LAYER", "0", layer
 }  // namespace
 
 record_test eol_at_field(int n) {
-  return [n](const std::string& text) { return get_record_field(text, n) == "EOL"; };
+  return [n](const std::string& text) {
+    const std::vector<std::string> fields = record_fields(text);
+    return n >= 0 && n < static_cast<int>(fields.size()) && fields[static_cast<std::size_t>(n)] == "EOL";
+  };
 }
 
 bool any_record(const std::string&) { return true; }
@@ -25,7 +30,16 @@ settings_record load_settings_record(const std::string& name, const std::string&
   sds_name layer;
   bool have_layer = find_layer_zero(layer);
   std::string text;
-  bool on_drawing = have_layer && get_xdata_text(layer, text, 1000, name) && !text.empty();
+  // The drawing's one record of the name; given twice it is refused, never read as its first copy.
+  // An empty one (a page that held nothing) is none, as it always was.
+  bool on_drawing = false;
+  if (have_layer) {
+    const std::vector<std::string> texts = get_xdata_texts(layer, name);
+    if (texts.size() > 1)
+      throw record_error(std::string(kLayerZeroEntity) + ": the \"" + name + "\" record is given twice");
+    on_drawing = texts.size() == 1 && !texts.front().empty();
+    if (on_drawing) text = texts.front();
+  }
   bool found = on_drawing || read_setting(section, name, text);
   record.origin = on_drawing ? settings_origin::drawing : settings_origin::registry;
   if (found && valid(text)) {

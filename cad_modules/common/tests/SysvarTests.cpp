@@ -60,7 +60,9 @@ TEST_F(Sysvars, LongSetterWritesTextVariablesAsText) {
   EXPECT_EQ(h().sysvars().integer("OSMODE"), 512);
   EXPECT_EQ(set_sysvar_long("osmode", "7"), RTNORM);
   EXPECT_EQ(h().sysvars().integer("OSMODE"), 7);
-  EXPECT_EQ(set_sysvar_long("osmode", "many"), RTNORM);  // not a number: unchanged
-  EXPECT_EQ(h().sysvars().integer("OSMODE"), 7);
+  for (const char* damaged : {"many", "9x", "1,5", "nan"}) {  // not a number: unchanged, never 9 or 1
+    EXPECT_EQ(set_sysvar_long("osmode", damaged), RTNORM);
+    EXPECT_EQ(h().sysvars().integer("OSMODE"), 7) << damaged;
+  }
   EXPECT_EQ(set_sysvar_long("nosuchvar", 1), RTNORM);
 }

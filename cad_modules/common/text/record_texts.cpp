@@ -75,8 +75,8 @@ std::string text_after_at(const std::string& text) {
   const std::size_t dash = text.find('-');
   std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
   std::replace(rest.begin(), rest.end(), '@', ' ');
-  const std::string field = get_record_field(rest, 1);
-  return field.empty() ? "0" : field;
+  const std::vector<std::string> fields = record_fields(rest);
+  return fields.size() < 2 ? "0" : fields[1];  // no "@" part: none
 }
 
 std::string text_before_dash(const std::string& text) {

@@ -64,7 +64,11 @@ std::string format_real_whole(double value) { return format_real(std::round(valu
 std::string format_integer(int value, int mode, int decimals) { return format_real(value, mode, decimals); }
 
 std::string reformat_number(const std::string& number, int mode, int decimals) {
-  return format_real(text_to_real(number), mode, decimals);
+  // An empty text (a field the record leaves out) shows as 0, as it always has; a text that is
+  // there and no number is shown as it stands.
+  double value = 0;
+  if (!number.empty() && read_number_text(number, value) != number_reading::number) return number;
+  return format_real(value, mode, decimals);
 }
 
 // The value as the host rounds it to the decimals (its own text read back).
@@ -119,7 +123,8 @@ std::string text_after_dash(const std::string& text) {
   std::size_t dash = text.find('-');
   std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
   std::replace(rest.begin(), rest.end(), '@', ' ');
-  return get_record_field(rest, 0);
+  const std::vector<std::string> fields = record_fields(rest);
+  return fields.empty() ? std::string() : fields.front();  // nothing after the dash
 }
 
 std::string text_past_dash(const std::string& text) {

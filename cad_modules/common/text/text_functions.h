@@ -10,7 +10,10 @@
 // Numbers to text. Mode 2 is decimal notation.
 std::string format_integer(int value, int mode, int decimals);
 std::string format_real(double value, int mode, int decimals);
-std::string reformat_number(const std::string& number, int mode, int decimals);  // non-numbers read as 0
+// A number text written again by the host's formatting; a text that is no number by the suite's
+// rule ("9OO", "1,5", "X") is answered as it stands, never shown as 0 or its leading digits; an
+// empty text (a field left out) shows as 0.
+std::string reformat_number(const std::string& number, int mode, int decimals);
 double round_real(double value, int decimals);
 std::string pad_with_zeros(const std::string& text, int width);  // "7", 3 -> "007"
 // As pad_with_zeros for a field a machine reads as a count: false, with `out` left alone, when

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/text_functions.h"
 #include "host/sds.h"
 #include "text_helpers.h"
@@ -28,13 +29,23 @@ std::string without_zero_feet(std::string text) {
   return text;
 }
 
-// A "W" speed converted by the factor; class names pass unchanged.
+// The speed of a "W" text ("W41", "W41N", "W41C", "W35N-SHEET": the speed before a trailing "N"
+// (or the "C" of a cyclonic site) and the
+// loading set after "-"), true when it is a number by the suite's rule.
+bool w_speed(const std::string& text, double& speed) {
+  if (!starts_with(text, "W")) return false;
+  std::string number = text.substr(1, text.find('-') == std::string::npos ? std::string::npos : text.find('-') - 1);
+  if (!number.empty() && (number.back() == 'N' || number.back() == 'C')) number.pop_back();  // "N", or cyclonic
+  return read_number_text(number, speed) == number_reading::number;
+}
+
+// A "W" speed converted by the factor; class names pass unchanged, and so does a text whose speed
+// is no number: shown or kept as it stands, it is never made a speed of 0.
 std::string convert_wind_text(const std::string& text, int mode, double factor) {
   if (mode == 2 || starts_with(text, "N") || starts_with(text, "C")) return text;
-  std::string speed = text;
-  bool suffix = !speed.empty() && speed.back() == 'N';
-  if (suffix) speed.pop_back();
-  double value = speed.size() > 1 ? text_to_real(speed.substr(1)) : 0.0;
+  const bool suffix = !text.empty() && text.back() == 'N';
+  double value = 0;
+  if (!w_speed(text, value)) return text;
   return "W" + format_real(value * factor, 2, 0) + (suffix ? "N" : "");
 }
 
@@ -53,7 +64,10 @@ std::string length_to_metric_text(double length, int mode) {
 
 std::string format_length_text(const std::string& millimetres, int mode, int decimals) {
   if (mode == 2) return reformat_number(millimetres, 2, decimals);
-  return without_zero_feet(format_real(text_to_real(millimetres) / kMillimetresPerInch, mode, 6));
+  double value = 0;
+  if (!millimetres.empty() && read_number_text(millimetres, value) != number_reading::number)
+    return millimetres;  // shown as it stands; an empty one (a field left out) shows as 0
+  return without_zero_feet(format_real(value / kMillimetresPerInch, mode, 6));
 }
 
 std::string metric_to_unit_text(double millimetres, int mode, int decimals) {
@@ -81,10 +95,21 @@ int set_decimal_units(double linetype_scale) {
   return set_sysvar_real("ltscale", linetype_scale);
 }
 
+double wind_speed_of_class(const std::string& t, const std::string& where) {
+  try {
+    return wind_speed_of_class(t);
+  } catch (const record_error& e) {
+    throw record_error(where + ": " + e.what());
+  }
+}
+
 double wind_speed_of_class(const std::string& t) {
   double speed = 50;
-  // The whole speed after "W": "W100" is 100, not the 10 of its first two digits.
-  if (starts_with(t, "W")) speed = text_to_real(t.substr(1));
+  // The whole speed after "W": "W100" is 100, not the 10 of its first two digits. A "W" class whose
+  // speed is no number ("W4O", "W1,5", "W") is refused: read as 0 and raised to the least speed, it
+  // would design for less wind than the job's without a word.
+  if (starts_with(t, "W") && !w_speed(t, speed))
+    throw record_error("the wind class \"" + t + "\" has a speed that is no number");
   static const struct {
     const char* prefix;
     double speed;

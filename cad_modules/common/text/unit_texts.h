@@ -19,8 +19,12 @@ inline constexpr double kPsfPerKpa = 20.8854;
 // 1 in mode 2, else kPsfPerKpa.
 double pressure_unit_factor(int mode);
 
-// The design wind speed of a wind class ("N1" .. "N6", "C1" .. "C4", "W<speed>[N]").
+// The design wind speed of a wind class ("N1" .. "N6", "C1" .. "C4", "W<speed>[N]"); a text that
+// names no class gives 50. A "W" class whose speed is no number ("W5O", "W4,1") is refused with a
+// record_error, "<where>: the wind class \"W5O\" has a speed that is no number" when the caller
+// names where the class was read (the truss line, the wall's "panel load" record).
 double wind_speed_of_class(const std::string& wind_class);
+double wind_speed_of_class(const std::string& wind_class, const std::string& where);
 std::string wind_text_to_imperial(const std::string& wind_class, int mode);
 std::string wind_text_to_metric(const std::string& wind_class, int mode);
 

@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
 #include "gui/Dialogs.h"
@@ -36,7 +37,7 @@ constexpr record_field kRecordFields[] = {
 void write_view_id(const sds_name ent, const std::string& id) {
   for (const record_field& r : kRecordFields) {
     std::string record;
-    if (get_xdata_text(ent, record, 1000, r.app)) {
+    if (kept_text(ent, r.app, "the member", record)) {
       set_record_field(record, id, r.field);
       set_xdata_text(ent, r.app, record);
       return;
@@ -128,9 +129,9 @@ void zt_ref::collect_reference_points() {
       if (sds_ssname(ss, i, ent) != RTNORM || get_entity_point(ent, at, 10) != RTNORM) continue;
       get_entity_string(ent, type, 0);
       if (type != "LWPOLYLINE" || find_view_of_point(names, at, ll, ur) != RTNORM) continue;
-      if (get_xdata_text(ent, id, 1000, "vd_ref_a"))
+      if (kept_text(ent, "vd_ref_a", "the reference mark", id))
         table_.add_entry("P", id, at, ll, ur);
-      else if (get_xdata_text(ent, id, 1000, "vd_ref_b"))
+      else if (kept_text(ent, "vd_ref_b", "the reference mark", id))
         table_.add_entry("S", id, at, ll, ur);
     }
     sds_ssfree(ss);
@@ -198,8 +199,8 @@ void list_reference_marks(std::vector<std::string>& marks) {
     if (sds_ssname(ss, i, ent) != RTNORM) continue;
     get_entity_point(ent, at, 10);
     std::string xy = format_real(at[0], 2, 0) + " " + format_real(at[1], 2, 0), id;
-    if (get_xdata_text(ent, id, 1000, "vd_ref_a")) marks.push_back(id + "A " + xy);
-    if (get_xdata_text(ent, id, 1000, "vd_ref_b")) marks.push_back(id + "B " + xy);
+    if (kept_text(ent, "vd_ref_a", "the reference mark", id)) marks.push_back(id + "A " + xy);
+    if (kept_text(ent, "vd_ref_b", "the reference mark", id)) marks.push_back(id + "B " + xy);
   }
   sds_ssfree(ss);
   sort_string_array(marks);

@@ -11,6 +11,8 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
+#include "common/text/number_text.h"
 #include "common/text/unit_texts.h"
 #include "common/views/reference_views.h"
 
@@ -188,10 +190,21 @@ int colour_code_to_index(const std::string& code) {
   } kLetters[] = {{"A", 256}, {"B", 60}, {"C", 140}, {"D", 201}, {"E", 85}, {"F", 31}};
   for (const auto& l : kLetters)
     if (code == l.letter) return l.index;
-  return truncate_to_int(text_to_real(code));
+  if (is_unset_colour(code)) return 0;  // a record that holds no colour
+  double n = 0;
+  const std::string why = number_refusal(code, n);
+  if (!why.empty()) throw record_error("the colour \"" + code + "\"" + why + " nor a letter A to F");
+  return truncate_to_int(n);
 }
 
 std::uint32_t colour_index_to_rgb(const std::string& code) {
   static const std::array<std::uint32_t, 257> kTable = make_colour_table();
-  return kTable[static_cast<std::size_t>(std::clamp(colour_code_to_index(code), 1, 256))];
+  // Only painted (a preview's pen): a code that is no colour paints red, as colour 1, so that it
+  // stands out, where the readers that draw with it refuse it.
+  int index = 1;
+  try {
+    index = colour_code_to_index(code);
+  } catch (const record_error&) {
+  }
+  return kTable[static_cast<std::size_t>(std::clamp(index, 1, 256))];
 }

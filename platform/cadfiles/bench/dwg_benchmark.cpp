@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "system/Folders.h"
+#include "system/OptionNumber.h"
 #include "system/Process.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool parse(int argc, char** argv, Options& o) {
     if (a == "--dwg")
       o.dwg = v;
     else if (a == "--runs")
-      o.runs = std::atoi(v);
+      o.runs = static_cast<int>(sys::WholeOption("--runs", v, 1, 1000000));
     else if (a == "--cadhost")
       o.cadhost = v;
     else

@@ -24,6 +24,7 @@
 
 #include "host/Database.h"
 #include "host/DrawingIo.h"
+#include "system/OptionNumber.h"
 
 extern char** environ;
 
@@ -44,11 +45,11 @@ bool parse(int argc, char** argv, Options& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (a == "--entities" && (v = value()))
-      o.entities.push_back(std::atol(v));
+      o.entities.push_back(sys::WholeOption("--entities", v, 1, 100000000));
     else if (a == "--runs" && (v = value()))
-      o.runs = std::atoi(v);
+      o.runs = static_cast<int>(sys::WholeOption("--runs", v, 1, 1000000));
     else if (a == "--ezdxf-runs" && (v = value()))
-      o.ezdxf_runs = std::atoi(v);
+      o.ezdxf_runs = static_cast<int>(sys::WholeOption("--ezdxf-runs", v, 1, 1000000));
     else if (a == "--folder" && (v = value()))
       o.folder = v;
     else if (a == "--cadhost" && (v = value()))

@@ -173,11 +173,13 @@ void DecodeSettings(QPrinter& p, const std::vector<std::uint8_t>& bytes) {
     if (eq != std::string::npos) v[line.substr(0, eq)] = line.substr(eq + 1);
     pos = end + 1;
   }
+  // A size read whole: "210x" or "2,1e2" is no size and leaves the printer's own page, never
+  // taken as its leading digits.
   auto number = [&](const char* key, int fallback) {
-    int n = fallback;
+    int n = 0;
     const std::string& s = v[key];
-    std::from_chars(s.data(), s.data() + s.size(), n);
-    return n;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    return ec == std::errc() && end == s.data() + s.size() && !s.empty() ? n : fallback;
   };
   const int w = number("widthmm", 0), h = number("heightmm", 0);
   if (w > 0 && h > 0 && w < 10'000'000 && h < 10'000'000)

@@ -155,6 +155,17 @@ TEST_F(Program, CdateReadsAreDistinctUnderAFixedClockAndWorkerThreadsAreRefused)
   EXPECT_NE(r.log.find("refused sds_getvar: called from a thread other than the running module's"), std::string::npos);
 }
 
+// A clock that is not written "YYYY-MM-DD HH:MM:SS" whole, each part in its range, is refused
+// (status 2), never run at the date its leading digits make.
+TEST_F(Program, AClockNotWrittenWholeIsRefused) {
+  for (const char* clock : {"2026-3-04 05:06:07", "2026-03-04 05:06:07x", "2026-13-04 05:06:07", "2026-03-04 5:06:070",
+                            "+026-03-04 05:06:07", "2026-03-04T05:06:07"}) {
+    Outcome r = run("(getvar \"CDATE\")\n", std::string("--clock \"") + clock + "\"");
+    EXPECT_EQ(r.status, 2) << clock;
+    EXPECT_EQ(r.transcript.find("20260304."), std::string::npos) << clock;
+  }
+}
+
 // The answers the batch print sends for model space, after the command.
 const char* const kModelAnswers[] = {
     "y", "Model", "Office printer", "A3", "m", "landscape", "N", "W", "0,0", "1000,500", "F",

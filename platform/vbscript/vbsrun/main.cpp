@@ -2,6 +2,7 @@
 // go to standard error as "<file>(<line>, <column>) <source>: <description>"
 // and end the program with exit code 1; WScript.Quit sets the exit code. When the script is
 // done, the programs that served its objects stop serving them.
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -35,16 +36,13 @@ std::string hostPath(const char* argv0) {
   return ec ? std::string(argv0) : given.string();
 }
 
-// A number of seconds above zero, or nothing.
+// A number of seconds above zero, read whole ("2.5"; never " 5", "0x5" or "5s"), or nothing.
 std::optional<double> parseSeconds(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    double v = std::stod(text, &used);
-    if (used != text.size() || !(v > 0) || v > 1e9) return std::nullopt;
-    return v;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, v, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || stop != end || !(v > 0) || v > 1e9) return std::nullopt;
+  return v;
 }
 
 }  // namespace

@@ -202,11 +202,21 @@ TEST_F(Export, CancelMakesNoFile) {
 TEST_F(Export, StaleWorkingFilesAreRemoved) {
   const std::string stale = TdmSQL::WorkFolder() + "export-2147483000-abcdef/";
   fs::create_directories(stale);
+  // A folder not named as the export names its own is someone else's: kept, never taken for
+  // process 12's (or 2147483000's) by its leading digits.
+  const std::string others[] = {TdmSQL::WorkFolder() + "export-12abc/",
+                                TdmSQL::WorkFolder() + "export-2147483000x-abcdef/",
+                                TdmSQL::WorkFolder() + "export--abcdef/"};
+  for (const std::string& other : others) fs::create_directories(other);
   std::ofstream(stale + "rfd.fdb") << "stale";
   std::ofstream(TdmSQL::WorkFolder() + "rfd$$$") << "stale";
   RunExport();
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_FALSE(fs::exists(TdmSQL::WorkFolder() + "rfd$$$"));
+  for (const std::string& other : others) {
+    EXPECT_TRUE(fs::exists(other)) << other;
+    fs::remove_all(other);
+  }
   EXPECT_TRUE(fs::exists(File()));
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
+#include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
 #include "host/SysVars.h"
 #include "host/sds.h"
@@ -55,7 +56,7 @@ TEST_F(EntityHelpers, GroupGettersAndSetters) {
   struct Case {
     const char* code;
     int colour;
-  } cases[] = {{"B", 60}, {"0", 1}, {"7", 7}, {"F", 31}, {"xyz", 1}};
+  } cases[] = {{"B", 60}, {"0", 1}, {"7", 7}, {"F", 31}, {"", 1}, {"x", 1}, {"X", 1}, {"-", 1}};
   for (const Case& k : cases) {
     set_entity_colour_code(line, k.code);
     int colour = 0;
@@ -63,6 +64,13 @@ TEST_F(EntityHelpers, GroupGettersAndSetters) {
     EXPECT_EQ(colour, k.colour) << k.code;
   }
   EXPECT_EQ(colour_index_of_code("A"), 256);
+  set_entity_colour_code(line, "F");
+  for (const char* damaged : {"xyz", "9x", "1,5"}) {  // refused, the entity's colour kept (31)
+    EXPECT_THROW(set_entity_colour_code(line, damaged), record_error) << damaged;
+    int colour = 0;
+    get_entity_integer(line, colour, 62);
+    EXPECT_EQ(colour, 31) << damaged;
+  }
   // A by-layer entity holds no colour group: the code gives it one, its records kept.
   sds_name by_layer;
   make(sds_buildlist(RTDXF0, "LINE", 8, "0", 10, a, 11, b, 0), by_layer);

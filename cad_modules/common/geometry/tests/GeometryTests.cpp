@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/segment_list.h"
+#include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/views/view_helpers.h"
 
@@ -77,8 +78,26 @@ TEST(Arithmetic, PointsRectanglesAndFields) {
   double mean = 0;
   EXPECT_EQ(average_three_fields("BEAM 3 6 9", mean), RTNORM);
   EXPECT_DOUBLE_EQ(mean, 5);
-  average_three_fields("BEAM x", mean);
-  EXPECT_DOUBLE_EQ(mean, 0);
+  // The wall's heights read whole: a damaged or missing height is refused naming the field, never
+  // read as 0 (a mean a third or two thirds low) or its leading digits.
+  const struct {
+    const char* record;
+    const char* refusal;
+  } damaged[] = {
+      {"BEAM 27OO 2700", "has a field 1 (wall height, \"27OO\") that is no number"},
+      {"BEAM 2700 2,7", "has a field 2 (wall height at its middle, \"2,7\") that is no number"},
+      {"BEAM nan 2700", "has a field 1 (wall height, \"nan\") that is no number"},
+      {"BEAM 2700", "is cut short: its field 2 (wall height at its middle) is missing"},
+  };
+  for (const auto& d : damaged) {
+    mean = 7;
+    try {
+      average_three_fields(d.record, mean);
+      ADD_FAILURE() << d.record << " was read: " << mean;
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("the wall: the \"panel code\" record ") + d.refusal) << d.record;
+    }
+  }
 
   sds_point p = {2, 4, 6}, q = {1, 1, 1};
   divide_point(p, 2);
@@ -203,15 +222,21 @@ TEST(Colours, CodesAndTheirColours) {
     int index;
     unsigned rgb;  // 0xBBGGRR
   };
-  const Case cases[] = {{"C", 140, 0},      {"7", 7, 0xFFFFFF},     {"c", 0, 0x0000FF},     {"A", 256, 0xD6D6D6},
+  const Case cases[] = {{"C", 140, 0},      {"7", 7, 0xFFFFFF},     {"", 0, 0x0000FF},      {"A", 256, 0xD6D6D6},
                         {"0", 0, 0x0000FF}, {"300", 300, 0xD6D6D6}, {"1", 1, 0x0000FF},     {"2", 2, 0x00FFFF},
                         {"8", 8, 0x80807D}, {"9", 9, 0xC081C0},     {"252", 252, 0x333333}, {"255", 255, 0xADADAD},
-                        {"B", 60, 0},       {"F", 31, 0},           {"AA", 0, 0x0000FF}};
+                        {"B", 60, 0},       {"F", 31, 0},           {"x", 0, 0x0000FF},     {"-", 0, 0x0000FF}};
   for (const Case& c : cases) {
     EXPECT_EQ(colour_code_to_index(c.code), c.index) << c.code;
     if (c.rgb) {
       EXPECT_EQ(colour_index_to_rgb(c.code), c.rgb) << c.code;
     }
+  }
+  // A code that is neither a letter of the table nor a number is refused, never drawn as colour 0
+  // or its leading digits; a preview only paints it red.
+  for (const char* damaged : {"c", "AA", "9x", "1,5", "nan"}) {
+    EXPECT_THROW(colour_code_to_index(damaged), record_error) << damaged;
+    EXPECT_EQ(colour_index_to_rgb(damaged), 0x0000FFu) << damaged;
   }
   EXPECT_EQ(colour_index_to_rgb("10"), 0x0000FFu);  // the first hue row starts at red
 }

@@ -165,9 +165,9 @@ TEST_F(ModuleSettings, RealsAreStoredWithTwelveDecimals) {
   EXPECT_EQ(value, 0.1);
   EXPECT_EQ(read_setting_real("Zeltwall", "missing", value), 0);
   EXPECT_EQ(value, 0.1);
-  write_setting("Zeltwall", "word", "abc");
-  EXPECT_EQ(read_setting_real("Zeltwall", "word", value), 1);
-  EXPECT_EQ(value, 0);
+  write_setting("Zeltwall", "word", "9OO");  // no number: not used, never read as 9
+  EXPECT_EQ(read_setting_real("Zeltwall", "word", value), 0);
+  EXPECT_EQ(value, 0.1);
 }
 
 // The whole-number reading of a kept real: what write_setting_real stores reads back; a text that
@@ -197,12 +197,14 @@ TEST_F(ModuleSettings, LispSymbolsReadAsIntegers) {
     const char* value;  // as LISP writes it
     int expected;
   };
-  const Case cases[] = {{"4.9999999", 5}, {"2.9999999", 3}, {"2.7", 2},         {"-1.5", -1},        {"\"12abc\"", 12},
-                        {"\"x\"", 0},     {"42", 42},       {"100000", 100000}, {"1e30", 2147483647}};
+  // A text that is no number is rejected and leaves the integer as it was (-7).
+  const Case cases[] = {{"4.9999999", 5}, {"2.9999999", 3},   {"2.7", 2},          {"-1.5", -1},
+                        {"\"12\"", 12},   {"\"12abc\"", -7},  {"\"x\"", -7},       {"\"1,5\"", -7},
+                        {"42", 42},       {"100000", 100000}, {"1e30", 2147483647}};
   for (const Case& c : cases) {
     ASSERT_EQ(host::eval_lisp(h(), std::string("(setq zsym ") + c.value + ")"), RTNORM) << c.value;
     int value = -7;
-    EXPECT_EQ(read_lisp_symbol_int("zsym", value), RTNORM) << c.value;
+    EXPECT_EQ(read_lisp_symbol_int("zsym", value), c.expected == -7 ? RTREJ : RTNORM) << c.value;
     EXPECT_EQ(value, c.expected) << c.value;
   }
   set_lisp_integer("zlong", 70000);

@@ -1,6 +1,8 @@
 // The settings store: which source wins, what is copied onto the drawing, and saving.
 #include <gtest/gtest.h>
 
+#include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/settings_store.h"
 #include "common/tests/HelperTestSupport.h"
@@ -42,6 +44,20 @@ TEST_F(SettingsStore, DrawingThenRegistryThenBuiltInWithTheRecordsTest) {
   }
   EXPECT_EQ(load_settings_record("panel earthquake", "None C 1 6 0.12 0.12 0", any_record).text,
             "None C 1 6 0.12 0.12 0");
+}
+
+// A settings record the drawing gives twice is refused naming it, never read as its first copy
+// (which of the two the page showed and the commands took would be chance).
+TEST_F(SettingsStore, ARecordTheDrawingGivesTwiceIsRefused) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  set_xdata_texts(layer, "Brace Options", {"\"X Brace\" 1 2 EOL", "\"K Brace\" 1 3 EOL"});
+  try {
+    load_settings_record("Brace Options", kBuiltIn, eol_at_field(3));
+    ADD_FAILURE() << "the first copy was read";
+  } catch (const record_error& e) {
+    EXPECT_EQ(std::string(e.what()), "the drawing's layer \"0\": the \"Brace Options\" record is given twice");
+  }
 }
 
 TEST_F(SettingsStore, SavingWritesTheDrawingAndTheRegistry) {

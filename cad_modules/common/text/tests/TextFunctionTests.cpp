@@ -13,8 +13,10 @@ using TextFunctions = HostSession;
 TEST_F(TextFunctions, NumbersGoThroughTheHostFormatting) {
   EXPECT_EQ(format_real(2.5, 2, 2), "2.50");
   EXPECT_EQ(format_integer(42, 2, 1), "42.0");
-  EXPECT_EQ(reformat_number("12.345abc", 2, 1), "12.3");
-  EXPECT_EQ(reformat_number("abc", 2, 0), "0");
+  EXPECT_EQ(reformat_number("12.345", 2, 1), "12.3");
+  EXPECT_EQ(reformat_number("", 2, 1), "0.0");                           // a field left out
+  for (const char* damaged : {"12.345abc", "9OO", "1,5", "nan", "abc"})  // as it stands, never 0 or 12.3
+    EXPECT_EQ(reformat_number(damaged, 2, 1), damaged);
   EXPECT_EQ(round_real(1.26, 1), 1.3);
   EXPECT_EQ(format_real_zero_padded(3.14159, 6, 2), "003.14");
   EXPECT_EQ(flag_to_text(1), "1");

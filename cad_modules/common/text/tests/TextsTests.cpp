@@ -18,6 +18,8 @@ TEST_F(UnitTexts, LengthsShowInTheDrawingsUnits) {
   EXPECT_EQ(format_length_text("300", 4, 0), "11 13/16\"");  // 11.811 inches, no zero feet
   EXPECT_EQ(format_length_text("300", 2, 0), "300");
   EXPECT_EQ(format_length_text("299.6", 2, 1), "299.6");
+  for (int mode : {2, 4})  // a length that is no number is shown as it stands, never as 0 or 9
+    for (const char* damaged : {"9OO", "1,5", "X"}) EXPECT_EQ(format_length_text(damaged, mode, 0), damaged);
   EXPECT_EQ(metric_to_unit_text(3048, 4, 6), "10'");    // the feet stay
   EXPECT_EQ(metric_to_unit_text(12.7, 4, 6), "1/2\"");  // "0'-0 1/2"" loses its zero feet
   EXPECT_EQ(metric_to_unit_text(1234.5, 2, 1), "1234.5");
@@ -52,7 +54,6 @@ TEST(WindTexts, DesignSpeedOfAClass) {
   const Case cases[] = {{"W41", 41},
                         {"W100", 100},
                         {"W25", 30},
-                        {"Wxx", 30},
                         {"N1", 34},
                         {"N1.5", 37},
                         {"N3.5", 55},
@@ -64,6 +65,7 @@ TEST(WindTexts, DesignSpeedOfAClass) {
                         {"Z9", 50},
                         {"", 50},
                         {"W41N", 41},
+                        {"W41C-TILE", 41},  // a cyclonic site
                         // Wind load names: the class before the loading set.
                         {"W35N-SHEET", 35},
                         {"W20-SHEET", 30},
@@ -72,14 +74,35 @@ TEST(WindTexts, DesignSpeedOfAClass) {
   for (const Case& c : cases) EXPECT_EQ(wind_speed_of_class(c.wind_class), c.speed) << c.wind_class;
 }
 
+// A "W" class whose speed is no number is refused naming it, where reading it as 0 raised to 30 m/s
+// would design a W50 job for barely a third of its wind pressure.
+TEST(WindTexts, ASpeedThatIsNoNumberIsRefused) {
+  for (const char* damaged : {"Wxx", "W", "W5O", "W4,1", "Wnan", "W41NN", "W5O-SHEET", "W41kph"}) {
+    try {
+      wind_speed_of_class(damaged);
+      ADD_FAILURE() << damaged << " was read";
+    } catch (const record_error& e) {
+      EXPECT_EQ(std::string(e.what()), "the wind class \"" + std::string(damaged) + "\" has a speed that is no number");
+    }
+  }
+  try {  // the caller names where the class was read
+    wind_speed_of_class("W5O", "the truss line T7 (handle 2A)");
+    ADD_FAILURE() << "W5O was read";
+  } catch (const record_error& e) {
+    EXPECT_STREQ(e.what(), "the truss line T7 (handle 2A): the wind class \"W5O\" has a speed that is no number");
+  }
+  EXPECT_EQ(wind_speed_of_class("W41", "the truss line T7"), 41);
+}
+
 TEST(WindTexts, SpeedsConvertBetweenMetricAndImperial) {
   EXPECT_EQ(wind_text_to_imperial("W41", 4), "W92");
   EXPECT_EQ(wind_text_to_imperial("W41N", 4), "W92N");
   EXPECT_EQ(wind_text_to_imperial("N2", 4), "N2");
   EXPECT_EQ(wind_text_to_imperial("C2", 1), "C2");
   EXPECT_EQ(wind_text_to_imperial("W41", 2), "W41");
-  EXPECT_EQ(wind_text_to_imperial("Wxx", 4), "W0");
-  EXPECT_EQ(wind_text_to_imperial("", 4), "W0");
+  EXPECT_EQ(wind_text_to_imperial("Wxx", 4), "Wxx");  // no speed: as it stands, never "W0"
+  EXPECT_EQ(wind_text_to_imperial("W9O", 4), "W9O");
+  EXPECT_EQ(wind_text_to_imperial("", 4), "");
   EXPECT_EQ(wind_text_to_metric("W92", 4), "W41");
   EXPECT_EQ(wind_text_to_metric("W92N", 3), "W41N");
   EXPECT_EQ(wind_text_to_metric("W92", 2), "W92");
