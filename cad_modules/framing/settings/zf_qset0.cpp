@@ -40,12 +40,13 @@ int bay_limit_of(const std::string& text) {
   return ec == std::errc() && end == text.data() + text.size() && value >= 1 ? value : 1;
 }
 
-// A loaded stud-bay limit: the field's value, read whole, when at least 1, else 1 (never the
-// leading digits of a damaged field).
-int stored_bay_limit(const std::string& field) {
-  double value = 0;
-  return read_number_text(field, value) == number_reading::number && value >= 1 && value < 1e9 ? static_cast<int>(value)
-                                                                                               : 1;
+// A loaded stud-bay limit (field 2 of the brace options): the field read whole, at least 1; one
+// that is no number is refused naming the setting, never read as 1 or as its leading digits.
+int stored_bay_limit(const std::string& record) {
+  if (record.empty()) return 1;
+  const double value =
+      kept_record_of(record, zf_qset0::kBraceOptions, "the wall settings").number(2, "bay limit", {-1e9, 1e9});
+  return value >= 1 ? static_cast<int>(value) : 1;
 }
 
 std::string last_character(const std::string& text) { return text.empty() ? text : text.substr(text.size() - 1); }
@@ -238,7 +239,7 @@ void zf_qset0::load_page() {
   period = kept_field(quake.text, ef::kPeriod);
   apply_design_code_rules();
   brace_type = kept_field(brace.text, 0);
-  bay_limit = std::to_string(stored_bay_limit(kept_field(brace.text, 2)));
+  bay_limit = std::to_string(stored_bay_limit(brace.text));
 
   const std::string code = model;
   lines_ = wall_system_lines(system_name);

@@ -259,3 +259,32 @@ TEST_F(PanelOptionsPage, ADamagedClusterFlagIsRefused) {
     }
   }
 }
+
+// The stored stud-bay limit is read whole: a damaged one is refused naming the setting and the
+// field, never shown as 1.
+TEST_F(PanelOptionsPage, ADamagedBayLimitIsRefused) {
+  write_setting("Zeltwall", "panel trace", "NZS NZS 90 90 6000 0 1 1 1 1 1 10 M12 100 100 EOL");
+  for (const char* limit : {"9OO", "1,5", "nan", "3"}) {
+    const std::string brace = std::string("\"K Brace\" 1 ") + limit + " EOL";
+    write_setting("Zeltwall", "Brace Options", brace);
+    set_layer_zero_text("Brace Options", brace);
+    const bool damaged = std::string(limit) != "3";
+    std::string shown;
+    if (!damaged)  // a damaged one must not open the sheet
+      open(0, [&](gui::TFormDriver& u, zf_qset& sheet) {
+        shown = sheet.page0.bay_limit;
+        u.Click(2);
+      });
+    std::string refused;
+    try {
+      if (damaged) zf_qset::show_page(0);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (damaged)
+      EXPECT_EQ(refused, std::string("the wall settings: the \"Brace Options\" record has a field 2 (bay limit, \"") +
+                             limit + "\") that is no number");
+    else
+      EXPECT_EQ(shown, "3") << refused;
+  }
+}
