@@ -74,15 +74,15 @@ void zf_rake::read_rake_settings() {
   if (read_setting(pr::kRegistrySection, kSettingsName, stored)) settings_ = stored;
   // The rise and the angle every panel is raked by, read whole: a stored value that is no number
   // is refused naming the setting, never raked by its leading digits.
-  number_or_refuse(setting(0), std::string("the rake settings (registry value \"") + kSettingsName + "\")", "the rise");
-  number_or_refuse(setting(1), std::string("the rake settings (registry value \"") + kSettingsName + "\")",
-                   "the angle");
+  setting_number(0);
+  setting_number(1);
 }
 
+// A setting's number (0 the rise, 1 the angle) read whole every time it is taken: one that is no
+// number is refused naming the setting, never read as 0.
 double zf_rake::setting_number(int field) const {
-  double value = 0;
-  number_refusal(setting(field), value);
-  return value;
+  return number_or_refuse(setting(field), std::string("the rake settings (registry value \"") + kSettingsName + "\")",
+                          field == 0 ? "the rise" : "the angle");
 }
 
 std::string zf_rake::setting(int field) const { return kept_field(settings_, field); }

@@ -27,7 +27,7 @@ class zf_rake {
 
  private:
   std::string setting(int field) const;
-  double setting_number(int field) const;  // read whole by read_rake_settings
+  double setting_number(int field) const;  // refused when it is no number
   void store_settings(const std::string& settings);
   std::string rise_text() const;
   int pick(const std::string& prompt);

@@ -46,11 +46,10 @@ zf_stud_array::zf_stud_array() { get_sysvar_real("DIMTXT", text_height_); }
 
 std::string zf_stud_array::field(int n) const { return kept_field(record_, n); }
 
-// The settings' numbers, read whole by read_settings.
+// A number of the settings record read whole every time it is taken: one that is no number is
+// refused naming the record and the field, never read as 0.
 double zf_stud_array::setting_number(int n) const {
-  double value = 0;
-  number_refusal(field(n), value);
-  return value;
+  return kept_record_of(record_, kArrayApp, kLayerZeroEntity).number(n, n == kStartField ? "start offset" : "spacing");
 }
 
 double zf_stud_array::spacing() const { return setting_number(kArraySpacingField) * factor_; }
@@ -80,8 +79,8 @@ bool zf_stud_array::read_settings() {
   if (!kept.present) return false;
   record_ = kept.text;
   if (field(kArrayEolField) != "EOL") return false;
-  kept.number(kStartField, "start offset");
-  kept.number(kArraySpacingField, "spacing");
+  setting_number(kStartField);
+  setting_number(kArraySpacingField);
   return true;
 }
 

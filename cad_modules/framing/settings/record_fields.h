@@ -27,3 +27,16 @@ inline std::string kept_trailing_field(const std::string& record, int n) {
   r.text = record;
   return r.trailing_field(n);
 }
+
+// An on/off flag the settings keep as "1" or "0" (field n of the record `app`, which `where`
+// holds): any other text ("9OO", "1,5", "nan", "2") is damage, refused naming the record and the
+// field, never read as off. No record at all (an optional setting not stored) is off.
+inline bool kept_flag(const std::string& record, int n, const std::string& app, const std::string& what,
+                      const std::string& where = "the wall settings") {
+  if (record.empty()) return false;
+  const kept_record r = kept_record_of(record, app, where);
+  const std::string flag = r.field(n, what);
+  if (flag != "1" && flag != "0")
+    r.refuse("has a field " + std::to_string(n) + " (" + what + ", \"" + flag + "\") that is neither 1 nor 0");
+  return flag == "1";
+}

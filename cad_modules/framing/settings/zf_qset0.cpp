@@ -40,18 +40,13 @@ int bay_limit_of(const std::string& text) {
   return ec == std::errc() && end == text.data() + text.size() && value >= 1 ? value : 1;
 }
 
-// A loaded stud-bay limit: the field's value, read whole, when at least 1, else 1 (never the
-// leading digits of a damaged field).
-int stored_bay_limit(const std::string& field) {
-  double value = 0;
-  return read_number_text(field, value) == number_reading::number && value >= 1 && value < 1e9 ? static_cast<int>(value)
-                                                                                               : 1;
-}
-
-// A stored option flag: on when the field is the number 1, read whole.
-bool stored_flag(const std::string& field) {
-  double value = 0;
-  return read_number_text(field, value) == number_reading::number && value == 1;
+// A loaded stud-bay limit (field 2 of the brace options): the field read whole, at least 1; one
+// that is no number is refused naming the setting, never read as 1 or as its leading digits.
+int stored_bay_limit(const std::string& record) {
+  if (record.empty()) return 1;
+  const double value =
+      kept_record_of(record, zf_qset0::kBraceOptions, "the wall settings").number(2, "bay limit", {-1e9, 1e9});
+  return value >= 1 ? static_cast<int>(value) : 1;
 }
 
 std::string last_character(const std::string& text) { return text.empty() ? text : text.substr(text.size() - 1); }
@@ -244,7 +239,7 @@ void zf_qset0::load_page() {
   period = kept_field(quake.text, ef::kPeriod);
   apply_design_code_rules();
   brace_type = kept_field(brace.text, 0);
-  bay_limit = std::to_string(stored_bay_limit(kept_field(brace.text, 2)));
+  bay_limit = std::to_string(stored_bay_limit(brace.text));
 
   const std::string code = model;
   lines_ = wall_system_lines(system_name);
@@ -288,7 +283,8 @@ bool zf_qset0::save_page() {
 
 // ---- the page's rules
 
-void zf_qset0::show_options(const std::string& trace, bool with_model) {
+void zf_qset0::show_options(const std::string& trace, bool with_model, const std::string& app,
+                            const std::string& where) {
   auto length = [&](int field) { return format_length_text(kept_field(trace, field), lunits_, luprec_); };
   drafting_width = length(tf::kDraftingWidth);
   actual_width = length(tf::kActualWidth);
@@ -297,9 +293,10 @@ void zf_qset0::show_options(const std::string& trace, bool with_model) {
   plaster_stud = length(tf::kPlasterStudIncrease);
   truss_tolerance = length(tf::kTrussTolerance);
   joist_tolerance = length(tf::kJoistTolerance);
-  lb_clusters = stored_flag(kept_field(trace, tf::kClusterLoadBearing));
-  st_clusters = stored_flag(kept_field(trace, tf::kClusterStructural));
-  nlb_clusters = stored_flag(kept_field(trace, tf::kClusterNonLoadBearing));
+  // The cluster flags are "1" (on) or "0" (off); any other text is refused naming the setting.
+  lb_clusters = kept_flag(trace, tf::kClusterLoadBearing, app, "load bearing clusters", where);
+  st_clusters = kept_flag(trace, tf::kClusterStructural, app, "structural clusters", where);
+  nlb_clusters = kept_flag(trace, tf::kClusterNonLoadBearing, app, "non load bearing clusters", where);
   if (with_model) model = kept_field(trace, tf::kModel);
 }
 
@@ -329,7 +326,7 @@ void zf_qset0::refill_list(int id) {
 bool zf_qset0::apply_system_default() {
   const std::string options = system_default_options(lines_);
   if (options.empty()) return false;
-  show_options(options, true);
+  show_options(options, true, "DEFAULT", "the wall system file \"" + system_name + "\"");
   model = model_name_of_code(models_, model);
   colour_options(kRed);
   mark_changed();
@@ -386,7 +383,7 @@ void zf_qset0::choose_model() {
   if (model == "Default") {
     apply_system_default();
   } else if (std::string options = model_options(models_, model); !options.empty()) {
-    show_options(options, false);
+    show_options(options, false, "model " + model, "the wall system file \"" + system_name + "\"");
     colour_options(kRed);
     mark_changed();
   }

@@ -77,7 +77,10 @@ class zf_qset0 : public qset_page {
   void fill_lists();
   // Makes a list again as it drops down, after taking the fields' current values.
   void refill_list(int id);
-  void show_options(const std::string& trace, bool with_model);
+  // `app` and `where` name the options' record in a refusal (the job's "panel trace" setting, a
+  // line of the system's file).
+  void show_options(const std::string& trace, bool with_model, const std::string& app = "panel trace",
+                    const std::string& where = "the wall settings");
   void load_models();
   bool apply_system_default();
   void apply_design_code_rules();

@@ -178,11 +178,9 @@ void zf_qset5::load_page() {
   settings_record post = load_record(kPanelPost, kDefaultPost, eol_at_field(16),
                                      {kPostType, kPostSize, kPostProfile, kPostSpacing, kPostBase, kPostHeight});
   for (int i = 0; i < 9; ++i) prefixes[i] = kept_field(labelling, i);
-  // The flags are on when their field is the number 1, read whole.
-  double flag = 0;
-  location_marker = read_number_text(kept_field(labelling, 9), flag) == number_reading::number && flag == 1;
-  flag = 0;
-  disable_sorting = read_number_text(kept_field(labelling, 10), flag) == number_reading::number && flag == 1;
+  // The flags are "1" (on) or "0" (off); any other text is refused naming the setting.
+  location_marker = kept_flag(labelling, 9, kLabelling, "location marker");
+  disable_sorting = kept_flag(labelling, 10, kLabelling, "disable sorting");
   show_post_record(post.text);
   read_post_library();
   show_values();

@@ -66,11 +66,20 @@ kept_record batten_of(const std::string& text) { return kept_record_of(text, "AV
 kept_record answer_of(const std::string& text, const char* what) { return kept_record_of(text, what, kCheck); }
 // A value of the check's own (a result it showed, a span or spacing it holds).
 double check_value(const std::string& text, const char* what) { return number_or_refuse(text, kCheck, what); }
-// A count typed into the dialog, kept within its limits as it is typed: a text that is no whole
-// number takes the least.
-std::string typed_count(const std::string& text, double least, double most) {
+// A count typed into the dialog, kept within its limits as it is typed: a number below the least
+// takes the least, above the most the most, and none yet typed the least. A text that is no number
+// ("9OO", "1,5", "nan") is refused naming the field and the count typed before it is kept, never
+// taken as a count of its own.
+std::string typed_count(const std::string& text, const std::string& kept, const char* field, double least,
+                        double most) {
+  if (trimmed(text).empty()) return range_end_text(least);
   double v = 0;
-  if (read_number_text(text, v) != number_reading::number || !(v >= least)) return range_end_text(least);
+  const std::string why = number_refusal(trimmed(text), v);
+  if (!why.empty()) {
+    sds_alert(("Sorry..." + std::string(kCheck) + ": " + field + " \"" + text + "\"" + why + "...").c_str());
+    return kept;
+  }
+  if (!(v >= least)) return range_end_text(least);
   return v > most ? range_end_text(most) : text;
 }
 std::string fmt(double v, int decimals) { return format_real(v, 2, decimals); }
@@ -129,13 +138,15 @@ zt_roof_batten_check::zt_roof_batten_check() : module_dialog("zt_roof_batten_che
   on_user(kPrintReport, notification::clicked, [this] { on_print_report(); });
   on_user(kExportTxt, notification::clicked, [this] { on_export_txt(); });
   on_user(kQuantity, notification::text_changed, [this] {
+    const std::string kept = quantity;
     UpdateData(true);
-    quantity = typed_count(quantity, 1, 4);
+    quantity = typed_count(quantity, kept, "Quantity of Battens", 1, 4);
     show_values();
   });
   on_user(kSupports, notification::text_changed, [this] {
+    const std::string kept = supports;
     UpdateData(true);
-    supports = typed_count(supports, 2, 4);
+    supports = typed_count(supports, kept, "Number Support Points", 2, 4);
     show_values();
   });
 }

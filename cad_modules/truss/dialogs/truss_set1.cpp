@@ -47,12 +47,12 @@ std::string code_of(const std::vector<std::string>& list, const std::string& tex
   return stored.empty() ? std::string("0") : stored;
 }
 
+// The stored layout colour read whole: none stored is by layer (256); one that is no number is
+// refused naming the setting, never shown as by layer or as its leading digits.
 std::string layout_colour_text(const std::string& stored) {
-  // A colour that is no number is by layer (256), as none is.
-  double value = 0;
-  const int n = read_number_text(trimmed(stored), value) == number_reading::number && value > -1e9 && value < 1e9
-                    ? static_cast<int>(value)
-                    : 0;
+  if (stored.empty()) return "256";
+  const int n = static_cast<int>(
+      number_or_refuse(trimmed(stored), "the truss setting \"truss layout colour\"", "colour", {-1e9, 1e9}));
   return format_integer(n == 0 || n >= 256 ? 256 : std::max(n, 1), 2, 0);
 }
 

@@ -1,6 +1,7 @@
 // The sheet settings and detailing options dialogs.
 #include "zt_panel_settings.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "common/data_records.h"
@@ -15,19 +16,29 @@
 using truss_dialogs::later_field;
 using truss_dialogs::line_keyword;
 using truss_dialogs::record_field;
-using truss_dialogs::record_integer;
 
 using gui::TControlKind;
 using namespace zelttruss;
 
 namespace {
 
-// A whole number from 1 to 50, as the text stands.
+// A whole number from 1 to 50, as the text stands ("8.0" typed is the size 8).
 bool in_range(const std::string& text, int& value) {
   double v = 0;
   if (read_number_text(text, v) != number_reading::number || v != static_cast<int>(v) || v < 1 || v > 50) return false;
   value = static_cast<int>(v);
   return true;
+}
+
+// A stored size (field n of the sheet options) as a count: a number that is no whole number
+// ("8.5") is damage, refused naming the field, never cut to its whole part.
+std::string stored_size(const std::string& record, int n, const std::string& name) {
+  const kept_record r = kept_record_of(record, "sheet options", "the panel settings dialog");
+  const double v = r.number(n, name, {-2147483647.0, 2147483647.0});
+  if (v != std::floor(v))
+    r.refuse("has a field " + std::to_string(n) + " (" + name + ", \"" + r.field(n, name) +
+             "\") that is no whole number");
+  return std::to_string(static_cast<int>(v));
 }
 
 }  // namespace
@@ -85,8 +96,8 @@ void zt_panel_settings::run_sheet_settings() {
   dialog->roof_colour = record_field(record, "sheet options", "the panel settings dialog", 8, "value");
   dialog->line_type = record_field(record, "sheet options", "the panel settings dialog", 9, "value");
   dialog->support_colour = record_field(record, "sheet options", "the panel settings dialog", 10, "value");
-  dialog->aperture = std::to_string(record_integer(record, "sheet options", "the panel settings dialog", 11, "value"));
-  dialog->pick_box = std::to_string(record_integer(record, "sheet options", "the panel settings dialog", 12, "value"));
+  dialog->aperture = stored_size(record, 11, "aperture size");
+  dialog->pick_box = stored_size(record, 12, "pick box size");
   if (dialog->DoModal() != kOk) fail_command();  // cancelled: nothing saved
 }
 

@@ -274,6 +274,8 @@ TEST(BraceEarthquake, ANumberOfTheSettingsOrALoadGroupThatIsNoNumberIsRefused) {
       said = e.what();
     }
     EXPECT_EQ(said, c.said);
-    if (!*c.said) EXPECT_NEAR(r.force, 5.0, 1e-9);
+    if (!*c.said) {
+      EXPECT_NEAR(r.force, 5.0, 1e-9);
+    }
   }
 }

@@ -209,6 +209,8 @@ TEST_F(Raking, ADamagedHeightOrSettingIsRefusedAndTheWallIsLeftAlone) {
       {"2,4e3 2400", "300 5", "the \"panel code\" record has a field 1 (start height, \"2,4e3\") that is no number"},
       {"2400 2400", "300 3O", "the angle \"3O\" is no number"},
       {"2400 2400", "3OO 5", "the rise \"3OO\" is no number"},
+      {"2400 2400", "300 1,5", "the angle \"1,5\" is no number"},
+      {"2400 2400", "nan 5", "the rise \"nan\" is no number"},
   };
   for (const auto& c : cases) {
     write_setting("Zeltwall", "raked settings", c.settings);

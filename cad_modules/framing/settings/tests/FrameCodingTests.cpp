@@ -143,7 +143,9 @@ TEST_F(FrameCoding, AnOwnCodeGivenTwiceOrAColourThatIsNoNumberCodesNoPanel) {
     }
     sds_ssfree(all);
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
-    if (c.twice) EXPECT_NE(said.find("the \"panel code\" record is given twice"), std::string::npos) << said;
+    if (c.twice) {
+      EXPECT_NE(said.find("the \"panel code\" record is given twice"), std::string::npos) << said;
+    }
     EXPECT_EQ(text_of(first, pr::kTrace), pr::kDefaultTrace);  // nothing coded
     EXPECT_EQ(text_of(second, pr::kTrace), pr::kDefaultTrace);
     sds_entdel(first);

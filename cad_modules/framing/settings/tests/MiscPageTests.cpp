@@ -4,6 +4,7 @@
 
 #include "SheetSession.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "framing/settings/wall_system_file.h"
 
@@ -117,4 +118,31 @@ TEST_F(MiscPage, ThePostTypeLabelOpensThePostLibrary) {
   EXPECT_EQ(offered, std::vector<std::string>{"Added"});
   EXPECT_EQ(spacing, "2500");
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// The labelling's flags are "1" or "0" as the page writes them: any other text is refused naming
+// the setting and the field, never read as off.
+TEST_F(MiscPage, ADamagedLabellingFlagIsRefused) {
+  for (const char* flag : {"9OO", "1,5", "nan", "1"}) {
+    write_setting("Zeltwall", "labelling", std::string("L N S C B P E I M 0 ") + flag + " EOL");
+    const bool damaged = std::string(flag) != "1";
+    bool sorting_disabled = false;
+    if (!damaged)  // a damaged one must not open the sheet
+      open(5, [&](gui::TFormDriver& u, zf_qset& sheet) {
+        sorting_disabled = sheet.page5.disable_sorting && !sheet.page5.location_marker;
+        u.Click(2);
+      });
+    std::string refused;
+    try {
+      if (damaged) zf_qset::show_page(5);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (damaged)
+      EXPECT_EQ(refused,
+                std::string("the wall settings: the \"labelling\" record has a field 10 (disable sorting, \"") + flag +
+                    "\") that is neither 1 nor 0");
+    else
+      EXPECT_TRUE(sorting_disabled) << refused;
+  }
 }

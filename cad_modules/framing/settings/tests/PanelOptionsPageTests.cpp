@@ -6,6 +6,7 @@
 
 #include "SheetSession.h"
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "framing/settings/panel_records.h"
@@ -220,4 +221,70 @@ TEST_F(PanelOptionsPage, AnEmptyLengthRefusesThePanelOptionsAndSaysSo) {
   EXPECT_EQ(t.find("Settings Saved as Required"), std::string::npos);
   EXPECT_NE(t.find("\nSome Settings Were Not Saved...\n"), std::string::npos);
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// A cluster flag is "1" or "0" as the page writes it: any other text is refused naming the setting
+// and the field, never read as off.
+TEST_F(PanelOptionsPage, ADamagedClusterFlagIsRefused) {
+  const struct {
+    const char* flag;
+    bool on;
+  } cases[] = {{"9OO", false}, {"1,5", false}, {"nan", false}, {"1", true}};
+  for (const auto& k : cases) {
+    // The job's copy on the drawing is the one read.
+    const std::string trace = std::string("NZS NZS 90 90 6000 0 1 1 ") + k.flag + " 0 0 10 M12 100 100 EOL";
+    write_setting("Zeltwall", "panel trace", trace);
+    set_layer_zero_text("panel trace", trace);
+    const bool damaged = std::string(k.flag) != "1";
+    bool on = false;
+    if (!damaged)  // a damaged one must not open the sheet
+      open(0, [&](gui::TFormDriver& u, zf_qset& sheet) {
+        on = sheet.page0.lb_clusters;
+        u.Click(2);
+      });
+    std::string refused;
+    try {
+      if (damaged) zf_qset::show_page(0);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (damaged) {
+      EXPECT_EQ(refused, std::string("the wall settings: the \"panel trace\" record has a field 8 (load bearing "
+                                     "clusters, \"") +
+                             k.flag + "\") that is neither 1 nor 0")
+          << k.flag;
+    } else {
+      EXPECT_EQ(refused, "");
+      EXPECT_TRUE(on);
+    }
+  }
+}
+
+// The stored stud-bay limit is read whole: a damaged one is refused naming the setting and the
+// field, never shown as 1.
+TEST_F(PanelOptionsPage, ADamagedBayLimitIsRefused) {
+  write_setting("Zeltwall", "panel trace", "NZS NZS 90 90 6000 0 1 1 1 1 1 10 M12 100 100 EOL");
+  for (const char* limit : {"9OO", "1,5", "nan", "3"}) {
+    const std::string brace = std::string("\"K Brace\" 1 ") + limit + " EOL";
+    write_setting("Zeltwall", "Brace Options", brace);
+    set_layer_zero_text("Brace Options", brace);
+    const bool damaged = std::string(limit) != "3";
+    std::string shown;
+    if (!damaged)  // a damaged one must not open the sheet
+      open(0, [&](gui::TFormDriver& u, zf_qset& sheet) {
+        shown = sheet.page0.bay_limit;
+        u.Click(2);
+      });
+    std::string refused;
+    try {
+      if (damaged) zf_qset::show_page(0);
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (damaged)
+      EXPECT_EQ(refused, std::string("the wall settings: the \"Brace Options\" record has a field 2 (bay limit, \"") +
+                             limit + "\") that is no number");
+    else
+      EXPECT_EQ(shown, "3") << refused;
+  }
 }

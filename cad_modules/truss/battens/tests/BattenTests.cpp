@@ -128,6 +128,32 @@ TEST_F(Battens, QuantitiesSupportsAndTheSection) {
   EXPECT_NEAR(c->mass, 2 * one[4], 0.0011);  // each written to 3 decimals
 }
 
+// A typed count that is no number is refused naming its field, and the count typed before it is
+// kept: never taken as the least count.
+TEST_F(Battens, ATypedCountThatIsNoNumberIsRefused) {
+  const struct {
+    const char *id, *field, *before;
+  } fields[] = {{"1008", "Quantity of Battens", "2"}, {"1011", "Number Support Points", "4"}};
+  for (const auto& f : fields) {
+    std::vector<std::string> shown;
+    driver_.OnModal("zt_roof_batten_check", [&](gui::TFormDriver& u) {
+      u.Type(f.id, f.before);
+      for (const char* typed : {"9OO", "1,5", "nan", "3"}) {
+        u.Type(f.id, typed);
+        shown.push_back(u[f.id].Text());
+      }
+      u.Click(zt_roof_batten_check::kCancel);
+    });
+    zt_roof_batten_check::run_tbe();
+    EXPECT_EQ(shown, (std::vector<std::string>{f.before, f.before, f.before, "3"})) << f.field;
+    for (const char* typed : {"9OO", "1,5", "nan"})
+      EXPECT_NE(log().find(std::string("alert Sorry...the roof batten check: ") + f.field + " \"" + typed +
+                           "\" is no number..."),
+                std::string::npos)
+          << f.field << " " << typed << log();
+  }
+}
+
 // The TS40 top hat (40 deep over a 40 top, 20 brims, 0.55 G550, inside radius 0.55) by hand to
 // AS/NZS 4600, on its centre lines with round corners (rm 0.825, each arc 1.296 long):
 // sagging, the crown's 37.8 flat (b/t 68.7) at f* = fy: lambda = 1.052 / 2 x 68.7 x sqrt(fy / E),

@@ -2,6 +2,7 @@
 // headless driver; the dead load calculator is the tools module's stand-in, loaded as a module.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "TrussLibrarySession.h"
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
+#include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
 #include "gui/Headless.h"
@@ -281,6 +283,51 @@ TEST_F(JobDialogs, SheetSettingsAndDetailingOptions) {
   EXPECT_EQ(stored("sheet options"), "x x x x x x x x  4 Dot 30 12 8");
   EXPECT_EQ(read_sheet_settings(), "x x x x x x x x  4 Dot 30 12 8");
   EXPECT_EQ(driver_.Report(), "");
+}
+
+// The sheet options' sizes are counts: a stored one that is no whole number is refused naming its
+// field, never cut or read by its leading digits; "8.0" typed is the size 8.
+TEST_F(JobDialogs, TheSheetSizesAreWholeNumbers) {
+  const struct {
+    const char* aperture;
+    const char* refusal;  // empty: read
+  } cases[] = {{"9OO", "has a field 11 (aperture size, \"9OO\") that is no number"},
+               {"1,5", "has a field 11 (aperture size, \"1,5\") that is no number"},
+               {"nan", "has a field 11 (aperture size, \"nan\") that is no number"},
+               {"8.5", "has a field 11 (aperture size, \"8.5\") that is no whole number"},
+               {"8.0", ""},
+               {"9", ""}};
+  for (const auto& k : cases) {
+    write_setting("Zelttruss", "sheet options", std::string("x x x x x x x x  4 Dot 30 ") + k.aperture + " 8");
+    std::string shown, refused;
+    if (!*k.refusal)  // a damaged one must not open the dialog
+      driver_.OnModal("zt_panel_settings", [&](gui::TFormDriver& u) {
+        shown = u["1011"].Text();
+        u.Click(2);
+      });
+    try {
+      zt_panel_settings::run_sheet_settings();
+    } catch (const record_error& e) {
+      refused = e.what();
+    }
+    if (*k.refusal) {
+      EXPECT_NE(refused.find(k.refusal), std::string::npos) << k.aperture << ": " << refused;
+      EXPECT_NE(refused.find("the panel settings dialog"), std::string::npos) << refused;
+    } else {
+      EXPECT_EQ(refused, "") << k.aperture;
+      EXPECT_EQ(shown, std::to_string(std::atoi(k.aperture))) << k.aperture;
+    }
+  }
+  // Typed, "8.0" is the size 8 and "8.5" is refused as no integer.
+  std::vector<bool> open;
+  driver_.OnModal("zt_panel_settings", [&](gui::TFormDriver& u) {
+    u.Type("1011", "8.5").Click(1);
+    open.push_back(u.Form().ModalResult() == gui::mrNone);
+    u.Type("1011", "8.0").Click(1);
+  });
+  zt_panel_settings::run_sheet_settings();
+  EXPECT_EQ(open, std::vector<bool>{true});
+  EXPECT_EQ(stored("sheet options"), "x x x x x x x x  4 Dot 30 8 8");
 }
 
 // A job without stored coding settings opens with the standard truss; Cancel stores nothing, a

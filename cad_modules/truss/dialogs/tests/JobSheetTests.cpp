@@ -480,3 +480,37 @@ TEST_F(JobSheet, AJobRecordGivenTwiceIsRefused) {
     set_xdata_texts(layer, app, {kept});
   }
 }
+
+// The stored layout colour is read whole: a damaged one is refused naming the setting, never shown
+// as by layer; the intact one shows as stored.
+TEST_F(JobSheet, ADamagedLayoutColourIsRefused) {
+  stored_job();
+  const struct {
+    const char* stored;
+    const char* shown;  // empty: refused
+  } cases[] = {{"9OO", ""}, {"1,5", ""}, {"nan", ""}, {"12", "12"}};
+  for (const auto& k : cases) {
+    write_setting("zelttruss", "truss layout colour", k.stored);
+    std::string shown, refused;
+    // A damaged one must not open the sheet: only the intact one is given a user.
+    if (*k.shown)
+      driver_.OnModal("truss_set", [&](gui::TFormDriver& u) {
+        shown = u["page0.1013"].Text();
+        u.Click(2);
+      });
+    try {
+      truss_set::run_xset();
+    } catch (const record_error& error) {
+      refused = error.what();
+    }
+    if (*k.shown) {
+      EXPECT_EQ(shown, k.shown) << k.stored;
+      EXPECT_EQ(refused, "") << k.stored;
+    } else {
+      EXPECT_EQ(shown, "") << k.stored;
+      EXPECT_EQ(refused,
+                std::string("the truss setting \"truss layout colour\": colour \"") + k.stored + "\" is no number")
+          << k.stored;
+    }
+  }
+}
