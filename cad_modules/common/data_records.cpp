@@ -23,7 +23,7 @@ void remove_all(std::string& s, char c) {
   s.swap(out);
 }
 
-// Fields 0..n of a record as get_record_field reads them; stops once field n is read.
+// Fields 0..n of a record; stops once field n is read.
 std::vector<std::string> read_fields(std::string r, int n) {
   std::vector<std::string> fields;
   if (r.empty()) return fields;
@@ -112,15 +112,6 @@ sds_resbuf* xdata_of(const sds_name ent, const std::string& apps) {
 
 }  // namespace
 
-std::string get_record_field(std::string record, int n) {
-  if (n < 0) return {};
-  std::vector<std::string> fields = read_fields(std::move(record), n);
-  if (static_cast<int>(fields.size()) <= n) return {};
-  std::string f = fields[static_cast<std::size_t>(n)];
-  remove_all(f, '\\');
-  return f;
-}
-
 std::vector<std::string> record_fields(const std::string& record) {
   std::vector<std::string> fields = read_fields(record, std::numeric_limits<int>::max() - 1);
   for (std::string& f : fields) remove_all(f, '\\');
@@ -203,35 +194,6 @@ void set_xdata_point(const sds_name ent, std::string app, const sds_point point)
   attach(ent, sds_buildlist(-3, 1001, stored.c_str(), 1011, point, 0));
 }
 
-bool get_xdata_text(const sds_name ent, std::string& out, int code, std::string app) {
-  sds_resbuf* list = xdata_of(ent, app);
-  bool found = false;
-  for (sds_resbuf* rb = list; rb && !found; rb = rb->rbnext) {
-    if (rb->restype != code || !rb->resval.rstring) continue;
-    out = rb->resval.rstring;
-    found = !out.empty();
-  }
-  sds_relrb(list);
-  return found;
-}
-
-int get_xdata_real(const sds_name ent, double& out, int code, std::string app) {
-  out = 0;
-  sds_resbuf* list = xdata_of(ent, app);
-  int found = 0;
-  for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-    if (rb->restype == code) {
-      if (code >= 1040 && code <= 1042)
-        out = rb->resval.rreal;
-      else if (rb->resval.rstring)
-        out = text_to_real(rb->resval.rstring);
-      found = 1;
-      break;
-    }
-  sds_relrb(list);
-  return found;
-}
-
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app) {
   sds_resbuf* list = xdata_of(ent, point_filter(app));
   bool found = false;
@@ -251,31 +213,4 @@ bool has_xdata(const sds_name ent, std::string app) {
     if (rb->restype == 1001) found = true;
   sds_relrb(list);
   return found;
-}
-
-double text_to_real(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t e = i + 1;
-    if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-    if (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) {
-      i = e;
-      while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    }
-  }
-  const char* b = text.data() + start;
-  if (*b == '+') ++b;
-  double v = 0;
-  std::from_chars(b, text.data() + i, v);
-  return v;
 }

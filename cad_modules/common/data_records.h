@@ -10,10 +10,10 @@
 
 #include "host/sds.h"
 
-std::string get_record_field(std::string record, int n);
-// How many fields get_record_field finds in the record (0 for an empty record).
+// How many fields a record holds (0 for an empty record). A reader takes its fields through
+// kept_record (common/records/kept_records.h), which refuses a record cut before a field it needs.
 int record_field_count(const std::string& record);
-// Every field of the record, split as get_record_field splits it (none for an empty record): the
+// Every field of the record (none for an empty record): the
 // reader then asks for a field the record holds, never one past its end.
 std::vector<std::string> record_fields(const std::string& record);
 // Rewrites field n. A value is stored so that it reads back as one field and leaves the fields
@@ -26,24 +26,12 @@ void set_xdata_text(const sds_name ent, std::string app, std::string text);
 void set_xdata_on_last_entity(std::string app, std::string text);
 void set_xdata_real(const sds_name ent, std::string app, double value);
 void set_xdata_point(const sds_name ent, std::string app, const sds_point point);
-bool get_xdata_text(const sds_name ent, std::string& out, int code, std::string app);
-int get_xdata_real(const sds_name ent, double& out, int code, std::string app);
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app);
 bool has_xdata(const sds_name ent, std::string app);
 // A list of records under one application, one group 1000 text each (a DXF text holds at most 255
 // characters, so a long list is kept as several).
 void set_xdata_texts(const sds_name ent, std::string app, const std::vector<std::string>& texts);
 std::vector<std::string> get_xdata_texts(const sds_name ent, std::string app);
-// The text record an application keeps on an entity (group 1000), empty when there is none.
-inline std::string record_of(const sds_name ent, const std::string& app) {
-  std::string record;
-  get_xdata_text(ent, record, 1000, app);
-  return record;
-}
-
 // A result-buffer list the host handed over (an entity's data, a built filter or argument
 // list), freed with its owner: resbuf_owner list(sds_entget(ent), sds_relrb).
 using resbuf_owner = std::unique_ptr<sds_resbuf, int (*)(sds_resbuf*)>;
-
-// The leading decimal number of a text (0 when there is none), as the modules read numbers.
-double text_to_real(const std::string& text);

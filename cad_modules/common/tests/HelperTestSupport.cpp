@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/module_frame.h"
+#include "common/tests/output_records.h"
 
 // The helpers run outside any module: the frame the common objects bring needs a table.
 const module_definition& this_module() {

@@ -4,6 +4,7 @@
 
 #include "CommonTestSupport.h"
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 
 TEST(Records, FieldsAsRead) {
   struct Case {

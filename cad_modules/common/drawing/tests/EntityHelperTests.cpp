@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "host/SysVars.h"
 #include "host/sds.h"
 

@@ -18,6 +18,7 @@
 #include "common/geometry/vd_section.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "testing/RunCommand.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "host/HostPaths.h"
 #include "host/sds.h"
 

@@ -13,6 +13,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "host/Lisp.h"
 
 using JobRecords = HostSession;

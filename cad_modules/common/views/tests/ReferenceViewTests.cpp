@@ -2,6 +2,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/views/reference_views.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"

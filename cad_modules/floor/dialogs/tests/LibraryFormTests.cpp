@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/dialogs/zj_member.h"
 #include "floor/dialogs/zj_parts.h"
 #include "floor/dialogs/zj_section.h"

@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/dialogs/zf_add.h"
 #include "floor/dialogs/zj_list.h"
 #include "floor/library/floor_settings.h"

@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_helpers.h"
 #include "floor/dialogs/floor_pictures.h"
 #include "floor/dialogs/zj_jset.h"

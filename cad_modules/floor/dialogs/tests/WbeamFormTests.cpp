@@ -7,6 +7,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/dialogs/zj_wbeam.h"
 #include "floor/webbed/tests/WebbedSession.h"
 #include "gui/Headless.h"

@@ -15,6 +15,7 @@
 #include "floor/library/floor_settings.h"
 #include "floor/library/tests/FloorLibrarySession.h"
 #include "floor/library/tests/floor_test_entity.h"
+#include "common/tests/output_records.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/floor_system_file.h"
 #include "host/DrawingIo.h"

@@ -6,6 +6,7 @@
 
 #include "FloorLibrarySession.h"
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "floor/library/library_editor.h"
 
 TEST_F(FloorLibrary, TheDefaultMemberFormWritesTheBuiltInRecordBelowTheHeader) {

@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/library/option_records.h"
 
 TEST_F(FloorLibrary, OptionRecordsStartFromTheirDefaults) {

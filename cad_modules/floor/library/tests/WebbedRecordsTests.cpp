@@ -4,6 +4,7 @@
 #include "FloorLibrarySession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/library/floor_system_file.h"
 #include "floor/library/webbed_records.h"
 

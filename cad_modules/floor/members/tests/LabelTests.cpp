@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "floor/library/tests/FloorLibrarySession.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/zf_label.h"

@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "floor/library/floor_settings.h"
 #include "floor/library/tests/FloorLibrarySession.h"
 #include "floor/library/tests/floor_test_entity.h"

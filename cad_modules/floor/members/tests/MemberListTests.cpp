@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/library/tests/floor_test_entity.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/member_list.h"

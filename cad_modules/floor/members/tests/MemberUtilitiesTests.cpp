@@ -11,6 +11,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/members/floor_member.h"
 #include "floor/members/member_utilities.h"
 

@@ -8,6 +8,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/sheeting/zf_edge.h"
 
 namespace {

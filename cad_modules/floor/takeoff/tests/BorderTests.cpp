@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/takeoff/zj_update_border.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/zf_bkts.h"
 

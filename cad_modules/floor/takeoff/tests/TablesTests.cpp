@@ -10,6 +10,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "floor/takeoff/zj_update_all.h"
 #include "floor/takeoff/zj_update_materials.h"
 #include "floor/takeoff/zj_update_parts.h"

@@ -16,6 +16,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "floor/takeoff/zj_takeoff.h"
 #include "testing/ScopedEnvironment.h"

@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/tests/output_records.h"
 #include "floor/webbed/zj_build.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "framing/bracing/zf_brace_area.h"
 #include "framing/bracing/zf_brace_calc.h"

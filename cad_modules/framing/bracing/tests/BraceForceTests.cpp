@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/bracing/zf_brace_area.h"
 #include "framing/bracing/zf_brace_calc.h"
 

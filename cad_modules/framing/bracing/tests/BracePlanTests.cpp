@@ -12,6 +12,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "common/views/view_helpers.h"
 #include "framing/bracing/zf_brace_plan.h"
 #include "framing/bracing/zf_brace_uplift.h"

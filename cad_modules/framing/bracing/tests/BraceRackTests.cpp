@@ -8,6 +8,7 @@
 #include "BraceTestSupport.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "framing/bracing/brace_helpers.h"
 #include "framing/bracing/zf_brace_rack.h"

@@ -6,6 +6,7 @@
 
 #include "PanelEditSupport.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/commands/zf_find_frame.h"
 #include "framing/commands/zf_labels.h"
 #include "framing/commands/zf_set_side.h"

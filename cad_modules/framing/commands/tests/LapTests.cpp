@@ -9,6 +9,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/commands/zf_lap.h"
 #include "framing/dialogs/zf_warning.h"
 

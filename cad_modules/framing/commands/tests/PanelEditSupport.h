@@ -12,6 +12,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/module_frame.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "host/Database.h"
 #include "host/sds.h"

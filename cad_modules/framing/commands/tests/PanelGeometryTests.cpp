@@ -11,6 +11,7 @@
 #include "common/data_records.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/commands/zf_3d.h"
 #include "framing/commands/zf_auto_break.h"
 #include "framing/commands/zf_dimensions.h"

@@ -8,6 +8,7 @@
 #include "common/data_records.h"
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/dialogs/zf_add_beam.h"
 #include "framing/dialogs/zf_code_beam.h"
 #include "framing/dialogs/zf_code_frame.h"

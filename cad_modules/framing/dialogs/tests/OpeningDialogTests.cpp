@@ -8,6 +8,7 @@
 
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "common/views/view_helpers.h"
 #include "framing/dialogs/zf_calc_head.h"
 #include "framing/dialogs/zf_view_open.h"

@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/engineering/zf_lintel_property.h"
 
 using LintelProperties = HostSession;

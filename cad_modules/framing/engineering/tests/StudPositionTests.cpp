@@ -13,6 +13,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering/wall_plan.h"
 #include "framing/engineering/zf_draw_stud.h"

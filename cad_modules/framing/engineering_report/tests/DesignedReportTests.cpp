@@ -6,6 +6,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "framing/engineering_report/zf_stud_eng.h"
 #include "framing/regeneration/tests/fixture_sections.h"

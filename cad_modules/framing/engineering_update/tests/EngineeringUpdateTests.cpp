@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "framing/engineering_update/zf_update_eng.h"
 #include "framing/regeneration/tests/wall_strip.h"
 #include "framing/settings/tests/SettingsTestSupport.h"

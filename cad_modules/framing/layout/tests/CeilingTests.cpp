@@ -8,6 +8,7 @@
 #include "LayoutTestSupport.h"
 #include "common/host_sysvars.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/layout/zf_ceiling.h"
 #include "framing/settings/zf_qset6.h"
 

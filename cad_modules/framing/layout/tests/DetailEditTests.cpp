@@ -11,6 +11,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/layout/find_panel_view.h"
 #include "framing/layout/zf_add_bath.h"
 #include "framing/layout/zf_add_dims.h"

@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/layout/tests/LayoutTestSupport.h"
 #include "framing/layout/zf_import.h"
 

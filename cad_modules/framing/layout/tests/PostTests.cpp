@@ -6,6 +6,7 @@
 
 #include "LayoutTestSupport.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/layout/zf_draw_post.h"
 
 namespace {

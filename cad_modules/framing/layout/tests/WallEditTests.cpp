@@ -9,6 +9,7 @@
 #include "framing/layout/zf_reference.h"
 #include "framing/layout/zf_tout.h"
 #include "framing/layout/zf_trace_frame.h"
+#include "common/tests/output_records.h"
 
 namespace {
 

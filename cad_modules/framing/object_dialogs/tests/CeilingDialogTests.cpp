@@ -6,6 +6,7 @@
 
 #include "ObjectDialogTestSupport.h"
 #include "common/host_sysvars.h"
+#include "common/tests/output_records.h"
 #include "framing/object_dialogs/zf_list_ceiling.h"
 
 using gui::TFormDriver;

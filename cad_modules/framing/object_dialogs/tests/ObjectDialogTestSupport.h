@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"
 #include "host/sds.h"

@@ -6,6 +6,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/host_sysvars.h"
+#include "common/tests/output_records.h"
 #include "framing/object_dialogs/zf_list_opening.h"
 
 using gui::TFormDriver;

@@ -9,6 +9,7 @@
 #include "ObjectDialogTestSupport.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/host_sysvars.h"
+#include "common/tests/output_records.h"
 #include "framing/object_dialogs/zf_list.h"
 #include "framing/object_dialogs/zf_list_frame.h"
 #include "gui/Dialogs.h"

@@ -6,6 +6,7 @@
 
 #include "OpeningsTestSupport.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/openings/da2_library.h"
 #include "framing/openings/zf_awindow.h"
 #include "framing/openings/zf_user_opening.h"

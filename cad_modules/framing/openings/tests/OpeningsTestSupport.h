@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/output_records.h"
 #include "framing/openings/opening_record.h"
 #include "framing/settings/tests/SettingsTestSupport.h"
 #include "gui/Headless.h"

@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/records/job_status.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/openings/leaf_door.h"
 #include "framing/openings/opening_placement.h"
 #include "framing/openings/zf_arch.h"

@@ -9,6 +9,7 @@
 #include "OutputTestSupport.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/output/wall_cnc.h"
 #include "framing/output/writer_registry.h"
 #include "framing/output/zf_morvanta.h"

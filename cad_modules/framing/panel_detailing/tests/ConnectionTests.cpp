@@ -4,6 +4,7 @@
 
 #include "DetailTestSupport.h"
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 
 namespace {
 

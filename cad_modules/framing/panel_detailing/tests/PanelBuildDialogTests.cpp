@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "gui/Headless.h"

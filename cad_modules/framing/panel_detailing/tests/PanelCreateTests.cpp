@@ -11,6 +11,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/panel_detailing/detail_records.h"
 #include "framing/panel_detailing/frame_refusal.h"
 #include "framing/panel_detailing/zf_panel_create.h"

@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/panel_detailing/zf_panel_filter.h"
 #include "framing/panel_detailing/zf_panel_truck.h"
 #include "gui/Headless.h"

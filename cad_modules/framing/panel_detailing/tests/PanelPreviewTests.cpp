@@ -11,6 +11,7 @@
 #include "common/host_sysvars.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/panel_detailing/zf_panel_build_dialog.h"
 #include "framing/reports/zf_usage.h"
 #include "gui/Headless.h"

@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "framing/regeneration/head_candidates.h"
 #include "host/sds.h"

@@ -14,6 +14,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/regeneration_records.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/tests/wall_strip.h"

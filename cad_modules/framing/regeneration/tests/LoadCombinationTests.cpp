@@ -4,6 +4,7 @@
 
 #include "common/data_records.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/load_combinations.h"
 #include "framing/regeneration/tests/wall_strip.h"
 

@@ -12,6 +12,7 @@
 #include "common/record_error.h"
 #include "common/records/truss_reactions.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/floor_load_search.h"
 #include "framing/regeneration/load_collection.h"
 #include "framing/regeneration/load_update_data.h"

@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/zf_update_mat.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"

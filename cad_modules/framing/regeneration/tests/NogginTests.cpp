@@ -5,6 +5,7 @@
 
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/zf_update_noggin.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/tests/SettingsTestSupport.h"

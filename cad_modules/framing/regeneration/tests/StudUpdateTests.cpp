@@ -11,6 +11,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/zf_update_stud.h"
 #include "framing/settings/panel_records.h"

@@ -10,6 +10,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/regeneration/opening_load_records.h"
 #include "framing/regeneration/tests/wall_strip.h"
 #include "framing/regeneration/wall_load_group_rebuild.h"

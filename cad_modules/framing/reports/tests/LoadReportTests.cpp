@@ -10,6 +10,7 @@
 #include "common/host_sysvars.h"
 #include "common/printing/print_surfaces.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/reports/zf_load_report.h"
 #include "gui/Backend.h"
 #include "gui/Headless.h"

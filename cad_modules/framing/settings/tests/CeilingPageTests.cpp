@@ -4,6 +4,7 @@
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 
 namespace {
 

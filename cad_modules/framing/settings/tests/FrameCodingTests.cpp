@@ -7,6 +7,7 @@
 #include "SettingsTestSupport.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/frame_coding.h"
 #include "framing/settings/panel_records.h"
 

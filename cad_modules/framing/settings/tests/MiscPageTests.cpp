@@ -6,6 +6,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/wall_system_file.h"
 
 namespace {

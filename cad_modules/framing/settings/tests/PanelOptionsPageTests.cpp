@@ -9,6 +9,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/panel_records.h"
 
 namespace {

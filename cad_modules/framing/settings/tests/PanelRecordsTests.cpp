@@ -5,6 +5,7 @@
 #include "SettingsTestSupport.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/panel_records.h"
 
 using PanelRecords = LibrarySession;

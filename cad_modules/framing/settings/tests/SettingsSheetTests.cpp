@@ -10,6 +10,7 @@
 #include "SheetSession.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/panel_records.h"
 #include "framing/settings/wall_system_file.h"
 #include "framing/settings/zf_qset.h"

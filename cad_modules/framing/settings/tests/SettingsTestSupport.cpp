@@ -8,6 +8,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 
 void LibrarySession::SetUp() {
   HostSession::SetUp();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "framing/settings/system_choices.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "host/HostPaths.h"
 #include "host/SysVars.h"
 #include "roof/drafting/borders.h"

@@ -9,6 +9,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "roof/model/roof_model.h"
 #include "roof/model/roof_settings.h"

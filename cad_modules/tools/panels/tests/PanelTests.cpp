@@ -5,6 +5,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "tools/panels/panel_trace.h"
 
 namespace {

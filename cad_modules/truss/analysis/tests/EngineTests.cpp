@@ -16,6 +16,7 @@
 #include "common/data_records.h"
 #include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "testing/ScopedEnvironment.h"
 #include "truss/analysis/analysis_helpers.h"

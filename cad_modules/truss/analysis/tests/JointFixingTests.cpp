@@ -9,6 +9,7 @@
 #include "common/host_sysvars.h"
 #include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/analysis/joint_listing.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "common/record_error.h"
 #include "common/records/truss_reactions.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/analysis/plan_reactions.h"
 
 namespace {

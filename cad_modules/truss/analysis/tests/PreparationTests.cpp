@@ -9,6 +9,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"
 #include "truss/analysis/zt_analysis.h"

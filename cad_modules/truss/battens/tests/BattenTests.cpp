@@ -13,6 +13,7 @@
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/battens/zt_batten_holddown.h"

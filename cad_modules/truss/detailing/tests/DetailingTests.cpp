@@ -10,6 +10,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/detailing/detailed_members.h"
 #include "truss/detailing/truss_data_record.h"
 #include "truss/detailing/zt_read_data.h"

@@ -18,6 +18,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Dialogs.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"

@@ -14,6 +14,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/dialogs/zt_find_truss.h"

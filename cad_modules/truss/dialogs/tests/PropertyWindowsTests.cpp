@@ -12,6 +12,7 @@
 #include "TrussLibrarySession.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"

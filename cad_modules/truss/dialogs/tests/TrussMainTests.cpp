@@ -16,6 +16,7 @@
 #include "common/printing/print_surfaces.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Backend.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"

@@ -15,6 +15,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Controls.h"
 #include "host/DrawingIo.h"
 #include "testing/RunCommand.h"

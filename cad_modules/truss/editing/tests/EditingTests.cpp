@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "testing/RunCommand.h"
 #include "truss/editing/truss_failure.h"

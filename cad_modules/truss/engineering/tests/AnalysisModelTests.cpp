@@ -9,6 +9,7 @@
 
 #include "EngineeringTestSupport.h"
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "truss/engineering/truss_engineering.h"
 
 namespace {

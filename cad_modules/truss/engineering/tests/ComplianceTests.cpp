@@ -8,6 +8,7 @@
 
 #include "EngineeringTestSupport.h"
 #include "common/data_records.h"
+#include "common/tests/output_records.h"
 #include "truss/engineering/truss_comply.h"
 #include "truss/engineering/truss_joint.h"
 

@@ -11,6 +11,7 @@
 #include "GenerationTestSupport.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "testing/RunCommand.h"
 
 namespace {

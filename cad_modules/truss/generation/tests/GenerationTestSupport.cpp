@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "truss/model/truss_file.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/generation/truss_build.h"
 
 // One degree in radians.

@@ -4,6 +4,7 @@
 #include "GenerationTestSupport.h"
 #include "common/data_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 
 namespace {

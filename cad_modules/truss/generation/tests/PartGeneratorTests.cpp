@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GenerationTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 #include "truss/generation/truss_support.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "GenerationTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/model/truss_file.h"
 
 // A scissor truss without overhangs and options "1111": each raked bottom chord keeps its length

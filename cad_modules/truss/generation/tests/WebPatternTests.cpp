@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GenerationTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_functions.h"
 
 namespace {

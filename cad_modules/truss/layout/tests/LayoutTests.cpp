@@ -16,6 +16,7 @@
 #include "common/registry_key.h"
 #include "common/settings/module_settings.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_helpers.h"
 #include "truss/layout/zt_full_detail.h"
 #include "truss/layout/zt_half_detail.h"

@@ -14,6 +14,7 @@
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/analysis/tests/calculix_truss.h"
 #include "truss/analysis/tests/test_trusses.h"
 #include "truss/member_checks/combined_check.h"

@@ -10,6 +10,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "testing/RunCommand.h"
 #include "truss/model/truss_takeoff.h"
 

@@ -5,6 +5,7 @@
 
 #include "TrussTestSupport.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "truss/model/truss_points.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "common/record_error.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "host/Host.h"
 #include "testing/RunCommand.h"
 #include "truss/model/truss_file.h"

@@ -4,6 +4,7 @@
 #include "TrussTestSupport.h"
 #include "common/data_records.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 
 namespace {
 

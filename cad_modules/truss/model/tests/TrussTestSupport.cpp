@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/registry_key.h"
+#include "common/tests/output_records.h"
 #include "truss/model/truss_file.h"
 
 std::vector<std::string> standard_takeoff() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/model/truss_globals.h"
 
 // The 25 fields of a take-off record of a standard truss of system "A" (span 7000, pitches 22.5,

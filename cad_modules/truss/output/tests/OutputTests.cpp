@@ -5,6 +5,7 @@
 #include "common/drawing/owned_selection.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/tests/output_records.h"
 #include "truss/output/detailed_sheets.h"
 #include "truss/output/engineering_gate.h"
 #include "truss/output/member_orientation.h"

@@ -11,6 +11,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "plan_test_support.h"
 #include "truss/plan/zt_3d.h"
 #include "truss/plan/zt_break.h"

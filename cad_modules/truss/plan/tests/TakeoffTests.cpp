@@ -13,6 +13,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "plan_test_support.h"
 #include "truss/plan/takeoff_record.h"
 #include "truss/plan/zt_integrity.h"

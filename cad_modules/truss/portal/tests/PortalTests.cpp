@@ -15,6 +15,7 @@
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "truss/dialogs/zt_lcset.h"
 #include "truss/portal/lch_records.h"

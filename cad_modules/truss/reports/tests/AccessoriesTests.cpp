@@ -17,6 +17,7 @@
 #include "common/records/member_vocabulary.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
+#include "common/tests/output_records.h"
 #include "gui/Headless.h"
 #include "gui/qt/QtBackend.h"
 #include "truss/reports/zt_layout_report.h"

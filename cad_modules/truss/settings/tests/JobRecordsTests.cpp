@@ -12,6 +12,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"
 

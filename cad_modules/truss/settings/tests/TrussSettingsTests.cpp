@@ -13,6 +13,7 @@
 #include "common/record_error.h"
 #include "common/registry_key.h"
 #include "common/tests/HelperTestSupport.h"
+#include "common/tests/output_records.h"
 #include "common/text/text_helpers.h"
 #include "truss/settings/job_records.h"
 #include "truss/settings/truss_settings.h"

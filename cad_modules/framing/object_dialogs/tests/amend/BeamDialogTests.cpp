@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AmendTestSupport.h"
+#include "common/tests/output_records.h"
 #include "framing/object_dialogs/zf_list_beam.h"
 #include "gui/Dialogs.h"
 
