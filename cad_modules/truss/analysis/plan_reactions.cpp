@@ -874,6 +874,36 @@ std::string roof_widths_text(const roof_widths& widths) {
          format_real(ceiling * widths.step / 1e6, 2, 4) + ";";
 }
 
+std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports) {
+  if (label.empty() || supports.empty()) return {};
+  const std::vector<plan_line> support_lines = lines_with("support_line");
+  const std::vector<plan_line> trusses = lines_with("zt_labeled");
+  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
+  const std::vector<std::string> labels = labels_of(trusses);
+  std::vector<truss_support_reaction> own;
+  for (const double x : supports) own.push_back({x, {}});
+  std::string text;
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    const plan_line& l = trusses[k];
+    if (labels[k] != label || !has_xdata(l.name, "zt_ty")) continue;
+    const plan_placement placed = placement_on_line(l, own, carriers);
+    text += "|";
+    if (placed.reactions.empty()) continue;
+    text += standing_loads_text(loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, nullptr));
+    // Where along the chords the widths lie moves the reactions as much as how much there is.
+    const roof_widths w = roof_widths_on(label, supports, &l);
+    for (const std::vector<double>* v : {&w.roof, &w.flat, &w.ceiling}) {
+      double sum = 0, moment = 0;
+      for (std::size_t j = 0; j < v->size(); ++j) {
+        sum += (*v)[j] * w.step / 1e6;
+        moment += (*v)[j] * w.step / 1e6 * (w.from + (static_cast<double>(j) + 0.5) * w.step) / 1e3;
+      }
+      text += " " + format_real(sum, 2, 4) + " " + format_real(moment, 2, 4);
+    }
+  }
+  return text;
+}
+
 std::vector<std::size_t> standing_order(const std::vector<std::string>& labels) {
   const std::vector<plan_line> support_lines = lines_with("support_line");
   const std::vector<plan_line> trusses = lines_with("zt_labeled");

@@ -101,6 +101,11 @@ roof_widths roof_widths_of(const std::string& label, const std::vector<double>& 
 // The widths as a short text, for telling whether a truss was analysed with the widths it has now.
 std::string roof_widths_text(const roof_widths& widths);
 
+// What the reactions kept on each of the label's plan lines are worked from, as one text: on every
+// line, the loads standing on it and the roof and ceiling its chords carry, where along them too. A
+// truss whose text changed since it was kept keeps reactions no design carries now.
+std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports);
+
 // The order to build the trusses of these labels in (indices into them) so that each is analysed
 // after the trusses standing on it: a jack, hip or saddle stands on the trusses its plan line
 // crosses inside theirs, and a line ending inside another's (a truss on a girder, a hip at the

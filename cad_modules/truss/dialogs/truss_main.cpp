@@ -313,7 +313,8 @@ int truss_main::build(int i) {
   };
   try {
     drawable_ = builder.build_truss(record, i) == 1;
-    built_[i] = {builder.engineering.support_places, asked};
+    built_[i] = {builder.engineering.support_places,
+                 asked + kept_inputs_text(label, builder.engineering.support_places)};
     // A truss standing on this one that the analysis could not put on a chord is not carried: the
     // walls take none of this truss's reactions, as its design lacks that load.
     const std::vector<std::string>& unplaced = builder.engineering.unplaced_point_loads;
@@ -361,7 +362,9 @@ std::string truss_main::truss_label(int i) const {
 // Each truss is analysed with the reactions the trusses standing on it keep: those it carries are
 // analysed first. Every truss not built yet is built, then each whose loads standing on it have
 // changed since its analysis (a truss under it analysed after it) is analysed again, until none
-// changes. Trusses that stand on each other in a cycle, whose loads never settle, are named; so
+// changes: on any of its plan lines, and the roof and ceiling its chords carry there too, where
+// along them as well as how much, so that building again from the drawing keeps what one session
+// kept. Trusses that stand on each other in a cycle, whose loads never settle, are named; so
 // are the loads a truss could not place on a chord, and the trusses crossing one that keep no
 // reactions, whose loads on it are not known. The first two fail the run as the builder closes.
 void truss_main::settle_standing_loads() {
@@ -371,7 +374,7 @@ void truss_main::settle_standing_loads() {
     if (b == built_.end()) return std::string("?");
     const std::string label = truss_label(i);
     return standing_loads_text(loads_standing_on(label, b->second.supports).loads) +
-           roof_widths_text(roof_widths_of(label, b->second.supports));
+           roof_widths_text(roof_widths_of(label, b->second.supports)) + kept_inputs_text(label, b->second.supports);
   };
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.

@@ -132,8 +132,8 @@ class truss_main : public module_dialog {
   bool drawable_ = false;      // the view shows a built truss
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
   // Of each truss built, the places of its supports and the loads standing on it it was analysed
-  // with (and the widths of roof it carried), so that one whose loads have changed since is
-  // analysed again.
+  // with (and the widths of roof it carried), and what the reactions kept on each of its plan lines
+  // were worked from, so that one whose loads have changed since is analysed again.
   struct built_state {
     std::vector<double> supports;
     std::string standing;

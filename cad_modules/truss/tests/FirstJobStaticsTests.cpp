@@ -257,3 +257,30 @@ TEST_F(FirstTrussJob, AWallCodedOnItsOutlineAndCentreLineIsTheWallCodedOnce) {
   EXPECT_EQ(twice_sheets, once_sheets);
   EXPECT_EQ(twice_statics, once_statics);
 }
+
+// One builder session reaches the reactions every truss keeps: the L plan built once and then
+// built again from its drawing keeps the same reactions on every line, to their kept decimals (the
+// wing's truncated trusses on the girder once moved between sessions by what stood on them).
+TEST_F(FirstTrussJob, OneBuilderSessionSettlesTheKeptReactions) {
+  const std::string root = dir() + "/settled-L";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root + "/c/jobs");
+  const std::string outline = root + "/outline.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_wing_outline.py '" + outline + "' L"), "");
+  const std::string build = "ttd\n<dialog truss_main 1001;1>\n";
+  const std::string job = std::string("tset\n<dialog zt_truss_set 1031=600;1007=22.5;1>\n") +
+                          "tdt\n0,0\n0,9000\n16000,9000\nH\nH\ntdt\n10000,9000\n16000,9000\n16000,16000\nS\nH\nts\n"
+                          "15500,0\n16000,8500\n15500,16000\n10000,15500\n500,9000\n0,500\n\ntl\n\ntto\n\n" +
+                          build;
+  const cadhost_run first = run_cadhost({root, "first", job, {MODULE_PATH}, outline});
+  ASSERT_NE(first.exit_code, -1) << first.transcript;
+  EXPECT_EQ(first.transcript.find("cycle"), std::string::npos) << first.transcript;
+  const cadhost_run second = run_cadhost({root, "second", build, {MODULE_PATH}, first.saved});
+  ASSERT_NE(second.exit_code, -1) << second.transcript;
+  const std::string once = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + first.saved + "'");
+  const std::string twice = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/read_reactions.py '" + second.saved + "'");
+  ASSERT_NE(once.find("GI1 "), std::string::npos) << once;
+  ASSERT_NE(once.find("T9 "), std::string::npos) << once;
+  EXPECT_EQ(once, twice);
+  EXPECT_EQ(second.transcript.find("cycle"), std::string::npos) << second.transcript;
+}
