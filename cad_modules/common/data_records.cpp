@@ -1,5 +1,8 @@
 #include "data_records.h"
 
+#include "common/record_error.h"
+#include "common/records/kept_records.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -195,14 +198,26 @@ void set_xdata_point(const sds_name ent, std::string app, const sds_point point)
 }
 
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app) {
+  // Under the old and the new application of a truss line's end (point_filter) the new one, read
+  // last, stands; one application holding the point twice is damage, and which copy a reader
+  // took would be chance.
   sds_resbuf* list = xdata_of(ent, point_filter(app));
   bool found = false;
-  for (sds_resbuf* rb = list; rb; rb = rb->rbnext)
-    if (rb->restype == code) {
+  std::string holder, twice;
+  int held = 0;
+  for (sds_resbuf* rb = list; rb; rb = rb->rbnext) {
+    if (rb->restype == 1001) {
+      holder = rb->resval.rstring ? rb->resval.rstring : "";
+      held = 0;
+    } else if (rb->restype == code) {
+      if (++held > 1) twice = holder;
       std::memcpy(out, rb->resval.rpoint, sizeof(sds_point));
       found = true;
     }
+  }
   sds_relrb(list);
+  if (!twice.empty())
+    throw record_error(describe_entity(ent, "the entity") + ": the \"" + twice + "\" point is given twice");
   return found;
 }
 

@@ -26,6 +26,8 @@ void set_xdata_text(const sds_name ent, std::string app, std::string text);
 void set_xdata_on_last_entity(std::string app, std::string text);
 void set_xdata_real(const sds_name ent, std::string app, double value);
 void set_xdata_point(const sds_name ent, std::string app, const sds_point point);
+// The point the application keeps on the entity, false when it keeps none; one application holding
+// it twice is refused (record_error naming the entity and the application).
 bool get_xdata_point(const sds_name ent, sds_point out, int code, std::string app);
 bool has_xdata(const sds_name ent, std::string app);
 // A list of records under one application, one group 1000 text each (a DXF text holds at most 255

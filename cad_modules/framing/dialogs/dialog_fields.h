@@ -5,18 +5,14 @@
 #include <string>
 
 #include "common/records/kept_records.h"
+#include "framing/settings/record_fields.h"
 
 namespace dialog_fields {
 
 // Field n as it stands; a record cut before it is refused by a record_error naming the record
 // (`what`, "the beam's record") and the field, never shown or written back as empty.
 inline std::string field_text(const std::string& record, int n, const std::string& what) {
-  kept_record kept;
-  kept.entity = what;
-  kept.part = "\"" + record + "\"";
-  kept.text = record;
-  kept.present = true;
-  return kept.field(n, "field " + std::to_string(n));
+  return field_of_held_record(record, n, what, {}, "\"" + record + "\"");
 }
 
 }  // namespace dialog_fields

@@ -7,6 +7,7 @@
 
 #include "common/data_records.h"
 #include "common/records/kept_records.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 
 namespace draw_stud_helpers {
@@ -15,19 +16,10 @@ namespace draw_stud_helpers {
 // by the one rule: a record cut before it is refused naming the record and the field, never read
 // as an empty field.
 inline std::string field(const std::string& record, int n) {
-  kept_record r;
-  r.entity = "the stud drawing";
-  r.part = "the record \"" + record + "\"";
-  r.text = record;
-  r.present = true;
-  return r.field(n, "field " + std::to_string(n));
+  return field_of_held_record(record, n, "the stud drawing");
 }
 // Field n of a record whose shorter form is intact (a summary the drawing builds up, a field added
 // to the record later): empty where the record ends before it.
-inline std::string trailing_field(const std::string& record, int n) {
-  kept_record r;
-  r.text = record;
-  return r.trailing_field(n);
-}
+inline std::string trailing_field(const std::string& record, int n) { return kept_trailing_field(record, n); }
 
 }  // namespace draw_stud_helpers

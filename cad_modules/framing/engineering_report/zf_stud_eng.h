@@ -15,25 +15,17 @@
 #include "common/records/kept_records.h"
 #include "framing/reports/report_list_dialog.h"
 #include "framing/reports/report_pages.h"
+#include "framing/settings/record_fields.h"
 #include "host/sds.h"
 
 // Field n of a record the report gathered itself (a design result, a check line, the job
 // details), by the one rule: a record cut before it is refused naming the record and the field.
 inline std::string report_field(const std::string& record, int n) {
-  kept_record r;
-  r.entity = "the stud engineering report";
-  r.part = "the record \"" + record + "\"";
-  r.text = record;
-  r.present = true;
-  return r.field(n, "field " + std::to_string(n));
+  return field_of_held_record(record, n, "the stud engineering report");
 }
 
 // The same for a field a shorter record lacks (a head line written before its stiffness): empty.
-inline std::string report_trailing_field(const std::string& record, int n) {
-  kept_record r;
-  r.text = record;
-  return r.trailing_field(n);
-}
+inline std::string report_trailing_field(const std::string& record, int n) { return kept_trailing_field(record, n); }
 
 class zf_stud_eng : public report_list_dialog {
  public:

@@ -10,6 +10,7 @@
 #include "common/records/kept_records.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
+#include "framing/settings/record_fields.h"
 
 namespace dialog_numbers {
 
@@ -29,22 +30,12 @@ inline double field_number(const std::string& record, int n, const std::string& 
 // record_error naming the record (`what`, "the beam's record") and the field, never shown or
 // written back as empty.
 inline std::string field_text(const std::string& record, int n, const std::string& what) {
-  kept_record kept;
-  kept.entity = what;
-  kept.part = "\"" + record + "\"";
-  kept.text = record;
-  kept.present = true;
-  return kept.field(n, "field " + std::to_string(n));
+  return field_of_held_record(record, n, what, {}, "\"" + record + "\"");
 }
 
 // Field n of a wall system's settings line (BUILD_SETTING, NOGGIN_SETTING) as it stands: a system
 // without the line, or a line ending before the field (an older system file), does not set it.
-inline std::string setting_text(const std::string& line, int n) {
-  kept_record kept;
-  kept.text = line;
-  kept.present = true;
-  return kept.trailing_field(n);
-}
+inline std::string setting_text(const std::string& line, int n) { return kept_trailing_field(line, n); }
 
 // Whether field n of the record is `text` (the "EOL" that marks a whole record): a record cut
 // before it is no whole record, which the caller tells as damaged.

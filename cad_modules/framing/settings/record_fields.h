@@ -7,17 +7,25 @@
 
 #include "common/records/kept_records.h"
 
+// Field n of a record `entity` holds whole ("the stud drawing", a report, a dialog's record), as
+// a refusal names it: "<entity>: <part> is cut short: its field <n> (<what>) is missing", where
+// <part> is the record quoted (`part` empty: "the record \"<text>\"").
+inline std::string field_of_held_record(const std::string& record, int n, const std::string& entity,
+                                        const std::string& what = {}, const std::string& part = {}) {
+  kept_record r;
+  r.entity = entity;
+  r.part = part.empty() ? "the record \"" + record + "\"" : part;
+  r.text = record;
+  r.present = true;
+  return r.field(n, what.empty() ? "field " + std::to_string(n) : what);
+}
+
 // Field n as it stands; a record cut before it throws record_error ("the record \"<text>\" is cut
 // short: its field <n> (<what>) is missing"). `what` names the field. An empty text is no record
 // (an entity that keeps none, an optional setting not stored): each of its fields reads as empty.
 inline std::string kept_field(const std::string& record, int n, const std::string& what = {}) {
   if (record.empty()) return {};  // no record (the entity keeps none): each of its fields is none
-  kept_record r;
-  r.entity = "the wall module";
-  r.part = "the record \"" + record + "\"";
-  r.text = record;
-  r.present = true;
-  return r.field(n, what.empty() ? "field " + std::to_string(n) : what);
+  return field_of_held_record(record, n, "the wall module", what);
 }
 
 // Field n of a record whose shorter form is intact (a field added to the record later, a list that

@@ -202,6 +202,35 @@ TEST_F(KeptRecords, ALoadingSetIsCheckedAsTheWallsAndTheAnalysisReadIt) {
   }
 }
 
+// A point kept twice under one application is refused wherever it is read; a truss line's end kept
+// under both its old and its new application reads the new one.
+TEST_F(KeptRecords, APointGivenTwiceUnderOneApplicationIsRefused) {
+  line_with({});
+  const auto add_points = [&](const char* app, std::vector<double> xs) {
+    sds_regapp(app);
+    resbuf_owner list(sds_entget(ent_), sds_relrb);
+    sds_resbuf* tail = list.get();
+    while (tail->rbnext) tail = tail->rbnext;
+    tail->rbnext = sds_buildlist(-3, 1001, app, 0);
+    while (tail->rbnext) tail = tail->rbnext;
+    for (double x : xs) {
+      sds_point p = {x, 2, 0};
+      tail->rbnext = sds_buildlist(1011, p, 0);
+      tail = tail->rbnext;
+    }
+    ASSERT_EQ(sds_entmod(list.get()), RTNORM);
+  };
+  add_points("zt_p1", {100});
+  add_points("tstart", {250});
+  sds_point p = {0, 0, 0};
+  ASSERT_TRUE(get_xdata_point(ent_, p, 1011, "zt_p1"));
+  EXPECT_EQ(p[0], 250);
+  add_points("corner_a", {10, 20});
+  const std::string said = refusal([&] { get_xdata_point(ent_, p, 1011, "corner_a"); });
+  EXPECT_NE(said.find(": the \"corner_a\" point is given twice"), std::string::npos) << said;
+  EXPECT_FALSE(get_xdata_point(ent_, p, 1011, "corner_b"));
+}
+
 // A field added to a record later is absent in an older record, and read by the rule when there;
 // a field every version holds is refused when the record is cut before it.
 TEST_F(KeptRecords, AFieldAddedLaterIsAbsentOnlyWhenTheRecordEndsBeforeIt) {
@@ -212,8 +241,9 @@ TEST_F(KeptRecords, AFieldAddedLaterIsAbsentOnlyWhenTheRecordEndsBeforeIt) {
   const kept_record newer = kept_record_of("C7510 1.0 1,46", "zt_test", "the file \"a.wal\" line 3");
   EXPECT_EQ(newer.trailing_field(2), "1,46");
   const std::string said = refusal([&] { newer.trailing_number(2, "mass", 4.5); });
-  EXPECT_NE(said.find("the file \"a.wal\" line 3: the \"zt_test\" record has a field 2 (mass, \"1,46\") that is no number"),
-            std::string::npos)
+  EXPECT_NE(
+      said.find("the file \"a.wal\" line 3: the \"zt_test\" record has a field 2 (mass, \"1,46\") that is no number"),
+      std::string::npos)
       << said;
   EXPECT_EQ(kept_record_of("C7510 1.0 1.46", "zt_test", "x").trailing_number(2, "mass", 4.5), 1.46);
 }
