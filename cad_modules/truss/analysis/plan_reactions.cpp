@@ -66,6 +66,29 @@ std::vector<std::string> labels_of(const std::vector<plan_line>& trusses) {
   return labels;
 }
 
+// The plan as a label's readers take it: its support lines, its truss lines, the lines each can
+// stand on, and their labels, in order.
+struct truss_plan {
+  std::vector<plan_line> support_lines, trusses, carriers;
+  std::vector<std::string> labels;
+};
+
+truss_plan read_truss_plan() {
+  truss_plan plan;
+  plan.support_lines = lines_with("support_line");
+  plan.trusses = lines_with("zt_labeled");
+  plan.carriers = carriers_of(plan.support_lines, plan.trusses);
+  plan.labels = labels_of(plan.trusses);
+  return plan;
+}
+
+// A truss's supports at their places along it, as yet carrying nothing.
+std::vector<truss_support_reaction> empty_supports(const std::vector<double>& supports) {
+  std::vector<truss_support_reaction> own;
+  for (const double x : supports) own.push_back({x, {}});
+  return own;
+}
+
 // Within this of a crossing a support stands on it: a support line is drawn on the wall's face or
 // its centre line, and the builder's supports stand where it finds them.
 constexpr double kTolerance = 50;
@@ -511,12 +534,10 @@ std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placemen
 loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports) {
   loads_on_truss out;
   if (label.empty() || supports.empty()) return out;
-  const std::vector<plan_line> support_lines = lines_with("support_line");
-  const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
-  const std::vector<std::string> labels = labels_of(trusses);
-  std::vector<truss_support_reaction> own;
-  for (const double x : supports) own.push_back({x, {}});
+  const truss_plan plan = read_truss_plan();
+  const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
+  const std::vector<std::string>& labels = plan.labels;
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
   double best_total = -1;
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
@@ -638,9 +659,8 @@ namespace {
 roof_widths roof_widths_on(const std::string& label, const std::vector<double>& supports, const plan_line* only) {
   roof_widths out;
   if (label.empty() || supports.empty()) return out;
-  const std::vector<plan_line> support_lines = lines_with("support_line");
-  const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
+  const truss_plan plan = read_truss_plan();
+  const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
   std::vector<share_line> lines;
   std::vector<std::string> labels;
   for (const plan_line& l : trusses) {
@@ -688,8 +708,7 @@ roof_widths roof_widths_on(const std::string& label, const std::vector<double>& 
     lines.push_back(s);
     labels.push_back(name);
   }
-  std::vector<truss_support_reaction> own;
-  for (const double x : supports) own.push_back({x, {}});
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
   // The label's other lines are trusses of this design, which carry their roof as it will.
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (labels[k] != label || lines[k].hip) continue;
@@ -876,12 +895,10 @@ std::string roof_widths_text(const roof_widths& widths) {
 
 std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports) {
   if (label.empty() || supports.empty()) return {};
-  const std::vector<plan_line> support_lines = lines_with("support_line");
-  const std::vector<plan_line> trusses = lines_with("zt_labeled");
-  const std::vector<plan_line> carriers = carriers_of(support_lines, trusses);
-  const std::vector<std::string> labels = labels_of(trusses);
-  std::vector<truss_support_reaction> own;
-  for (const double x : supports) own.push_back({x, {}});
+  const truss_plan plan = read_truss_plan();
+  const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
+  const std::vector<std::string>& labels = plan.labels;
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
   std::string text;
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];

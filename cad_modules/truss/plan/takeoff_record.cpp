@@ -24,13 +24,13 @@ std::string takeoff_record::text() const {
   std::string list;
   for (const std::string& s : supports) list += (list.empty() ? "" : " ") + s;
   std::ostringstream out;
-  // A specification of the reduced form carries its own quotes.
+  // A truss spec of the reduced form carries its own quotes.
   out << sort_letter << label << ' ' << field(system) << ' ' << field(loading) << ' ' << field(spacing) << ' '
       << twice(pitch_code) << ' ' << field(type) << ' ' << field(length) << ' ' << field(height) << ' ' << field(label)
       << ' ' << overhang1 << ' ' << overhang2 << ' ' << drop_off1 << ' ' << drop_off2 << ' ' << girder1 << ' '
       << girder2 << ' ' << half_reference << ' ' << ceiling << " (" << list << ") (" << drop_record1 << ") ("
       << drop_record2 << ") \"" << saddle_point << "\" 0 " << roof_height1 << ' ' << roof_height2 << ' ' << carried_span
-      << ' ' << specification << ' ' << plate << ' ' << twice(toe_height);
+      << ' ' << truss_spec << ' ' << plate << ' ' << twice(toe_height);
   return out.str();
 }
 
@@ -50,10 +50,10 @@ bool takeoff_record::parse(const std::string& text, takeoff_record& r) {
   std::istringstream list(f(17));
   for (std::string s; list >> s;) r.supports.push_back(s);
   r.drop_record1 = f(18), r.drop_record2 = f(19), r.saddle_point = f(20);
-  r.roof_height1 = f(22), r.roof_height2 = f(23), r.carried_span = f(24), r.specification = f(25);
-  // The reduced specification is written inside its quotes.
-  if (r.specification.find(' ') != std::string::npos || starts_with(r.specification, "RED"))
-    r.specification = "\"" + r.specification + "\"";
+  r.roof_height1 = f(22), r.roof_height2 = f(23), r.carried_span = f(24), r.truss_spec = f(25);
+  // The reduced truss spec is written inside its quotes.
+  if (r.truss_spec.find(' ') != std::string::npos || starts_with(r.truss_spec, "RED"))
+    r.truss_spec = "\"" + r.truss_spec + "\"";
   r.plate = f(26), r.toe_height = first_word(f(27));
   return true;
 }

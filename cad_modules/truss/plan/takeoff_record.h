@@ -5,7 +5,7 @@
 //   ("1" where the end bears on a girder), 15 half reference, 16 ceiling, 17 supports (bracketed),
 //   18 and 19 the trussed eave records of the two ends (bracketed, "(0)" without), 20 the attached
 //   saddle's position, span and height (quoted), 21 "0", 22 and 23 roof heights, 24 carried span,
-//   25 specification, 26 plate, 27 toe height twice (quoted).
+//   25 truss spec, 26 plate, 27 toe height twice (quoted).
 // Lengths are whole millimetres. The record is its own text: two trusses with equal records are
 // identical, so the take-off counts them together.
 #pragma once
@@ -20,7 +20,7 @@ struct takeoff_record {
   std::vector<std::string> supports;
   std::string drop_record1 = "0", drop_record2 = "0";  // the records inside their brackets
   std::string saddle_point = "0 0 0", roof_height1 = "0", roof_height2 = "0", carried_span = "0";
-  std::string specification = "X", plate = "X", toe_height = "115";
+  std::string truss_spec = "X", plate = "X", toe_height = "115";
 
   static constexpr int kFields = 28;
   std::string text() const;

@@ -404,9 +404,9 @@ takeoff_record zt_take_offs::read_truss(const sds_name ent, long index, std::str
   if (r.type != "OUTRIGGER") r.supports = supports_of(ent, r, e1, e2);
   // 22. Specification, plate and the half truss it belongs to.
   const std::string reduced = xtext(ent, "r_line");
-  if (reduced.size() > 4) r.specification = "\"RED" + reduced + "\"";
+  if (reduced.size() > 4) r.truss_spec = "\"RED" + reduced + "\"";
   const std::string spec1 = xtext(ent, "zt_spec1");
-  if (!spec1.empty() && spec1.substr(0, 4) != "Auto" && spec1 != "XXXX") r.specification = spec1;
+  if (!spec1.empty() && spec1.substr(0, 4) != "Auto" && spec1 != "XXXX") r.truss_spec = spec1;
   r.plate = xtext(ent, "zt_spec2");
   if (r.plate.empty()) r.plate = xtext(ent, "zt_plate");
   if (r.plate.empty()) r.plate = "X";

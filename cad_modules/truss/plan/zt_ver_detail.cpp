@@ -81,15 +81,15 @@ bool zt_ver_detail::read_settings() {
   const std::string own =
       "SYS_VER_" +
       kept_record_of(settings, zelttruss::kVerandahSetApp, "the verandah settings").field(3, "loading set");
-  geometry.clear(), specification.clear();
+  geometry.clear(), verandah_system.clear();
   for (const std::string& line : lines) {
     if (record_field_count(line) == 0) continue;  // a blank line of the system file
     const kept_record system_line = kept_record_of(line, "system file line", "the truss system " + system);
     const std::string head = system_line.field(0, "keyword");
     if (geometry.empty() && (head == own || head == "SYS_VER_DEFAULT")) geometry = line;
-    if (specification.empty() && head == "VER_SYSTEM" && system_line.field(1, "type") == type) specification = line;
+    if (verandah_system.empty() && head == "VER_SYSTEM" && system_line.field(1, "type") == type) verandah_system = line;
   }
-  if (!geometry.empty() && !specification.empty()) return true;
+  if (!geometry.empty() && !verandah_system.empty()) return true;
   sds_alert(kNotFound);
   // What is missing, and that nothing was drawn: the command fails.
   std::string why;
@@ -165,9 +165,9 @@ void zt_ver_detail::make_rafter(kind k) {
   set_xdata_point(last, "tstart", r1);
   set_xdata_point(last, "tend", r2);
   const int field = k == kind::hip ? 2 : k == kind::valley ? 4 : k == kind::gable_end ? 6 : 8;
-  const kept_record spec = kept_record_of(specification, "VER_SYSTEM", "the verandah system");
-  set_xdata_text(last, "ZT_SPEC1", spec.field(field, "specification"));
-  set_xdata_text(last, "ZT_SPEC2", spec.field(field + 1, "specification"));
+  const kept_record spec = kept_record_of(verandah_system, "VER_SYSTEM", "the verandah system");
+  set_xdata_text(last, "ZT_SPEC1", spec.field(field, "first section code"));
+  set_xdata_text(last, "ZT_SPEC2", spec.field(field + 1, "second section code"));
   if (k == kind::gable_end) gable_rafters.add(last);
 }
 

@@ -3,7 +3,7 @@
 // verandah settings ask for it). Each end (P1-P2, P3-P4) is finished as a gable, hip, valley or
 // plain rafter end; between the ends common rafters are spaced evenly at no more than the
 // settings' spacing. Every rafter is a LINE on "Truss_verandah" with the data of a plan truss line
-// of type "VER"; offsets, overhangs and member specifications come from the system data file's
+// of type "VER"; offsets, overhangs and member sections come from the system data file's
 // "SYS_VER_" and "VER_SYSTEM" lines. Gable-end rafters get outriggers when the job settings ask.
 #pragma once
 
@@ -37,7 +37,7 @@ class zt_ver_detail {
   void common_rafters();
 
   sds_point p[4] = {}, w[4] = {}, r1 = {0, 0, 0}, r2 = {0, 0, 0};  // P1..P4, A..D
-  std::string settings, geometry, specification, toe = "115";
+  std::string settings, geometry, verandah_system, toe = "115";
   double pitch = 0, s0 = 0, spacing = 0, orientation = 0, u = 1;
   int lunits = 2, luprec = 0, colour = 256;
   owned_selection gable_rafters;

@@ -21,7 +21,7 @@ std::string dir() {
 }
 
 // The system data file: two packers, the verandah geometry (a 150, hip overhang 300, gable inset
-// 100, gable and rafter overhang 450, b 200) and the member specifications of "STANDARD".
+// 100, gable and rafter overhang 450, b 200) and the member sections of "STANDARD".
 const char* const kSystem =
     "[TRUSS PACKERS]\r\n"
     "TRUSS_PACKER \"Splayed Packer 50mm\" \"XXX\" 200 50 \"Yes\" 256 1 SC1 2\r\n"
