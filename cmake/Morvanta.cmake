@@ -198,13 +198,17 @@ set(MV_PYTHON_SERVER "${CMAKE_BINARY_DIR}/python-checkers.sock")
 set(MV_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "PYTHONPATH=${PROJECT_SOURCE_DIR}/cmake/test_python"
     "MV_PYTHON_SERVER=${MV_PYTHON_SERVER}" "MV_PYTHON_STARTER=${CMAKE_BINARY_DIR}/test-tools/mv_python")
 
-# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [RESOURCE_LOCK name])
+# mv_test(<name> SOURCES ... LIBS ... [LABELS extra...] [TIMEOUT s] [SHARDS n] [RESOURCE_LOCK name])
 # A GoogleTest executable, run whole as the ctest test <name> and labelled with its folder. Its tests
 # run in the folder's tests/ directory, with Qt offscreen. One process per program rather than per
 # test: a sanitizer program spends 20-80 ms starting and ending (ASan registers some 350,000 globals,
 # the leak check scans them at exit), which, paid per test, was half the suite's CPU time. One test
 # alone: GTEST_FILTER=Suite.Test scripts/test -R <name>.
-# TIMEOUT (300 s unless told) is the whole program's.
+# TIMEOUT (300 s unless told) is the whole program's, or each shard's.
+# SHARDS n: a program whose tests together run long (whole houses built and analysed under the
+# sanitizers) runs as n ctest tests <name>.1of<n> .. <name>.<n>of<n>, each GoogleTest's shard of its
+# tests (GTEST_TOTAL_SHARDS / GTEST_SHARD_INDEX), so no one ctest test holds a core for most of the
+# suite's time and each shard's limit leaves room on a loaded machine.
 # RESOURCE_LOCK: programs that hold something every program shares (a folder beside the programs)
 # while they run; ctest runs no two tests of that name at once, rather than starting tests that
 # would only wait for the holder and keep others from the cores.
@@ -212,7 +216,7 @@ function(mv_test name)
   if(NOT MV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "TIMEOUT;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;SHARDS;RESOURCE_LOCK" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   # mv_test_temp_folder (cmake/TestTempFolder.cpp): each test program's own TMPDIR and per-user folders.
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main mv_test_temp_folder)
@@ -238,11 +242,29 @@ function(mv_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} TIMEOUT ${T_TIMEOUT}
-    LABELS "${labels}" ENVIRONMENT "${MV_TEST_ENVIRONMENT}" FIXTURES_REQUIRED python_checkers)
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  set(test_names "")
+  if(T_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MV_TEST_ENVIRONMENT}")
+    list(APPEND test_names ${name})
+  else()
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR shown "${index} + 1")
+      set(shard ${name}.${shown}of${T_SHARDS})
+      add_test(NAME ${shard} COMMAND ${name})
+      set(environment ${MV_TEST_ENVIRONMENT} GTEST_TOTAL_SHARDS=${T_SHARDS} GTEST_SHARD_INDEX=${index})
+      set_tests_properties(${shard} PROPERTIES ENVIRONMENT "${environment}")
+      list(APPEND test_names ${shard})
+    endforeach()
+  endif()
+  set_tests_properties(${test_names} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    TIMEOUT ${T_TIMEOUT} LABELS "${labels}" FIXTURES_REQUIRED python_checkers)
   if(T_RESOURCE_LOCK)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
+    set_tests_properties(${test_names} PROPERTIES RESOURCE_LOCK ${T_RESOURCE_LOCK})
   endif()
 endfunction()
 
@@ -389,7 +411,7 @@ function(mv_module_area module area)
 endfunction()
 
 # mv_module_host_test(<name> SOURCES ... [MODULE <target>] [LOADS <MACRO>=<target>...] [LIBS ...]
-#                     [LABELS ...] [TIMEOUT s])
+#                     [LABELS ...] [TIMEOUT s] [SHARDS n])
 # End to end: a GoogleTest program that runs cadhost with the module loaded, a script of answers
 # and a DXF fixture, through the one runner of cad_modules/common/tests (cadhost_runner.h).
 # MODULE_PATH and CADHOST_PATH name the module and the host; each LOADS entry (a stand-in or a
@@ -399,13 +421,16 @@ function(mv_module_host_test name)
   if(NOT MV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(H "" "MODULE;TIMEOUT" "SOURCES;LOADS;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(H "" "MODULE;TIMEOUT;SHARDS" "SOURCES;LOADS;LIBS;LABELS" ${ARGN})
   set(args SOURCES ${H_SOURCES} LIBS cad_modules_host_runner platform_host platform_system platform_testing ${H_LIBS})
   if(H_LABELS)
     list(APPEND args LABELS ${H_LABELS})
   endif()
   if(H_TIMEOUT)
     list(APPEND args TIMEOUT ${H_TIMEOUT})
+  endif()
+  if(H_SHARDS)
+    list(APPEND args SHARDS ${H_SHARDS})
   endif()
   mv_test(${name} ${args})
   target_compile_definitions(${name} PRIVATE CADHOST_PATH="$<TARGET_FILE:cadhost>")
