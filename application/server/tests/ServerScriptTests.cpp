@@ -1,9 +1,7 @@
 // Scripts drive the application through vbsrun as an outside client does: the application core
 // starts hidden at the first CreateObject, the script builds, saves and exports a project, and
 // the core closes without questions at the end. What the scripts wrote is read back here.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,23 +43,13 @@ class ServerScriptTest : public FramingModelTest {
     Scratch = std::make_unique<TScratchSettings>("servertest");
     FramingModelTest::SetUp();
     Dir = Scratch->Dir();
-    // The starter data beside the program is set aside for a while by the configuration tests,
-    // which hold this lock exclusively meanwhile.
-    Lock = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
-    ASSERT_GE(Lock, 0);
-    ASSERT_EQ(::flock(Lock, LOCK_SH), 0);
     ASSERT_TRUE(fs::is_regular_file(TemplateMachinesDir() + StarterTemplateName + ".tmcfgx"));
     WriteBoxingMachine();
   }
   void TearDown() override {
     FramingModelTest::TearDown();
     Scratch.reset();
-    if (Lock >= 0) {
-      ::flock(Lock, LOCK_UN);
-      ::close(Lock);
-    }
   }
-  int Lock = -1;
 
   // The starter template saved as the user's machine "Boxing", whose plates and studs may be
   // boxed and reinforced.

@@ -6,8 +6,6 @@
 // recent-files menu. The saved file is read by another compound-file reader too.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,11 +54,6 @@ class SmokeTest : public ScriptHostTest {
   void SetUp() override {
     ScriptHostTest::SetUp();
     InstallUndoRedoManager();
-    // The starter data beside the program is shared with the configuration tests, which set it
-    // aside under this lock.
-    Lock = ::open((sys::ProgramDir() + "config-tests.lock").c_str(), O_CREAT | O_RDWR, 0600);
-    ASSERT_GE(Lock, 0);
-    ASSERT_EQ(::flock(Lock, LOCK_EX), 0);
     ASSERT_TRUE(std::filesystem::is_regular_file(TemplateMachinesDir() + "Standard 89.tmcfgx"));
     // No saved machine yet (a new user: start-up has made the empty machine folder); new projects
     // get the standard layers.
@@ -74,7 +67,6 @@ class SmokeTest : public ScriptHostTest {
     NewProjectDefaults().Clear();
     ResetDefaultConfigs();
     EXPECT_EQ(Driver.Report(), "");
-    if (Lock >= 0) ::close(Lock);
     ScriptHostTest::TearDown();
   }
 
@@ -135,7 +127,6 @@ class SmokeTest : public ScriptHostTest {
 
   THeadlessDriver Driver;
   std::unique_ptr<TfrmMain> Main;
-  int Lock = -1;
 };
 
 }  // namespace

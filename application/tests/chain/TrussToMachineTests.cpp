@@ -5,9 +5,7 @@
 // Morvanta and writes the roll-former database, on a roll-former whose sections list holds the
 // 75 x 40 channel the trusses are designed in. xmllint reads the import file, ezdxf the members'
 // material records of the truss sheets, isql-fb the database.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,23 +35,13 @@ std::string FileText(const fs::path& File) {
 class TrussToMachine : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The chain copies the starter machine from beside the programs, which the configuration
-    // tests set aside for a while under this lock.
-    Lock = ::open(CHAIN_BIN_DIR "/config-tests.lock", O_CREAT | O_RDWR, 0600);
-    ASSERT_GE(Lock, 0);
-    ASSERT_EQ(::flock(Lock, LOCK_SH), 0);
     Dir = fs::path(::testing::TempDir()) / "chain-truss";
     fs::remove_all(Dir);
     fs::create_directories(Dir / "drives/c/zeltwall/library");
   }
   void TearDown() override {
     if (!HasFailure()) fs::remove_all(Dir);
-    if (Lock >= 0) {
-      ::flock(Lock, LOCK_UN);
-      ::close(Lock);
-    }
   }
-  int Lock = -1;
   fs::path Dir;
 };
 

@@ -5,9 +5,7 @@
 // database export plug-in. The script's report compares the drawings (ezdxf), the import file
 // (xmllint) and the database (isql-fb) panel by panel; here the project is read back as well, and
 // the importer is handed the same file with one panel raised, which the database must show.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,11 +89,6 @@ class WallToMachine : public FramingModelTest {
  protected:
   void SetUp() override {
     FramingModelTest::SetUp();
-    // The chain copies the starter machine from beside the programs, which the configuration
-    // tests set aside for a while under this lock, held exclusively meanwhile.
-    Lock = ::open(CHAIN_BIN_DIR "/config-tests.lock", O_CREAT | O_RDWR, 0600);
-    ASSERT_GE(Lock, 0);
-    ASSERT_EQ(::flock(Lock, LOCK_SH), 0);
     Dir = fs::path(::testing::TempDir()) / ("chain-" + std::string(WallChain.Module) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(Dir);
@@ -103,12 +96,7 @@ class WallToMachine : public FramingModelTest {
   void TearDown() override {
     FramingModelTest::TearDown();
     if (!HasFailure()) fs::remove_all(Dir);
-    if (Lock >= 0) {
-      ::flock(Lock, LOCK_UN);
-      ::close(Lock);
-    }
   }
-  int Lock = -1;
 
   testing_support::CommandResult Chain(const std::string& Options = "") {
     return RunCommand("'" + std::string(WallChain.Script) + "' --bin '" CHAIN_BIN_DIR "' " + Options + " '" +
