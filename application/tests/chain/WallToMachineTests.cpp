@@ -1081,119 +1081,148 @@ TEST_F(WallToMachine, AFrameInASectionTheMachineDoesNotRollIsRefused) {
   EXPECT_EQ(ReadText(Dir / "house.rfd"), database);
 }
 
+namespace {
+
 // The README's wall job through every customer writer, from the chain's own library system recoded
 // as the output README tells a user to: each machine file holds every stick of the database once,
 // in its frame, with every operation the database holds for it by what it is for (a crossing, a
 // service hole, a bolt hole, a doorway notch), each within what the two formats force apart. A
 // file that has no code for one of them refuses the run, naming the member and what it cannot
 // place, and writes nothing; with that operation off in the system it writes the rest, checked
-// the same way.
-TEST_F(WallToMachine, EveryCustomerWriterSendsEveryOperationOfTheDatabaseOrRefuses) {
-  const char *bolts = " 111111 ", *no_bolts = " 000000 ", *notches = " X X 0 1 0000 ", *no_notches = " X X 0 0 0000 ";
-  const char *no_bolt = ") have no operation code in the Fintrow file", *no_notch = " doorway notches (the first at ";
-  const struct {
-    const char *System, *Plate, *Stud;
-    bool BlocksAsStuds;
-    const char *Format, *File;
-    // What it refuses (in the demo house, its words), the settings asking for it, and off.
-    const char *Names, *Cannot, *On, *Off, *Without;
-    // The noggins' code where it is not the plates'.
-    const char* Noggin;
-  } writers[] = {
-      {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
-       nullptr},
-      {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
-       nullptr},
-      {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
-       "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
-       "in the Fintrow file",
-       bolts, no_bolts, "--no-bolts", nullptr},
-      {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
-       "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
-       bolts, no_bolts, "--no-bolts", nullptr},
-      {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
-       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
-       "code in this machine's file",
-       notches, no_notches, "--no-doorway-notches", nullptr},
-      {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
-       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
-       "--no-doorway-notches", nullptr},
-      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
-       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
-       "--no-doorway-notches", nullptr},
-      // The noggins coded "N": each written as its joints on the studs it crosses.
-      {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
-       "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
-       "--no-doorway-notches --noggin-joints", "N7510"},
-      // A file per profile, read together from the folder.
-      {"Fallon", "CNCP", "CNCS", true, "component", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"K19T", "CNCP", "CNCS", true, "component", "house.csv", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-      {"Wendo", "CNCP", "CNCS", true, "wendo", "house-W.out", no_notch,
-       "Frame L4, member BPL 1 (bottom plate, CNCP): its 2 doorway notches (the first at 3129.0) have no operation "
-       "code in the Wendo file",
-       notches, no_notches, "--no-doorway-notches", nullptr},
-      {"Vandrel", "P7510", "S7510", true, "vandrel", "Client Namew.x1j", nullptr, nullptr, nullptr, nullptr, nullptr,
-       nullptr},
-  };
-  // A file whose crossing stands off the line its format codes it on is refused by the check: a
-  // Brackmoore stud dimpled at its bottom plate's line 34 in from the plate's other face (7 in
-  // from its first), a .cnc bottom plate's first joint on the stud's centre line and not its
-  // reference line 17.5 in from its first long side.
-  const struct {
-    const char *System, *Member, *From, *To, *Told;
-  } moved[] = {
-      {"Brackmoore", "L1-S1", "0001 00034.0", "0001 00007.0", ": crossing at 7.0 in the file, not in the database"},
-      {"Kelmarsh", "L1-1 BPlate", "   0018 2", "   0021 2", ": crossing at 21.0 in the file, not in the database"},
-  };
-  // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
-  // roll-former's noggins are notched between.
-  const struct {
-    const char *Name, *Plan, *Job, *Counts;
-    bool Demo;
-  } houses[] = {
-      {"the demo house", nullptr, CHAIN_DATA_DIR "/wall_job.scr", "frames 7 members 117 ", true},
-      {"the U-shaped house", CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
-       "frames 14 members 223 ", false},
-  };
-  for (const auto& house : houses) {
-    SCOPED_TRACE(house.Name);
-    fs::remove_all(Dir);
-    ASSERT_EQ(Chain(house.Plan ? "--plan '" + std::string(house.Plan) + "' --job '" + house.Job + "'" : "").exit_code,
-              0);
-    const std::unique_ptr<TProject> project = Project();
-    for (const auto& w : writers) {
-      SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
-      TCustomerRun run =
-          CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, "", "", w.Noggin ? w.Noggin : "");
-      if (w.Names) {
-        EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
-        EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
-        if (house.Demo) {
-          EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
+// the same way. One house and half the writers a test: each half is minutes of reading back on two
+// cores under the sanitizers.
+class CustomerWriters : public WallToMachine {
+ protected:
+  static constexpr std::size_t FirstHalf = 6, AllWriters = 13;
+  void SendEveryOperation(std::size_t House, std::size_t First, std::size_t Last) {
+    const char *bolts = " 111111 ", *no_bolts = " 000000 ", *notches = " X X 0 1 0000 ", *no_notches = " X X 0 0 0000 ";
+    const char *no_bolt = ") have no operation code in the Fintrow file", *no_notch = " doorway notches (the first at ";
+    const struct {
+      const char *System, *Plate, *Stud;
+      bool BlocksAsStuds;
+      const char *Format, *File;
+      // What it refuses (in the demo house, its words), the settings asking for it, and off.
+      const char *Names, *Cannot, *On, *Off, *Without;
+      // The noggins' code where it is not the plates'.
+      const char* Noggin;
+    } writers[] = {
+        {"Brackmoore", "P7510", "S7510", true, "bmoore", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
+        {"Ostermay", "P7510", "S7510", false, "ostermay", "house.mas", nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
+        {"Lonta", "P075", "S075", true, "lonta", "house-W.mas", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"Fintrow", "P7510", "S7510", false, "fintrow", "house-W.mas", no_bolt,
+         "Frame L1, member L1-1 (Bottom Plate, P7510): its 5 bolt holes (the first at 100.0) have no operation code "
+         "in the Fintrow file",
+         bolts, no_bolts, "--no-bolts", nullptr},
+        {"Fintrow", "CNCP", "CNCS", false, "fintrow", "house-W.mas", no_bolt,
+         "Frame L1, member L1-10 (Bottom Plate, CNCP): its 5 bolt holes (the first at 100.0) have no operation code",
+         bolts, no_bolts, "--no-bolts", nullptr},
+        {"Tavish", "P7510", "S7510", false, "cnc", "house.out", no_notch,
+         "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches (the first at 3129.0) have no operation "
+         "code in this machine's file",
+         notches, no_notches, "--no-doorway-notches", nullptr},
+        {"Kelmarsh", "P7510", "S7510", false, "cnc", "house.cnc", no_notch,
+         "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+         "--no-doorway-notches", nullptr},
+        {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
+         "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+         "--no-doorway-notches", nullptr},
+        // The noggins coded "N": each written as its joints on the studs it crosses.
+        {"Gors", "P7510", "S7510", false, "cnc", "HOUSE-W.job", no_notch,
+         "Frame L4, member L4-1 (bottom plate, P7510): its 2 doorway notches", notches, no_notches,
+         "--no-doorway-notches --noggin-joints", "N7510"},
+        // A file per profile, read together from the folder.
+        {"Fallon", "CNCP", "CNCS", true, "component", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"K19T", "CNCP", "CNCS", true, "component", "house.csv", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"Wendo", "CNCP", "CNCS", true, "wendo", "house-W.out", no_notch,
+         "Frame L4, member BPL 1 (bottom plate, CNCP): its 2 doorway notches (the first at 3129.0) have no operation "
+         "code in the Wendo file",
+         notches, no_notches, "--no-doorway-notches", nullptr},
+        {"Vandrel", "P7510", "S7510", true, "vandrel", "Client Namew.x1j", nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
+    };
+    // A file whose crossing stands off the line its format codes it on is refused by the check: a
+    // Brackmoore stud dimpled at its bottom plate's line 34 in from the plate's other face (7 in
+    // from its first), a .cnc bottom plate's first joint on the stud's centre line and not its
+    // reference line 17.5 in from its first long side.
+    const struct {
+      const char *System, *Member, *From, *To, *Told;
+    } moved[] = {
+        {"Brackmoore", "L1-S1", "0001 00034.0", "0001 00007.0", ": crossing at 7.0 in the file, not in the database"},
+        {"Kelmarsh", "L1-1 BPlate", "   0018 2", "   0021 2", ": crossing at 21.0 in the file, not in the database"},
+    };
+    // The demo house, and the U-shaped one: more doorways, and a T whose three close studs the
+    // roll-former's noggins are notched between.
+    const struct {
+      const char *Name, *Plan, *Job, *Counts;
+      bool Demo;
+    } houses[] = {
+        {"the demo house", nullptr, CHAIN_DATA_DIR "/wall_job.scr", "frames 7 members 117 ", true},
+        {"the U-shaped house", CHAIN_DATA_DIR "/u_house/make_plan.py", CHAIN_DATA_DIR "/u_house/wall_job.scr",
+         "frames 14 members 223 ", false},
+    };
+    static_assert(sizeof writers / sizeof writers[0] == AllWriters);
+    {
+      const auto& house = houses[House];
+      SCOPED_TRACE(house.Name);
+      fs::remove_all(Dir);
+      ASSERT_EQ(Chain(house.Plan ? "--plan '" + std::string(house.Plan) + "' --job '" + house.Job + "'" : "").exit_code,
+                0);
+      const std::unique_ptr<TProject> project = Project();
+      for (std::size_t i = First; i < Last; ++i) {
+        const auto& w = writers[i];
+        SCOPED_TRACE(std::string(w.System) + " " + w.Plate);
+        TCustomerRun run =
+            CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, "", "", w.Noggin ? w.Noggin : "");
+        if (w.Names) {
+          EXPECT_EQ(run.Run.exit_code, 1) << run.Run.output;
+          EXPECT_NE(run.Run.output.find(w.Names), std::string::npos) << run.Run.output;
+          if (house.Demo) {
+            EXPECT_NE(run.Run.output.find(w.Cannot), std::string::npos) << run.Run.output;
+          }
+          EXPECT_FALSE(fs::exists(run.Cnc / w.File));
+          run =
+              CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off, w.Noggin ? w.Noggin : "");
         }
-        EXPECT_FALSE(fs::exists(run.Cnc / w.File));
-        run = CustomerRun(house.Job, w.System, w.Plate, w.Stud, w.BlocksAsStuds, w.On, w.Off, w.Noggin ? w.Noggin : "");
-      }
-      ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
-      const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
-      EXPECT_EQ(compared.exit_code, 0) << compared.output;
-      EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
-      for (const auto& m : moved) {
-        if (!house.Demo || m.System != std::string(w.System)) continue;
-        std::string text = ReadText(run.Cnc / w.File);
-        const std::size_t member = text.find(m.Member), at = text.find(m.From, member);
-        ASSERT_NE(member, std::string::npos) << m.Member;
-        ASSERT_NE(at, std::string::npos) << m.From;
-        text.replace(at, std::string(m.From).size(), m.To);
-        const fs::path tampered = run.Cnc / ("moved-" + std::string(w.File));
-        std::ofstream(tampered, std::ios::binary) << text;
-        const auto caught = CustomerRoute(*project, w.Format, tampered, w.Without ? w.Without : "");
-        EXPECT_EQ(caught.exit_code, 1) << caught.output;
-        EXPECT_NE(caught.output.find(m.Told), std::string::npos) << caught.output;
+        ASSERT_EQ(run.Run.exit_code, 0) << run.Run.output;
+        const auto compared = CustomerRoute(*project, w.Format, run.Cnc / w.File, w.Without ? w.Without : "");
+        EXPECT_EQ(compared.exit_code, 0) << compared.output;
+        EXPECT_EQ(compared.output.rfind(house.Counts, 0), 0u) << compared.output;
+        for (const auto& m : moved) {
+          if (!house.Demo || m.System != std::string(w.System)) continue;
+          std::string text = ReadText(run.Cnc / w.File);
+          const std::size_t member = text.find(m.Member), at = text.find(m.From, member);
+          ASSERT_NE(member, std::string::npos) << m.Member;
+          ASSERT_NE(at, std::string::npos) << m.From;
+          text.replace(at, std::string(m.From).size(), m.To);
+          const fs::path tampered = run.Cnc / ("moved-" + std::string(w.File));
+          std::ofstream(tampered, std::ios::binary) << text;
+          const auto caught = CustomerRoute(*project, w.Format, tampered, w.Without ? w.Without : "");
+          EXPECT_EQ(caught.exit_code, 1) << caught.output;
+          EXPECT_NE(caught.output.find(m.Told), std::string::npos) << caught.output;
+        }
       }
     }
   }
+};
+
+}  // namespace
+
+TEST_F(CustomerWriters, TheDemoHouseReachesBrackmooreOstermayLontaFintrowAndTavishWithEveryOperationOrIsRefused) {
+  SendEveryOperation(0, 0, FirstHalf);
+}
+
+TEST_F(CustomerWriters, TheDemoHouseReachesTheCncFallonK19TWendoAndVandrelWritersWithEveryOperationOrIsRefused) {
+  SendEveryOperation(0, FirstHalf, AllWriters);
+}
+
+TEST_F(CustomerWriters, TheUHouseReachesBrackmooreOstermayLontaFintrowAndTavishWithEveryOperationOrIsRefused) {
+  SendEveryOperation(1, 0, FirstHalf);
+}
+
+TEST_F(CustomerWriters, TheUHouseReachesTheCncFallonK19TWendoAndVandrelWritersWithEveryOperationOrIsRefused) {
+  SendEveryOperation(1, FirstHalf, AllWriters);
 }
 
 // The CSV route beside the database route: for each house the wall module's own machine CSV,
