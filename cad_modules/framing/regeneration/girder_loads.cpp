@@ -20,6 +20,7 @@ struct girder_support {
   double at = 0;  // along the girder from its start, mm
   std::size_t wall = 0;
   loads5 reaction{};
+  loads5 unkept{};  // the part of `reaction` from carried trusses that kept no reactions
 };
 
 // A level test of the roof transfer: above the middle of the wall and less than 100 over its top.
@@ -38,28 +39,31 @@ std::vector<girder_support> supports_of(const load_update_data& data, const load
       continue;
     sds_point p1, p2, x;
     segment_ends(data.walls[j], p1, p2);
-    if (segments_meet(a, b, p1, p2, x)) out.push_back({sds_distance(a, x), j, {}});
+    if (segments_meet(a, b, p1, p2, x)) out.push_back({sds_distance(a, x), j, {}, {}});
   }
   std::sort(out.begin(), out.end(), [](const girder_support& l, const girder_support& r) { return l.at < r.at; });
   return out;
 }
 
 // A load at t on the girder goes to the supports either side by the lever rule; beyond the last
-// support on a side it goes whole to the nearest.
-void share_out(std::vector<girder_support>& supports, double t, const loads5& load) {
+// support on a side it goes whole to the nearest. `unkept`: of a truss that kept no reactions.
+void share_out(std::vector<girder_support>& supports, double t, const loads5& load, bool unkept) {
+  const auto add = [unkept](girder_support& s, const loads5& l, double f) {
+    for (int k = 0; k < 5; ++k) {
+      s.reaction[k] += l[k] * f;
+      if (unkept) s.unkept[k] += l[k] * f;
+    }
+  };
   std::size_t right = 0;
   while (right < supports.size() && supports[right].at < t) ++right;
   if (right == 0 || right == supports.size()) {
-    girder_support& s = supports[right == 0 ? 0 : supports.size() - 1];
-    for (int k = 0; k < 5; ++k) s.reaction[k] += load[k];
+    add(supports[right == 0 ? 0 : supports.size() - 1], load, 1);
     return;
   }
   girder_support &l = supports[right - 1], &r = supports[right];
   const double span = r.at - l.at, f = span > 0 ? (t - l.at) / span : 0.5;
-  for (int k = 0; k < 5; ++k) {
-    l.reaction[k] += load[k] * (1 - f);
-    r.reaction[k] += load[k] * f;
-  }
+  add(l, load, 1 - f);
+  add(r, load, f);
 }
 
 // The trusses that stand on the girder: every piece (not a girder) of its level that crosses it.
@@ -79,18 +83,21 @@ void gather_carried(const load_update_data& data, const load_update_data::girder
     loads5 load;
     const double length = sds_distance(s, e) * 0.001;
     for (int k = 0; k < 5; ++k) total[k] += load[k] = held_value(record, k + 2) * length;
-    share_out(supports, sds_distance(a, x), load);
+    share_out(supports, sds_distance(a, x), load, i >= data.truss_analysed.size() || data.truss_analysed[i].empty());
   }
 }
 
-// Whether the girder's analysis kept a reaction at its support over the wall (within reach of
-// where its line crosses it): its model holds the trusses it carries, so the wall's line loads
-// take that reaction with the girder's own crossing, not the carried trusses' shares too.
-bool kept_at_support(const load_update_data& data, const load_update_data::girder& g, const girder_support& s) {
+// The reactions the girder's analysis kept, where it kept one at its support over the wall (within
+// reach of where its line crosses it), else nullptr: its model holds the trusses it carries that
+// kept theirs, so the wall's line loads take that reaction with the girder's own crossing, not
+// those trusses' shares too.
+const std::vector<load_update_data::analysed_reaction>* kept_at_support(const load_update_data& data,
+                                                                        const load_update_data::girder& g,
+                                                                        const girder_support& s) {
   sds_point a, b;
   segment_ends(g.line, a, b);
   const double length = sds_distance(a, b);
-  if (length <= 0) return false;
+  if (length <= 0) return nullptr;
   const double x = a[0] + (b[0] - a[0]) * s.at / length, y = a[1] + (b[1] - a[1]) * s.at / length;
   const double reach = analysed_support_reach(data);
   for (std::size_t i = 0; i < data.trusses.size() && i < data.truss_analysed.size() && i < data.truss_labels.size();
@@ -99,25 +106,38 @@ bool kept_at_support(const load_update_data& data, const load_update_data::girde
         upper(held_text(data.truss_records[i], 0)).find("GIRDER") == std::string::npos)
       continue;
     for (const load_update_data::analysed_reaction& r : data.truss_analysed[i])
-      if (std::hypot(r.x - x, r.y - y) <= reach) return true;
+      if (std::hypot(r.x - x, r.y - y) <= reach) return &data.truss_analysed[i];
   }
-  return false;
+  return nullptr;
 }
 
-void add_to_wall(load_update_data& data, const girder_support& s, bool kept) {
+// The wall's line loads take the carried trusses' shares for each load the girder's model does
+// not hold them in: where it kept no reaction there, every load; where it did, those of trusses
+// that kept none (and of a load the girder kept none of). The stud under the end takes the same
+// (`load_walls_crossing`).
+void add_to_wall(load_update_data& data, const girder_support& s,
+                 const std::vector<load_update_data::analysed_reaction>* kept) {
   sds_point p1, p2;
   segment_ends(data.walls[s.wall], p1, p2);
   const double length = sds_distance(p1, p2) * 0.001;
   const std::string g = wall_group(data, s.wall);
+  const std::array<bool, 5> held = kept ? kinds_kept(*kept) : std::array<bool, 5>{};
   std::string out = kept_values(g, 0, 2);
-  for (int k = 0; k < 5; ++k)
-    out +=
-        six_decimals(held_value(g, k + 3, held_field::trailing) + (length > 0 && !kept ? s.reaction[k] / length : 0));
+  for (int k = 0; k < 5; ++k) {
+    const double carried = held[k] ? s.unkept[k] : s.reaction[k];
+    out += six_decimals(held_value(g, k + 3, held_field::trailing) + (length > 0 ? carried / length : 0));
+  }
   set_wall_group(data, s.wall, out + kept_values(g, 8, 14));
   loads5& end = data.girder_end_reactions[s.wall];
-  for (int k = 0; k < 5; ++k) end[k] += s.reaction[k];
+  loads5& unkept = data.girder_end_unkept[s.wall];
+  for (int k = 0; k < 5; ++k) {
+    end[k] += s.reaction[k];
+    unkept[k] += s.unkept[k];
+  }
+  // What the stud under the end carries, where the girder's model gives it none.
   loads5& heaviest = data.truss_reactions[s.wall];
-  for (int k = 0; k < 5; ++k) heaviest[k] = std::max(heaviest[k], end[k]);
+  for (int k = 0; k < 5; ++k)
+    if (!held[k]) heaviest[k] = std::max(heaviest[k], end[k]);
 }
 
 // The girder's end on an opening of the wall: a point load on its head where it lands.
@@ -142,6 +162,7 @@ void add_to_opening(load_update_data& data, const load_update_data::girder& g, c
 
 void carry_girder_loads(load_update_data& data) {
   data.girder_end_reactions.assign(data.walls.size(), {0, 0, 0, 0, 0});
+  data.girder_end_unkept.assign(data.walls.size(), {0, 0, 0, 0, 0});
   for (const load_update_data::girder& g : data.girders) {
     std::vector<girder_support> supports = supports_of(data, g);
     loads5 total{};

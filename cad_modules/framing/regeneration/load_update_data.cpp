@@ -67,3 +67,10 @@ std::string held_text(const std::string& record, int n, held_field need) {
 }
 
 double analysed_support_reach(const load_update_data& data) { return std::max(300.0, data.max_wall_width); }
+
+std::array<bool, 5> kinds_kept(const std::vector<load_update_data::analysed_reaction>& reactions) {
+  std::array<bool, 5> kept{};
+  for (const load_update_data::analysed_reaction& r : reactions)
+    for (std::size_t k = 0; k < kept.size(); ++k) kept[k] = kept[k] || r.loads[k] != 0;
+  return kept;
+}

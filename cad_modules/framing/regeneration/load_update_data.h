@@ -28,8 +28,11 @@ struct load_update_data {
   // and S (kN): the share of the truss that one support carries, not spread along the wall.
   std::vector<std::array<double, 5>> truss_reactions;
   // Per wall, what the girders standing on it bring of the trusses they carry (kN), to which the
-  // girder's own share is added for the stud under its end.
+  // girder's own share is added for the stud under its end where the girder kept no reaction.
   std::vector<std::array<double, 5>> girder_end_reactions;
+  // Per wall, the part of that brought by carried trusses that kept no reactions (never analysed,
+  // or too short to build): no girder's model holds them, so they join its kept reaction.
+  std::vector<std::array<double, 5>> girder_end_unkept;
 
   std::vector<load_segment> openings;
   std::vector<std::pair<double, double>> opening_levels;
@@ -56,7 +59,8 @@ struct load_update_data {
   std::vector<std::string> truss_labels;  // as collected ("zt_labeled"); each piece keeps its truss's
   // Per truss (and each piece it is cut into), the reactions its analysis found at its supports
   // (the truss module's "zt_reactions"), each at its plan point (mm); empty for a truss not
-  // analysed. A wall it bears on takes the one at the crossing where that exceeds its share.
+  // analysed. A wall it bears on takes the one at the crossing in place of its share, for every
+  // load the truss kept (`kinds_kept`).
   struct analysed_reaction {
     double x = 0, y = 0;
     std::array<double, 5> loads{};  // G, Q, Wu, Wd, S (kN)
@@ -97,6 +101,9 @@ bool bears_trusses(const load_update_data& data, std::size_t wall);
 // How far from a wall's crossing a truss's analysed support may stand and still be that wall's
 // (a support is marked on the wall's face or its middle): the widest wall, and at least 300 mm.
 double analysed_support_reach(const load_update_data& data);
+// The loads (G, Q, Wu, Wd, S) a truss's analysis kept any reaction of at its supports: for the
+// others its model carried none, and the walls take the truss's share of them.
+std::array<bool, 5> kinds_kept(const std::vector<load_update_data::analysed_reaction>& reactions);
 // Field n of a record the update made itself or read whole as it collected it (a truss's and a
 // floor member's load records, a wall's load group, the loading set, the floor settings, a head
 // candidate), as a number by the suite's rule. A field that is there and holds no number is

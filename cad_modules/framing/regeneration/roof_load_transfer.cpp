@@ -150,32 +150,32 @@ void load_walls_crossing(load_update_data& data, std::size_t piece, const truss_
       continue;
     const double share = junction_share(data, j, p, x), spread = length * share / lw;
     const std::string g = wall_group(data, j);
-    // The stud under the truss takes the piece's whole share (kN per m times m), whatever the
-    // wall's line load makes of it.
     // Under a girder's end its own share adds to what it brings of the trusses it carries.
-    const bool girder = is_girder(p) && j < data.girder_end_reactions.size();
-    // Where the truss was analysed, its reaction at this support (more than its share where it
-    // is continuous over an internal support), never less than the share.
+    const bool girder = is_girder(p) && j < data.girder_end_reactions.size() && j < data.girder_end_unkept.size();
+    // Where the truss was analysed, its reaction at this support: the truss's model carried what
+    // stands on it (a girder's the trusses it carries, whatever load rule took them), and the
+    // share is only what its line load would put there. The stud under it and the wall's line
+    // loads (its plates, heads and load groups, the reaction spread over the wall) take that
+    // reaction in place of the share, load by load for every load the model kept, so that each
+    // says of the truss what its model does (more than the share where it is continuous over an
+    // internal support, less at its ends). The carried trusses that kept no reactions are in no
+    // model: their shares stay on the girder's kept reaction. A load the model kept none of is the
+    // share's.
     const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
+    const std::array<bool, 5> held =
+        analysed && piece < data.truss_analysed.size() ? kinds_kept(data.truss_analysed[piece]) : std::array<bool, 5>{};
     std::array<double, 5>& reaction = data.truss_reactions[j];
     load_update_data::point_load point;
     point.loads[0] = sds_distance(p1, x);
     point.source = piece < data.truss_labels.size() ? data.truss_labels[piece] : std::string();
-    // A girder's analysis holds the trusses it carries, whatever load rule its model took them by:
-    // the stud under its end takes that reaction where it exceeds its own share and theirs.
-    // The wall's line loads (its plates, heads and load groups) take the reaction the truss's
-    // analysis kept there, spread over the wall, where it has one: the truss's model carried what
-    // stands on it, and its share is only what its line load would put there. The stud under it
-    // takes the larger. A girder's kept reaction holds the trusses it carries too: where it has
-    // one, the carried trusses' shares stay off the wall's line (`girder_loads`).
-    const bool kept = analysed != nullptr;
     double loads[5];
     for (int k = 0; k < 5; ++k) {
-      const double shared = r(p, k + 2) * length * 0.001 * share + (girder ? data.girder_end_reactions[j][k] : 0);
-      point.loads[k + 1] = std::max(shared, analysed ? (*analysed)[k] * share : 0.0);
+      const double own = r(p, k + 2) * length * 0.001 * share;
+      point.loads[k + 1] = held[k] ? (*analysed)[k] * share + (girder ? data.girder_end_unkept[j][k] : 0)
+                                   : own + (girder ? data.girder_end_reactions[j][k] : 0);
       reaction[k] = std::max(reaction[k], point.loads[k + 1]);
       loads[k] = held_value(g, k + 3, held_field::trailing) +
-                 (kept ? (*analysed)[k] * share / (lw * 0.001) : r(p, k + 2) * spread);
+                 (held[k] ? (*analysed)[k] * share / (lw * 0.001) : r(p, k + 2) * spread);
     }
     if (j < data.wall_points.size()) data.wall_points[j].push_back(point);
     set_wall_group(data, j, group_with_roof_loads(g, p, loads));
@@ -194,24 +194,33 @@ void load_crossed_opening(load_update_data& data, std::size_t piece, const truss
     const int wall = k < data.opening_walls.size() ? data.opening_walls[k] : -1;
     if (wall >= 0 && !bears_trusses(data, static_cast<std::size_t>(wall))) continue;
     // The truss stands on the head where it crosses it: a point load there, not a line load
-    // spread over the opening; where it was analysed, its reaction there when that is more.
+    // spread over the opening; where it was analysed, its reaction there.
     sds_point x;
     segments_meet(p.s, p.e, a, b, x);
     load_update_data::point_load point;
     point.loads[0] = sds_distance(a, x);
     const std::array<double, 5>* analysed = analysed_reaction_at(data, piece, x);
     // A girder's end: the trusses it carries are on the head already, named with it; its own
-    // share joins them there, or what its analysis holds beyond them, so the head that cannot
-    // carry the girder names it with its whole reaction.
+    // share joins them there, or its analysis's reaction stands in their place, so the head that
+    // cannot carry the girder names it with its whole reaction.
     load_update_data::point_load* carried = nullptr;
     if (is_girder(p) && piece < data.truss_labels.size()) {
       point.source = data.truss_labels[piece].empty() ? "girder" : data.truss_labels[piece];
       for (load_update_data::point_load& q : data.opening_points[k])
         if (q.source == point.source) carried = &q;
     }
+    // As on the wall's studs: the reaction the truss's model kept there for every load it kept,
+    // with the shares of the carried trusses no model holds; else the share.
+    const std::array<bool, 5> held =
+        analysed && piece < data.truss_analysed.size() ? kinds_kept(data.truss_analysed[piece]) : std::array<bool, 5>{};
+    const std::array<double, 5>* unkept =
+        carried && wall >= 0 && static_cast<std::size_t>(wall) < data.girder_end_unkept.size()
+            ? &data.girder_end_unkept[static_cast<std::size_t>(wall)]
+            : nullptr;
     for (int n = 0; n < 5; ++n) {
       const double before = carried ? carried->loads[n + 1] : 0;
-      point.loads[n + 1] = std::max(r(p, n + 2) * length * 0.001 + before, analysed ? (*analysed)[n] : 0.0);
+      point.loads[n + 1] =
+          held[n] ? (*analysed)[n] + (unkept ? (*unkept)[n] : 0) : r(p, n + 2) * length * 0.001 + before;
       if (carried) carried->loads[n + 1] = point.loads[n + 1];
     }
     if (carried) return;

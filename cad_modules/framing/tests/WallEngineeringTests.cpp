@@ -880,15 +880,77 @@ TEST_F(WallEngineering, TheBuildersTrussesCarryTheirReactionsAndWeightToTheStuds
   }
 }
 
+// An L plan, a 16 x 9 m hip roof with a 6 x 7 m wing on its back wall, open into it (the truss
+// module's wing outline): the walls traced and coded as the trusses' supports, the trusses laid
+// (the wing with a girder-and-saddles end at its mouth), taken off and built, the walls designed.
+// The girder GI1 across the wing's mouth carries the main roof's trusses there to the wing's side
+// walls. The stud under each of its ends carries the reaction GI1's model kept there, every load
+// of it, with the share of each truss standing on it that keeps none (J18, the stub too short to
+// build, which no model holds), worked from the drawing alone (girder_end_stud.py): N* = 1.2 G +
+// Wd, and LC5 the clause's check at it with the printed capacities. The share rule's wind down
+// there (its truncated trusses' whole strips, where their models carry the roof over their flat
+// tops by the jacks) once stood in for the model's: L4's stud took N* 18.04 kN, kept G with the
+// share's Wd, where GI1's model gives 16.96.
+TEST_F(WallEngineering, TheStudUnderAGirdersEndCarriesWhatItsModelKept) {
+  const std::string outline = work_ + "/wing.dxf";
+  ASSERT_EQ(run_text("/usr/bin/python3 " MV_SOURCE_DIR "/cad_modules/truss/tests/data/make_wing_outline.py '" +
+                     outline + "' L"),
+            "");
+  const std::string job =
+      "qset\n<dialog zf_qset page0.1003=1;1>\n<dialog zf_code_frame 1007=2700;1051=N2;1052=Sheet;1>\n"
+      "tf\n0,0\n16000,0\n8000,100\ntf\n16000,0\n16000,16000\n15900,8000\n"
+      "tf\n16000,16000\n10000,16000\n13000,15900\ntf\n10000,16000\n10000,9000\n10100,12500\n"
+      "tf\n10000,9000\n0,9000\n5000,8900\ntf\n0,9000\n0,0\n100,4500\n\n"
+      "tset\n<dialog zt_truss_set 1031=600;1007=22.5;1125=N2;1127=SHEET;1019=2700;1>\n"
+      "tdt\n0,0\n0,9000\n16000,9000\nH\nH\ntdt\n10000,9000\n16000,9000\n16000,16000\nS\nH\n"
+      "ts\n15500,40\n15960,8500\n15500,15960\n10040,15500\n500,8960\n40,500\n\ntl\n\ntto\n\n"
+      "ttd\n<dialog truss_main 1001;1>\npab\ngn\n\npue\n" +
+      std::string(kReport);
+  const cadhost_run r = run_cadhost({work_, "house", job, {MODULE_PATH, TRUSS_PATH}, outline, true});
+  ASSERT_NE(r.exit_code, -1);
+  const std::string text = report();
+  const std::string hand = run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/girder_end_stud.py '" + work_ +
+                                    "/c/jobs/plan.dxf' '" + work_ + "/c/zeltwall/library/Generic.da6' GI1");
+  std::istringstream lines(hand);
+  int ends = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const words w = split(line);
+    if (w.size() == 4 && w[0] == "unkept") {
+      EXPECT_EQ(w[1], "J18") << hand;
+      continue;
+    }
+    ASSERT_EQ(w.size(), 7u) << hand;
+    ASSERT_EQ(w[0], "end") << hand;
+    ++ends;
+    const words checks = line_after(text, "Stud Checks at", w[1]), caps = line_after(text, "Stud Capacities", w[1]);
+    ASSERT_EQ(checks.size(), 10u) << w[1] << "\n" << text;
+    ASSERT_EQ(caps.size(), 9u) << text;
+    const double n = number(w, 6);
+    EXPECT_NEAR(number(checks, 2), n, 0.006) << line;
+    // What no model holds is the stub's share alone: the kept reaction gives N* within it.
+    EXPECT_NEAR(n, 1.2 * number(w, 2) + number(w, 3), 0.2) << line;
+    const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
+    const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (2700.0 * 2700);
+    const double lc5 = 100 * combined(c, ne, n * 1000, number(checks, 3) * 1e6);
+    EXPECT_NEAR(number(checks, 5), lc5, 0.6 + 0.01 * lc5) << line;
+    EXPECT_EQ(checks[9], lc5 > 100 ? "Fails" : "Pass") << line;
+  }
+  EXPECT_EQ(ends, 2) << hand;
+  // The girder's ends, named with it where their studs fail.
+  EXPECT_TRUE(
+      std::regex_search(r.transcript, std::regex("Stud Design Failed for Panel L[0-9]+: [^\n]*the heaviest truss "
+                                                 "on the wall is GI1, ")))
+      << r.transcript;
+}
+
 // The older truss model's design-code truss T7 (its sheet and four plan lines at 900, the truss
 // module's fixture) over three walls traced at 3000 centres, the middle one under its king post:
 // c:tan keeps the truss's reactions on its plan lines, and the stud under it in the middle wall
 // is checked for the kept reaction, 1.2 G + Wd of the record c:tan left (G 1.660 kN, of which
 // the apex load is 1.0, where the wall's share of the roof over 3000 gives some 0.74), more than
-// the same drawing's stud without the analysis. The outer walls' studs keep at least their share
-// (each load the larger of the share and the reaction kept at the heel, whose wind down is the
-// greater, and the truss's kept weight in the walls' dead line load), which is more than the
-// heels' 1.2 G + Wd. Both modules are loaded.
+// the same drawing's stud without the analysis. The outer walls' studs carry the heels' kept
+// reactions too, 1.2 G + Wd, less than their share of the roof over 1500 (the strip rule's, which
+// a truss continuous over the middle wall does not put there). Both modules are loaded.
 TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysisKept) {
   const std::string drawing = work_ + "/sheet_truss_walls.dxf";
   ASSERT_EQ(run_text("/usr/bin/python3 " MV_TEST_DATA_DIR "/make_sheet_truss_walls.py '" + drawing + "'"), "");
@@ -937,9 +999,11 @@ TEST_F(WallEngineering, TheStudUnderADesignCodeTrussCarriesTheReactionItsAnalysi
     const double middle = 1.2 * kept[1][1] + kept[1][4];
     EXPECT_NEAR(analysed.axial.at(23), middle, 0.006) << record;
     EXPECT_GT(middle, share.axial.at(23) + 0.5) << record;
+    const double heels[] = {1.2 * kept[0][1] + kept[0][4], 1.2 * kept[2][1] + kept[2][4]};
     for (double x : {20.0, 26.0}) {
-      EXPECT_GE(analysed.axial.at(x), share.axial.at(x)) << x;
-      EXPECT_GT(share.axial.at(x), 1.2 * kept[0][1] + kept[0][4]) << x;
+      EXPECT_LT(std::min(std::fabs(analysed.axial.at(x) - heels[0]), std::fabs(analysed.axial.at(x) - heels[1])), 0.006)
+          << x << " " << record;
+      EXPECT_GT(share.axial.at(x), analysed.axial.at(x)) << x;
     }
   }
 }
@@ -1710,8 +1774,8 @@ TEST_F(WallEngineering, ATrussUpliftAtACornerReachesTheTieDownThatHoldsIt) {
 // 300 mm inside it, so that it keeps at the corner about Wu 1.73 kN (N3's 1.65 kPa uplift over
 // 0.3 x 3.5 m of plan) against G 0.59 (the sheet's 0.12 kPa over the slope, the ceiling's 0.14 kPa
 // and half G1's members), 1.20 kN net by hand, which the 575 frame's one tie-down and the end
-// wall's end one hold whoever runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A tie-down
-// carrying more than its 10 kN fails its row and is named.
+// wall's end one hold whoever runs through (0 and 0.51 kN where the end walls carried G1 as their line load alone). A
+// tie-down carrying more than its 10 kN fails its row and is named.
 TEST_F(WallEngineering, EveryTieDownCarriesTheKeptUpliftOfTheTrussesOverIt) {
   const std::string outline = work_ + "/gable_house.dxf";
   ASSERT_EQ(

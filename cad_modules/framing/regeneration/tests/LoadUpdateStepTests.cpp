@@ -452,14 +452,15 @@ TEST_F(LoadUpdateSteps, AGableTrussIsCarriedAlongItsWallOrSpansItsSupportsWherev
 
 // A truss continuous over a middle wall: two equal spans L = 3 m under w = 1.0 kN/m dead and
 // 0.5 kN/m live put 1.25 wL on the middle support and 0.375 wL on each end (the three-moment
-// equation: M = -wL^2/8 over the middle). The wall under the middle takes that reaction, not the
-// piece between the span midpoints (wL); the end walls keep their share (wL/2), the larger.
+// equation: M = -wL^2/8 over the middle). The walls take those reactions, not the pieces between
+// the span midpoints (wL in the middle, wL/2 at the ends): the studs carry 6 kN dead in all, what
+// the truss weighs, where the larger of the two at each took 6.75.
 TEST_F(LoadUpdateSteps, AnAnalysedTrussPutsItsReactionOnTheWallsItBearsOn) {
   const struct {
     const char* record;
     double middle_g, middle_q, end_g;
   } cases[] = {
-      {"3 0 1.125 0.5625 0 0 0 3000 3.75 1.875 0 0 0 6000 1.125 0.5625 0 0 0", 3.75, 1.875, 1.5},
+      {"3 0 1.125 0.5625 0 0 0 3000 3.75 1.875 0 0 0 6000 1.125 0.5625 0 0 0", 3.75, 1.875, 1.125},
       {"", 3.0, 1.5, 1.5},                            // never analysed: the share
       {"1 0 1.125 0.5625 0 0", 3.0, 1.5, 1.5},        // not whole supports: read as none
       {"1 3400 3.75 1.875 0 0 0", 3.0, 1.5, 1.5},     // 400 off the wall: no support of it
@@ -656,6 +657,64 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
   EXPECT_NE(said.find("Truss S1 stands on no load-bearing wall or girder at its support at 2000,3000"),
             std::string::npos)
       << said;
+}
+
+// The wing of the test above with wind down on the trusses' lines (1.0 kN/m, G 0.1, Q 0.05) well
+// beyond what their models kept, and a third common C3 that kept none (never analysed): GI1's
+// model (G 4.5, Q 2.25, Wd 1.125 an end, the two commons' 4.0, 2.0 and 1.0 with its own) holds C1
+// and C2 but not C3. The stud under each end of GI1, its wall's line loads (the walls 1 m long)
+// and the head of an opening under the end carry that kept reaction, every load of it, with C3's
+// share by the lever rule (0.1 and 1.0 kN/m over its 2962.5 mm on the girder, at 3000 between the
+// ends at 37.5 and 3962.5): nothing of the share rule's wind down for the girder and C1 and C2,
+// which their models hold.
+TEST_F(GirderWing, TheStudUnderAGirdersEndCarriesItsKeptReactionAndWhatNoModelHolds) {
+  for (const bool on_opening : {false, true}) {
+    load_update_data d;
+    add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
+    add_wall(d, {5962.5, -1000, 5962.5, 5000}, "L");
+    add_wall(d, {2000, 37.5, 3000, 37.5}, "L");
+    add_wall(d, {2000, 3962.5, 3000, 3962.5}, "L");
+    if (on_opening) {
+      add_opening(d, {2200, 37.5, 2800, 37.5}, "L");
+      d.opening_walls = {2};
+    }
+    auto loads = [](double g) { return std::array<double, 5>{g, g / 2, 0, g / 4, 0}; };
+    for (const double y : {1000.0, 2000.0, 3000.0}) {
+      d.trusses.push_back({0, y, 6000, y});
+      d.truss_records.push_back("STD 2400 0.1 0.05 0 1.0 0 0 0 ");
+      d.truss_labels.push_back("C" + std::to_string(static_cast<int>(y / 1000)));
+      d.truss_analysed.push_back({});
+      if (y < 2500) d.truss_analysed.back() = {{37.5, y, loads(1.0)}, {2500, y, loads(4.0)}, {5962.5, y, loads(1.5)}};
+    }
+    d.trusses.push_back({2500, 0, 2500, 4000});
+    d.truss_records.push_back("GIRDER 2400 0.1 0.05 0 1.0 0 0 0 ");
+    d.truss_labels.push_back("GI1");
+    d.truss_analysed.push_back({{2500, 37.5, loads(4.5)}, {2500, 3962.5, loads(4.5)}});
+    mark_truss_supports(d);
+    prepare_truss_lines(d);
+    ASSERT_EQ(d.truss_analysed.size(), d.trusses.size());
+    transfer_roof_loads(d);
+    const std::string at = on_opening ? "on the opening" : "on studs";
+    const double f = (3000 - 37.5) / 3925, piece = 2.9625;
+    const struct {
+      std::size_t wall;
+      double g, q, wd;
+    } ends[] = {{2, 4.5 + 0.1 * piece * (1 - f), 2.25 + 0.05 * piece * (1 - f), 1.125 + piece * (1 - f)},
+                {3, 4.5 + 0.1 * piece * f, 2.25 + 0.05 * piece * f, 1.125 + piece * f}};
+    for (const auto& end : ends) {
+      EXPECT_NEAR(d.truss_reactions[end.wall][0], end.g, 1e-9) << at << end.wall;
+      EXPECT_NEAR(d.truss_reactions[end.wall][1], end.q, 1e-9) << at << end.wall;
+      EXPECT_NEAR(d.truss_reactions[end.wall][3], end.wd, 1e-9) << at << end.wall;
+      EXPECT_NEAR(::g(d, end.wall, 3), end.g, 1e-5) << at << end.wall;
+      EXPECT_NEAR(::g(d, end.wall, 6), end.wd, 1e-5) << at << end.wall;
+    }
+    if (on_opening) {
+      ASSERT_EQ(d.opening_points[0].size(), 1u);
+      EXPECT_EQ(d.opening_points[0][0].source, "GI1");
+      EXPECT_NEAR(d.opening_points[0][0].loads[1], ends[0].g, 1e-9);
+      EXPECT_NEAR(d.opening_points[0][0].loads[4], ends[0].wd, 1e-9);
+    }
+  }
 }
 
 // The update's own records are read by the one rule: a field that is there and is no number is

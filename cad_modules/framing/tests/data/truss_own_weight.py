@@ -16,7 +16,8 @@
 # the heaviest truss: each truss cut midway between the walls it bears on; the line loads the sums
 # over the wall's length of the kept reaction nearest the crossing where the truss keeps one (its
 # model carried what stands on it; half of it to each of two frames meeting there), else the
-# piece's share, load by load; the stud the larger of the two, load by load:
+# piece's share, load by load; the stud the same (the kept reaction for each load the truss kept
+# any of, else the share):
 #   wall <label> <G3> <G4> <dead kN/m> <live kN/m> <N* kN> <one|mixed>
 # "one" where every truss over the wall has the same dead and live line loads over its spacing.
 # and the statics: what the trusses weigh and carry, each line's kept reactions or, keeping none,
@@ -108,6 +109,7 @@ for t in msp.query("LINE"):
     length, roof, live, wd = loads["length"], loads["dead"], loads["live"], loads["wd"]
     kept = truss_supports(text(t, "zt_reactions"))
     reactions = [kept[i:i + 6] for i in range(0, len(kept), 6)]
+    kept_g, kept_wd = any(r[1] != 0 for r in reactions), any(r[4] != 0 for r in reactions)
     g_kept = sum(r[1] for r in reactions)
     own = g_kept / (length / 1000) - roof if reactions else members.get(label, 0) / (length / 1000)
     dead = roof + max(0.06, own)
@@ -133,8 +135,9 @@ for t in msp.query("LINE"):
         p["dead"] += g
         p["live"] += q
         p["kinds"].add((round(dead, 6), round(live, 6)))
-        # The stud under it takes the larger of the share and the kept reaction.
-        p["n"] = max(p["n"], 1.2 * max(dead * piece, near[1] if near else 0) + max(wd * piece, near[4] if near else 0))
+        # The stud under it takes the kept reaction of each load the truss kept, else the share.
+        p["n"] = max(p["n"], 1.2 * (g if near and kept_g else dead * piece) +
+                     (near[4] * share if near and kept_wd else wd * piece))
 for label in sorted(trusses):
     print("truss %s %.1f %.4f %.4f %.4f" % ((label,) + trusses[label]))
 for w in walls:
