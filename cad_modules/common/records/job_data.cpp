@@ -286,10 +286,16 @@ namespace {
 constexpr const char* kShippedTrussSystem = "Generic";
 
 // The loading set a truss system file's "AVAILABLE_LOAD <NAME> <code> <name> ..." line gives, from
-// its design code on; empty when the file holds no sound line of the name.
+// its design code on; empty when the file holds no sound line of the name. One name may stand
+// under several design codes (the first is the job's default, as the truss module takes it); a
+// name given twice under one code is refused naming the file and both lines, as which of the two
+// a wall took would be chance.
 std::string truss_system_loading_set(const record_file_text& file, const std::string& name) {
   if (!file.sound()) return {};
-  for (const std::string& line : file.lines) {
+  std::string first;
+  std::vector<library_record> sets;
+  for (std::size_t i = 0; i < file.lines.size(); ++i) {
+    const std::string& line = file.lines[i];
     const std::vector<std::string> fields = record_fields(line);
     if (fields.size() < 3 || fields[0] != "AVAILABLE_LOAD" || upper(fields[1]) != name) continue;
     const std::string& code = fields[2];
@@ -299,9 +305,11 @@ std::string truss_system_loading_set(const record_file_text& file, const std::st
     // Only a line that holds a whole set (to field 12, which the wall loads read) is one; the
     // system's lines that only name a loading set are not.
     if (record_field_count(record) <= 12) continue;
-    return record;
+    sets.push_back(library_record_at(file, i));
+    if (first.empty()) first = record;
   }
-  return {};
+  require_once(sets, {1, 2});
+  return first;
 }
 
 }  // namespace

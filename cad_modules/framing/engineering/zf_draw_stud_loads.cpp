@@ -257,10 +257,15 @@ void zf_draw_stud::combine_loads_env(const std::string& code, double& down, doub
 
 void zf_draw_stud::combine_loads_aisi_csa(const std::string& code, double& down, double& up, double g, double q,
                                           double s, double wu) {
-  if (selects(code, "AISI S100-2007 LSD") || selects(code, "AISI S100-2007 LRFD")) {
+  // A set naming the same method otherwise (the trusses' "ANSI S100-07 LSD") is that method's: its
+  // plate's capacities are worked by it.
+  std::string method;
+  if (!calculator_design_code(code, method)) method.clear();
+  if (selects(code, "AISI S100-2007 LSD") || selects(code, "AISI S100-2007 LRFD") || method == "AISI S100-07 LSD" ||
+      method == "AISI S100-07 LRFD") {
     down = largest(1.2 * g + 1.6 * q, 1.2 * g + 0.5 * q + 1.6 * s, 1.2 * g + 1.6 * q + 0.5 * s, 1.2 * g + 1.6 * 1.1);
     up = 1.6 * g + wu;
-  } else if (selects(code, "AISI S100-2007 ASD")) {
+  } else if (selects(code, "AISI S100-2007 ASD") || method == "AISI S100-07 ASD") {
     down = largest(1.0 * g + 1.0 * q, 1.0 * g + 0.7 * q + 1.0 * s, 1.0 * g + 1.0 * q + 0.7 * s, 1.0 * g + 1.1);
     up = 1.0 * g + wu;
   } else if (selects(code, "CSA S136-2007")) {

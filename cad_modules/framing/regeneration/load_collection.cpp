@@ -192,6 +192,7 @@ void check_truss_loading(const kept_record& wind) {
   const std::string rest = dash == std::string::npos ? text : text.substr(dash + 1);
   const std::size_t at = rest.find('@');
   if (rest.substr(0, at).empty()) wind.refuse("(\"" + text + "\") names no loading set (\"<wind class>-<set>\")");
+  wind_speed_of_class(text_before_dash(text), wind.entity + ": the \"" + wind.app + "\" record (\"" + text + "\")");
   // A set the job, its truss system or the shipped one holds: a name of none is damage, never the
   // built-in default's loads.
   if (find_roof_loading_set(rest.substr(0, at), false).built_in)

@@ -10,6 +10,7 @@
 
 #include "ZeltCodes.h"
 #include "common/data_records.h"
+#include "common/records/design_code_names.h"
 #include "common/text/text_functions.h"
 #include "load_combinations.h"
 #include "load_update_data.h"
@@ -186,9 +187,16 @@ const combination_table& table_of(const std::string& code) {
   if (two == "BS") return kBsCombinations;
   if (two == "SA") return kSaCombinations;
   if (two == "CS") return kCs;
-  if (code == "AISI S100-2007 LSD") return kLsd;
-  if (code == "AISI S100-2007 LRFD") return kLrfd;
-  if (code == "AISI S100-2007 ASD") return kAsd;
+  // The walls name the North American methods "AISI S100-2007 LSD", "LRFD" and "ASD"; a set that
+  // names the same method otherwise (the trusses' "ANSI S100-07 LSD", the calculator's own "AISI
+  // S100-07 LRFD") has its studs' capacities worked by that method, so its loads are combined by
+  // it too: the AS/NZS combinations on its resistance factors would be neither code's design.
+  std::string method;
+  if (calculator_design_code(code, method)) {
+    if (method == "AISI S100-07 LSD") return kLsd;
+    if (method == "AISI S100-07 LRFD") return kLrfd;
+    if (method == "AISI S100-07 ASD") return kAsd;
+  }
   return kAs;
 }
 

@@ -8,6 +8,7 @@
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_helpers.h"
+#include "common/text/unit_texts.h"
 #include "framing/settings/record_fields.h"
 
 namespace panel_records {
@@ -167,6 +168,10 @@ kept_record read_panel_load(const sds_name panel, const std::string& wall) {
   record.number(load::kSnow, "snow load", kNotNegative);
   record.number(load::kExternalMass, "external cladding mass", kNotNegative);
   record.number(load::kInternalMass, "internal cladding mass", kNotNegative);
+  // The wind class is read here whole, so a speed that is no number is refused naming the wall,
+  // not by whichever step of the loads or the studs first turns it into a pressure.
+  wind_speed_of_class(record.field(load::kWind, "wind class"), wall + ": the \"" + record.app + "\" record's field " +
+                                                                   std::to_string(load::kWind) + " (wind class)");
   panel_load_group(record, 0);
   return record;
 }

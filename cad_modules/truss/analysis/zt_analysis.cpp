@@ -56,6 +56,8 @@ void zt_analysis::read_truss_data(const kept_record& kept) {
   double snow = 0;
   if (const std::string why = snow_refusal(truss_load, snow); !why.empty())
     record.refuse("has a field 1 (loading designation, \"" + truss_load + "\") whose " + why);
+  wind_speed_of_class(truss_load,
+                      record.entity + ": the \"" + record.app + "\" record's field 1 (loading designation)");
   truss_type = record.field(4, "truss type");
   truss_id = record.field(7, "label");
   const double spacing = record.number(2, "truss spacing", {1, 1e5});

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "common/data_records.h"
+#include "common/record_error.h"
 #include "common/records/job_data.h"
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
@@ -115,6 +117,61 @@ TEST_F(JobData, RoofLoadingSetsOfTheJobTheTrussSystemOrBuiltIn) {
   EXPECT_TRUE(set.built_in);
   EXPECT_EQ(set.record.rfind("\"AS/NZS 4600:1996\" \"SLATE\" 0.50 0.00 0.70", 0), 0u);
   EXPECT_NE(h().transcript.text().find("Default Loading Set..."), std::string::npos);
+}
+
+// The shipped truss system's sets as a wall reads them, and copies of it: a roof type may stand
+// under several design codes (the first is the job's default, as the truss module takes it; a job
+// under another code keeps that code's set as its own), but given twice under one code it is
+// refused naming the file and both lines, never the first of the two taken.
+TEST_F(JobData, ARoofTypeGivenTwiceUnderOneCodeOfTheTrussSystemIsRefusedNamingBothLines) {
+  std::string shipped;
+  {
+    std::ifstream in(MV_SOURCE_DIR "/cad_modules/truss/shipped/library/Generic.da6", std::ios::binary);
+    shipped.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(shipped.find("AVAILABLE_LOAD SHEET \"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.12"), std::string::npos);
+  const std::string library = root_ + "/c/zeltwall/library/", file = library + "Mine.da6";
+  std::filesystem::create_directories(library);
+  job("zt_main", "TRUSS_SET Mine 1500 1500 1500 1500 W35N-SHEET");
+  const std::string north_american =
+      "AVAILABLE_LOAD SHEET \"ANSI S100-07 LSD\" SHEET 0.96 0 0.19 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  const std::string again =
+      "AVAILABLE_LOAD SHEET \"AS/NZS 4600:2005-N\" SHEET 0.5 0 0.4 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  const std::string first = "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0";
+  const struct {
+    std::string added;
+    const char* record;  // null: refused
+  } cases[] = {
+      {"", first.c_str()},
+      {north_american, first.c_str()},
+      {again, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << shipped << c.added << (c.added.empty() ? "" : "\r\n");
+    std::string said;
+    roof_loading_set set;
+    try {
+      set = find_roof_loading_set("Sheet", false);
+    } catch (const record_error& e) {
+      said = e.what();
+    }
+    if (c.record) {
+      EXPECT_EQ(said, "") << c.added;
+      EXPECT_EQ(set.record, c.record) << c.added;
+      EXPECT_EQ(set.source, "the SHEET set of truss system Mine.da6 (library)");
+      continue;
+    }
+    // Line 7 of the shipped file, and the copy's last line.
+    const std::size_t last = std::count(shipped.begin(), shipped.end(), '\n') + 1;
+    EXPECT_NE(said.find("Mine.da6, lines 7 and " + std::to_string(last) +
+                        ": the AVAILABLE_LOAD record \"SHEET AS/NZS 4600:2005-N\" is given twice"),
+              std::string::npos)
+        << said;
+  }
+  // The job whose own set is under the second code designs on it, whatever the file's first.
+  job("zt_load_SHEET", north_american.substr(std::string("AVAILABLE_LOAD SHEET ").size()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << shipped << north_american << "\r\n";
+  EXPECT_EQ(find_roof_loading_set("Sheet", false).record.rfind("\"ANSI S100-07 LSD\" SHEET 0.96 0 0.19", 0), 0u);
 }
 
 TEST_F(JobData, BorderCornersFromTitleBlockOrOutline) {

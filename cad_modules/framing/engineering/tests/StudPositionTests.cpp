@@ -263,6 +263,7 @@ TEST_F(StudPositions, LoadCombinationsByDesignCodeFamily) {
       {"ENV 1993-1-3:1996", 1, 0, 3.0, 0.8},    // 1.35 + 1.65
       {"AISI S100-2007 ASD", 1, 0, 2.1, 1.0},   // 1.0 + 1.1
       {"CSA S136-2007", 1, 0, 2.9, 1.4},        // 1.25 + 1.65
+      {"ANSI S100-07 LSD", 1, 5, 2.96, 1.6},    // the LSD's 1.2 + 1.6 x 1.1, no downward wind
   };
   for (const row& r : rows) {
     double down = -1, up = -1;

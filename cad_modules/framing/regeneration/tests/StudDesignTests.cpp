@@ -69,8 +69,56 @@ TEST_F(StudDesign, TheCodeNameChoosesTheTable) {
                                                        {"AS/NZS 4600:2005-S", "AS/NZS"},
                                                        {"RUSSIA", "AS/NZS"},
                                                        {"AS/NZS 4600:1996", "AS/NZS"},
-                                                       {"AISI S100-2007", "AS/NZS"}};
+                                                       {"AISI S100-2007", "AS/NZS"},
+                                                       // The same methods as the trusses and the
+                                                       // section calculator name them.
+                                                       {"ANSI S100-07 LSD", "LSD"},
+                                                       {"AISI S100-07 LRFD", "LRFD"},
+                                                       {"AISI S100-07 ASD", "ASD"},
+                                                       {"ANSI S100-07 LSDX", "AS/NZS"},
+                                                       {"ANSI S100-07 LRFD", "AS/NZS"}};
   for (const auto& [code, table] : cases) EXPECT_STREQ(stud_table_name(code), table) << code;
+}
+
+// A set the trusses name "ANSI S100-07 LSD" has its studs' capacities worked to AISI S100-07 LSD,
+// and its loads combined by the same method, worked by hand for ST75 in its 2700 wall (G 3.67,
+// Q2 2.0, Q3 0.5, Wu 10.49, Wh 2.23 kPa; phi Nc 13347 N) at 600 mm; the AS/NZS set's as before.
+TEST_F(StudDesign, ATrussNamedNorthAmericanSetCombinesTheStudsLoadsByItsOwnMethod) {
+  stud_inputs in = st75_2700();
+  in.floor_live = 0.5;
+  struct row {
+    const char* code;
+    const char* label5;
+    double down_n, down_m, up_n, up_m;  // N* (N) and M* (N mm) of the two wind combinations at 600
+    double lc1, lc2, lc3, lc4;          // the axial combinations' spacings, mm
+  } rows[] = {
+      // M* = 2.23e-3 x 600 x 2700^2 / 8 = 1219252.5 N mm under Wh; the LSD takes 1.6 Wh.
+      // LC5: (1.2 x 3.67 + 1.6 x 0.5) x 600 = 3122.4; LC6: (0.9 x 3.67 - 1.6 x 10.49) x 600 = -8088.6.
+      // LC1 13347 / (4.404 + 1.6 x 2) = 1755.26; LC2 / (4.404 + 0.5 x 2) = 2469.84; LC3 / (4.404 +
+      // 1.6 x 0.5) = 2564.76; LC4 (13347 - 1760) / 4.404 = 2631.02.
+      {"ANSI S100-07 LSD", "1.2G + 1.6Q3 + 1.6Wh", 3122.4, 1950804.0, -8088.6, 1950804.0, 1755.26, 2469.84, 2564.76,
+       2631.02},
+      // LC5: (4.404 + 0.4 x 0.5) x 600 = 2762.4; LC6: (3.303 - 10.49) x 600 = -4312.2. LC1 13347 /
+      // 7.404 = 1802.67; LC2 / (4.404 + 0.4 x 2) = 2564.76; LC3 / (4.404 + 1.5 x 0.5) = 2589.64;
+      // LC4 (13347 - 1650) / 4.404 = 2655.99.
+      {"AS/NZS 4600:2005-S", "1.2G + 0.4Q3 + Wh", 2762.4, 1219252.5, -4312.2, 1219252.5, 1802.67, 2564.76, 2589.64,
+       2655.99},
+  };
+  for (const row& r : rows) {
+    in.code = r.code;
+    const stud_checks at600 = check_stud_at(in, 600);
+    EXPECT_NEAR(at600.downward.axial, r.down_n, 1e-6) << r.code;
+    EXPECT_NEAR(at600.downward.moment, r.down_m, 1e-6) << r.code;
+    EXPECT_NEAR(at600.uplift.axial, r.up_n, 1e-6) << r.code;
+    EXPECT_NEAR(at600.uplift.moment, r.up_m, 1e-6) << r.code;
+    const stud_design_result d = design_stud(in);
+    ASSERT_TRUE(d.designed) << r.code;
+    EXPECT_EQ(d.labels[5], r.label5) << r.code;
+    EXPECT_NEAR(d.values[0], r.lc1, 0.005) << r.code;
+    EXPECT_NEAR(d.values[1], r.lc2, 0.005) << r.code;
+    EXPECT_NEAR(d.values[2], r.lc3, 0.005) << r.code;
+    EXPECT_NEAR(d.values[3], r.lc4, 0.005) << r.code;
+  }
 }
 
 TEST_F(StudDesign, AxialCombinationIsWrittenWholeAndTheSmallestGovernsDownInStepsOf25) {

@@ -334,6 +334,7 @@ TEST_F(StudUpdate, ADamagedNumberOfTheWallOrItsSystemIsRefusedNamingWhereItIs) {
     const char* min_spacing;  // field 10 of the SHEET N2 line
     bool code_twice;
     const char* said;
+    const char* wind = "N2";
   } cases[] = {
       {"2400", "0", "NONE", "0", false, nullptr},
       {"2400", "X", "NONE", "0", false, nullptr},  // no restraint below the top
@@ -347,6 +348,8 @@ TEST_F(StudUpdate, ADamagedNumberOfTheWallOrItsSystemIsRefusedNamingWhereItIs) {
       {"2400", "0", "800 nan", "0", false, "field 1 (row 2 height, \"nan\") that is no number"},
       {"2400", "0", "NONE", "3OO", false, "Stud.wal, line 6: field 10 of the STUD_DATA record (\"3OO\") is no number"},
       {"2400", "0", "NONE", "0", true, "\"panel code\" record is given twice"},
+      {"2400", "0", "NONE", "0", false,
+       "\"panel load\" record's field 2 (wind class): the wind class \"W5O\" has a speed that is no number", "W5O"},
   };
   for (const auto& c : cases) {
     sds_ssfree(set_);
@@ -365,6 +368,7 @@ TEST_F(StudUpdate, ADamagedNumberOfTheWallOrItsSystemIsRefusedNamingWhereItIs) {
     damaged.height = c.height;
     damaged.cap = c.cap;
     damaged.noggins = c.noggins;
+    damaged.wind = c.wind;
     const std::string g = add_wall(good), d = add_wall(damaged);
     sds_name ent;
     sds_handent(d.c_str(), ent);
