@@ -276,27 +276,29 @@ TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
     }
 }
 
-// A top hat whose brims are nearly as wide as its top plate (40 60 L 2 t,
-// fy 450, 600 mm): as the brims widen the strips' column curve comes to dip
-// just past its first point (the webs turning with the brims at 89 mm, 89.6
-// MPa at t 1), and the 1996 distortional strength joins the column. Its
-// curve is of the whole section's load: Nc = A fn. Taken on the effective
-// area at fn, the column fell by 31 % (t 1, brim 45.61 to 45.64) and 40 %
-// (t 0.55, 45.906 to 45.939) as the mode came in. On the full area it comes
-// in a little below the member's own strength (t 1: 6.2 %, the 2005 family's
-// step there 4.8 %: the curve's dip forming at its first point), or above it
-// (t 0.55: no step). By hand on either side of t 1 (python3): brim 45.6, the
-// strips' own column load at 600 mm 366.54 MPa governs (below foyz and fox),
-// fn = 0.658^(450/366.54) 450 = 269.2, Nc = 0.85 Ae fn with Ae word 11; brim
-// 45.7, fod 89.626, lambda 2.24073, fn = 450 (0.055 (lambda - 3.6)^2 +
-// 0.237) = 152.379, Nc = 0.85 x 223.108 x 152.379 = 28898 on the full area.
+// Top hats whose brims are nearly as wide as their top plates: as the
+// brims widen the strips' column curve comes to dip just past its first
+// point (the webs turning with the brims, 40 60 L 2 1 at 89 mm, 89.6 MPa),
+// and the 1996 distortional strength joins the column. Its curve is of the
+// whole section's load, Nc = A fn; the dip counts by its depth below the
+// curve's crest before it, whole at 5 % on logarithms. Taken on the effective
+// area at fn and whole as soon as it formed, the column fell by 31 % (40 60
+// 45.61 to 45.64 t 1 at 600 mm), 40 % (t 0.55, 45.906 to 45.939) and 43 %
+// (27.5 B 42.4 1.66 t 1, fy 250, at 300 mm: B 53.37 to 53.50); on the full
+// area but whole at once, by 6.2 %, none and 15.6 %. By hand (python3): 40 60
+// 45.6 2 1 has no dip, the strips' own column load at 600 mm 366.54 MPa
+// governs (below foyz and fox), fn = 0.658^(450/366.54) 450 = 269.2, Nc =
+// 0.85 Ae fn with Ae word 11; 27.5 52 48 1.66 1 (fy 250) at 300 mm dips whole,
+// fod 85.7153, lambda = sqrt(250 / fod) = 1.70782, fn = 250 (0.055 (lambda -
+// 3.6)^2 + 0.237) = 108.480, Nc = 0.85 x 195.2917 x 108.480 = 18007 on the
+// full area (on the effective area at fn, 151, about 13920).
 TEST(Aus1996Members, TopHatColumnDistortsOnItsFullArea)
 {
-    const auto column = [](double brim, double t) {
+    const auto column = [](const char *format, double value, const char *member) {
         char dims[96];
-        std::snprintf(dims, sizeof dims, "40 60 %.6g 2 %.6g 450 500", brim, t);
+        std::snprintf(dims, sizeof dims, format, value);
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
-        EXPECT_EQ(VdCode(code, "TH", dims, "600 600 1", &props, &caps), VD_OK) << dims;
+        EXPECT_EQ(VdCode(code, "TH", dims, member, &props, &caps), VD_OK) << dims;
         const std::vector<std::string> p = words(props.text ? props.text : ""), c = words(caps.text ? caps.text : "");
         VdTextFree(&props);
         VdTextFree(&caps);
@@ -305,24 +307,29 @@ TEST(Aus1996Members, TopHatColumnDistortsOnItsFullArea)
                                                : std::vector<double>{0, 0, 0};
     };
     const struct {
-        double t, from, to, step;
-    } sweeps[] = {{1.0, 45.5, 45.8, 6.5}, {0.55, 45.8, 46.0, 1.0}};
+        const char *format, *member;
+        double from, to, step;
+    } sweeps[] = {{"40 60 %.6g 2 1 450 500", "600 600 1", 45.5, 45.8, 0.005},
+                  {"40 60 %.6g 2 0.55 450 500", "600 600 1", 45.8, 46.0, 0.005},
+                  {"27.5 %.6g 42.4 1.66 1 250 350", "300 300 1", 53.2, 53.7, 0.005},
+                  {"27.5 52 %.6g 1.66 1 250 350", "300 300 1", 44.0, 48.0, 0.02}};
     for (const auto &w : sweeps) {
         double previous = 0, largest = 0;
-        for (double brim = w.from; brim <= w.to + 1e-9; brim += 0.005) {
-            const double nc = column(brim, w.t)[0];
+        for (double value = w.from; value <= w.to + 1e-9; value += w.step) {
+            const double nc = column(w.format, value, w.member)[0];
             if (previous > 0)
                 largest = std::max(largest, std::abs(nc - previous) / previous);
             previous = nc;
         }
-        EXPECT_LT(largest * 100, w.step) << "t " << w.t;
+        EXPECT_LT(largest, 0.006) << w.format;
     }
-    const std::vector<double> below = column(45.6, 1.0), above = column(45.7, 1.0);
+    const std::vector<double> below = column("40 60 %.6g 2 1 450 500", 45.6, "600 600 1");
     EXPECT_NEAR(below[0], 0.85 * below[1] * std::pow(0.658, 450 / 366.54) * 450, 0.005 * below[0]);
-    const double lambda = std::sqrt(450 / 89.626), fn = 450 * (0.055 * (lambda - 3.6) * (lambda - 3.6) + 0.237);
-    EXPECT_NEAR(fn, 152.379, 0.001);
-    EXPECT_NEAR(above[0], 0.85 * above[2] * fn, 1.0);
-    EXPECT_NEAR(above[2], 223.108, 0.001);
+    const std::vector<double> dipped = column("27.5 52 %.6g 1.66 1 250 350", 48, "300 300 1");
+    const double lambda = std::sqrt(250 / 85.7153), fn = 250 * (0.055 * (lambda - 3.6) * (lambda - 3.6) + 0.237);
+    EXPECT_NEAR(fn, 108.480, 0.001);
+    EXPECT_NEAR(dipped[2], 195.2917, 0.0001);
+    EXPECT_NEAR(dipped[0], 0.85 * dipped[2] * fn, 1.0);
 }
 
 // The top hat's monosymmetry parameter is word 16, where its property
