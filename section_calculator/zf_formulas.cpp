@@ -10,6 +10,8 @@ const double zf_pi = 4.0 * std::atan(1.0);
 namespace {
 
 constexpr double web_shear_e_kv = 1068000.0;  // E·kv with kv = 5.34
+// The same on the AISI S100 / CSA S136 family's modulus, 29500 ksi.
+constexpr double web_shear_e_kv_ansi = zf_e_modulus_ansi * 5.34;
 constexpr double bearing_length = 75.0;
 
 struct crippling_coefficients {
@@ -121,15 +123,15 @@ double calc_web_shear(double h, double t, double fy, double n)
 
 double calc_web_shear_ansi(double h, double t, double fy, double n)
 {
-    const double slender = std::sqrt(web_shear_e_kv / fy);
+    const double slender = std::sqrt(web_shear_e_kv_ansi / fy);
     const double ht = h / t;
     double v;
     if (ht <= slender)
         v = 0.6 * fy * h * t;
     else if (ht <= 1.51 * slender)
-        v = 0.6 * std::sqrt(web_shear_e_kv * fy) / ht * h * t;
+        v = 0.6 * std::sqrt(web_shear_e_kv_ansi * fy) / ht * h * t;
     else
-        v = 965472.0 / (ht * ht) * h * t;
+        v = 0.904 * web_shear_e_kv_ansi / (ht * ht) * h * t;
     return v * n;
 }
 

@@ -21,6 +21,7 @@ inline double zf_within_gross(double effective, double gross)
 
 // Web shear capacity of a web flat h, thickness t, times the multiplier n.
 double calc_web_shear(double h, double t, double fy, double n);
+// The AISI S100 / CSA S136 form, on that family's modulus.
 double calc_web_shear_ansi(double h, double t, double fy, double n);
 
 // Elastic buckling stresses: flexural about x and y, torsional.

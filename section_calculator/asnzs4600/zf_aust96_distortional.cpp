@@ -25,10 +25,9 @@ void distorting_walls(zf_member_state &s, zf_shape96 shape)
     const double fy = zf96_yield_stress(s, family);
     if (d.column > 0 && shape != zf_shape96::le) {
         const double fn = zf_aust::distortional_column_stress_1996(fy, d.column);
-        const double ae = zf96_effective_area(s, shape, family, fn);
-        if (zf_aust::lowers(ae * fn, s.Nc)) {
-            s.Nc = ae * fn;
-            s.Ae = ae;
+        if (zf_aust::lowers(s.A * fn, s.Nc)) {
+            s.Nc = s.A * fn;
+            s.Ae = zf96_effective_area(s, shape, family, fn);
         }
     }
     if (d.near > 0) {
@@ -74,11 +73,12 @@ void zf96_aust_distortional(zf_member_state &s, zf_shape96 shape)
     const double fy = zf96_yield_stress(s, family);
     const double fn = zf_section_value(s, kind, zf_shared_value::distortional_column, fy,
                                        [&] { return zf_aust::distortional_column_stress_1996(fy, fod(false)); });
-    const double ae = zf_section_value(s, kind, zf_shared_value::distortional_area, fn,
-                                       [&] { return zf96_effective_area(s, shape, family, fn); });
-    if (zf_aust::lowers(ae * fn, s.Nc)) {
-        s.Nc = ae * fn;
-        s.Ae = ae;
+    // The strength curve is of the whole section's load: the member capacity
+    // is the full area at fn, the effective area at fn only reported.
+    if (zf_aust::lowers(s.A * fn, s.Nc)) {
+        s.Nc = s.A * fn;
+        s.Ae = zf_section_value(s, kind, zf_shared_value::distortional_area, fn,
+                                [&] { return zf96_effective_area(s, shape, family, fn); });
     }
     // The channel on its side (LE) bends with its web as the compression
     // face and its flanges as webs under a gradient: no lipped flange is

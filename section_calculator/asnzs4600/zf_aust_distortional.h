@@ -57,7 +57,8 @@ double distortional_column_capacity(double area, double fy, double fod);
 double distortional_beam_stress(double fy, double fod);
 
 // The 1996 edition's curves: the column stress fn (the member capacity is
-// the effective area at fn times fn) and the beam's critical stress fc.
+// the full area times fn, the curve being of the whole section's load) and
+// the beam's critical stress fc (the effective modulus at fc times fc).
 double distortional_column_stress_1996(double fy, double fod);
 double distortional_beam_stress_1996(double fy, double fod);
 

@@ -1123,6 +1123,9 @@ struct section_curves {
     bool settled[3] = {};
     int searched[3] = {};
     double minimum[3] = {}, minimum_length[3] = {};
+    // The highest load of the curve's points before its minimum, from the
+    // first (0: none known).
+    double crest[3] = {};
     // Where the curve of the far loading rises from its first point, its
     // least load may lie below it: looked for down to this half-wavelength
     // (0: not looked for).
@@ -1235,6 +1238,7 @@ std::pair<double, double> distortional_minimum(section_curves &c, loading l, dou
         if (i >= 2 && f[i - 1] < f[i - 2] && f[i - 1] <= f[i]) {
             std::tie(c.minimum[k], c.minimum_length[k]) =
                 close_in(c, l, c.first * std::pow(curve_step, i - 2), f[i - 1], c.first * std::pow(curve_step, i - 1));
+            c.crest[k] = *std::max_element(f, f + i - 1);
             c.settled[k] = true;
         }
     }
@@ -1436,7 +1440,7 @@ section_curves *curves(char shape, double depth, double width, double edge, doub
                 c.dip_known[l][i] = false;
             c.known[l] = c.searched[l] = 0;
             c.settled[l] = false;
-            c.minimum[l] = c.minimum_length[l] = 0;
+            c.minimum[l] = c.minimum_length[l] = c.crest[l] = 0;
             c.start[l].clear();  // each loading's first point from the stiffness alone
         }
         k.sound = c.model.k.n >= 2 * dofs;
@@ -1506,10 +1510,21 @@ member_loads distortional_loads(char shape, double depth, double width, double e
     const auto taken = [&](double least, double at, double member_load) {
         return least > 0 ? (at <= length ? least : std::max(least, member_load)) : HUGE_VAL;
     };
+    // The column's minimum counts by how deep it dips below the curve's
+    // crest before it: one forming at the curve's first point (where the
+    // brims' or walls' local buckling runs into it, the top hat 40 60 45.64 t
+    // 1 as its brims widen) comes in from nothing, whole once it lies 5 %
+    // (on logarithms) below the crest, its load divided by its share, so
+    // that the column's strength does not step as it forms.
     const auto held = [&](loading l, double member_load) {
         double least = 0, at = 0;
         std::tie(least, at) = distortional_minimum(*c, l, HUGE_VAL);
-        const double load = taken(least, at, member_load);
+        const int k = static_cast<int>(l);
+        const double share =
+            least > 0 && c->crest[k] > 0 ? std::clamp(std::log(c->crest[k] / least) / 0.05, 0.0, 1.0) : 1.0;
+        if (!(share > 0))
+            return 0.0;
+        const double load = taken(least / share, at, member_load);
         return std::isfinite(load) ? load * to_e : 0.0;
     };
     // The top plate's or web's curve has a shallow minimum where its

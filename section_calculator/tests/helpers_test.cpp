@@ -291,10 +291,18 @@ TEST(Formulas, WebShearBranches)
     EXPECT_DOUBLE_EQ(calc_web_shear(middle, t, fy, 1), 0.64 * std::sqrt(1068000.0 * fy));
     const double slender = std::nextafter(middle, 1e9);
     EXPECT_DOUBLE_EQ(calc_web_shear(slender, t, fy, 2), 2 * 966540.0 / slender);
-    // The AISI form differs in its middle and slender branches.
-    EXPECT_DOUBLE_EQ(calc_web_shear_ansi(s, t, fy, 1), 0.6 * fy * s);
-    EXPECT_DOUBLE_EQ(calc_web_shear_ansi(1.5 * s, t, fy, 1), 0.6 * std::sqrt(1068000.0 * fy) / (1.5 * s) * 1.5 * s);
-    EXPECT_DOUBLE_EQ(calc_web_shear_ansi(2 * s, t, fy, 1), 965472.0 / (4 * s * s) * 2 * s);
+    // The AISI form differs in its middle and slender branches, and takes
+    // its family's 29500 ksi: E kv = 203395 x 5.34 = 1086131 MPa, so its
+    // limit lies higher and its slender web is 1.7 % stronger.
+    const double ekv = 29500.0 * 6.894757 * 5.34, sa = std::sqrt(ekv / fy);
+    EXPECT_NEAR(ekv, 1086131, 1);
+    EXPECT_DOUBLE_EQ(calc_web_shear_ansi(sa, t, fy, 1), 0.6 * fy * sa);
+    EXPECT_DOUBLE_EQ(calc_web_shear_ansi(1.5 * sa, t, fy, 1), 0.6 * std::sqrt(ekv * fy));
+    EXPECT_NEAR(calc_web_shear_ansi(1.51 * sa, t, fy, 1), 0.6 * std::sqrt(ekv * fy), 1e-9 * ekv);
+    // h/t = 100 at fy 450 (limit 49.1, 1.51 of it 74.2): 0.904 x 1086131 / 100^2
+    // x 100 x 1 = 9818.6 N, against 9654.7 N on 200000 MPa.
+    EXPECT_NEAR(calc_web_shear_ansi(100, 1, fy, 1), 9818.6, 0.1);
+    EXPECT_NEAR(calc_web_shear_ansi(200, 2, fy, 2), 2 * 2 * 2 * 9818.6, 0.5);
 }
 
 TEST(Formulas, EffectiveWidthAtTheSlendernessLimit)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,13 @@ TEST(Aus1996Members, HandWorkedLines)
         //   Ae(450) 234.551 (not A: fy stays); foxz 292.015 < foy; lc 1.24138 fn 236.1 Ae(fn) 300.857
         //   Zex(450) 16942 (yn 81.185); Mo 1.48766e7 fc 409.431; Zex(fc) 17274.4 (yn 80.643)
         //   factors 0.9 0.9 0.85 0.85 0.95 0.9; bearing 6287.55 13259.2 as computed
-        //   Distortional buckling governs both (Nc 60377 and Mb 6365420, Ae 301, Zc 17274 before):
-        //   column fod 191.63 (the strips' at the closed form's half-wavelength; the closed form
-        //   202.23) lambda 1.5324 fn 212.45 Ae(fn) 314; beam fod 332.15 lambda 1.1640 fc 297.58
-        //   Zc 18441
+        //   Distortional buckling governs the beam (Mb 6365420, Zc 17274 before): beam fod 332.15
+        //   lambda 1.1640 fc 297.58 Zc 18441. The column's, fod 191.63 (the strips' at the closed
+        //   form's half-wavelength; the closed form 202.23) lambda 1.5324 fn 212.45, on the full area
+        //   448.706 is 0.85 x 95326 = 81027, above the flexural-torsional 60377 (on Ae(fn) 314 it was
+        //   56648 and governed)
         {&lc, "150 64 15.5 1.5 1.5 450 480", "3000 1500 1",
-         "AS-LC 20388 134432 89716 56648 7242685 4939032 7242685 4939032 6288 13259 314 18441 18441 "},
+         "AS-LC 20388 134432 89716 60377 7242685 4939032 7242685 4939032 6288 13259 301 18441 18441 "},
         // Plain channel 100x50, ri 2, t 1, fy 300, fu 450, lex = ley = 2000.
         //   w_web 94 w_flange 47 (one bend) rm 2.5; fya 307.618; fox 801.607 foy 126.443 foz 86.1104
         //   Ae(300) 81.0737 foxz 82.8949 lc 1.90238 > 1.5: fn = 0.877/lc² fy = 72.6988 Ae(fn) 139.692
@@ -98,10 +100,11 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&lb, nullptr, "3000 1500 1",
          "AS-LB 40776 282993 179005 147959 14370375 13614039 14370375 13614039 12575 26518 530 33615 33615 "},
         // smallest of fox 786.852 foy 1055.85 foz 1266.42; Zex(450) 33883.9 (twice one channel)
-        // Each channel distorts as the single LC: fn 212.45 Ae(fn) 627, fc 297.58 Zc 36882 govern
-        // (Nc 155362, Mb 13722983, Ae 516, Zc 33884 before)
+        // Each channel distorts as the single LC: fc 297.58 Zc 36882 govern (Mb 13722983, Zc 33884
+        // before); the column's fn 212.45 on the full area 897.41, 0.85 x 190655 = 162057, stays above
+        // the flexural 155362 (on Ae(fn) 627 it was 113297)
         {&ld, nullptr, "3000 1500 1",
-         "AS-LD 40776 280066 179431 113297 14485371 9878065 14485371 9878065 12575 26518 627 36882 36882 "},
+         "AS-LD 40776 280066 179431 155362 14485371 9878065 14485371 9878065 12575 26518 516 36882 36882 "},
         // gap 12 + t; start at word 3; Zex(450) 29677.1
         {&lh, nullptr, "3000 1500 1",
          "AS-LH 45101 285919 179431 151783 12686975 12019239 12686975 12019239 14176 28937 524 29677 29677 "},
@@ -122,11 +125,11 @@ TEST(Aus1996Members, HandWorkedLinesOfTheOtherShapes)
         {&oh, nullptr, "3000 1500 1",
          "AS-OH 43157 245581 117749 65690 8466732 8021114 8466732 8021114 10583 24957 450 19805 19805 "},
         // flats of one sheet, t = 3 after them; Vv 126274 (middle form); Zex(450) 64542.9 fc 419.581
-        // Both sheets distort as one sheet of the ZD: fn 186.60 Ae(fn) 999, fc 267.74 Zc 69861 (held
-        // to the gross Zf 67621) govern
+        // Both sheets distort as one sheet of the ZD: fn 186.60 on the full area 1110.823, 0.85 x
+        // 207280 = 176188 (Ae(fn) 999 reported), fc 267.74 Zc 69861 (held to the gross Zf 67621) govern
         // (Nc 265957, Mb 24833768, Ae 841, Zc 65763 before)
         {&zb, nullptr, "3000 1500 1",
-         "AS-ZB 113647 349452 301889 158518 27592102 16294702 27592102 16294702 23374 49286 999 67621 67621 "},
+         "AS-ZB 113647 349452 301889 176188 27592102 16294702 27592102 16294702 23374 49286 999 67621 67621 "},
         // w_web 143.25 w_flange 94 w_lip 17.75; r01 about the shear centre 155.38 -> foz 176.784,
         // foyz 164.641 fn 144.39; negative moment on the mean of Zx and Zex 9832.75; the positive
         // moment under the distortional curve on its strips' curve's shoulder (7961273 before)
@@ -202,7 +205,7 @@ TEST(Aus1996Members, FullyEffectiveSectionKeepsGrossProperties)
 // decimals move a member moment by a unit, and for the top hat, whose shear
 // centre, Iw and βx the property check mended: φNc 7920 -> 7236, φMb-
 // 281069 -> 196886 (+43 % before), Ze- 2025 -> 2204. LC takes its
-// distortional strength and ZD its column about the minor principal axis as above.
+// distortional beam strength and ZD its column about the minor principal axis as above.
 TEST(Aus1996Members, ThroughVdCode)
 {
     struct Case {
@@ -210,7 +213,7 @@ TEST(Aus1996Members, ThroughVdCode)
     };
     const Case cases[] = {
         {"LC", "150 64 15.5 1.5 1.5 450 480", "3000 1500 1",
-         "AS-LC 20388 134432 89716 56648 7242685 4939032 7242685 4939032 6288 13259 314 18441 18441 "},
+         "AS-LC 20388 134432 89716 60377 7242685 4939032 7242685 4939032 6288 13259 301 18441 18441 "},
         {"OC", "100 50 0 2 1 300 450", "2000 2000 1",
          "AS-OC 9254 53798 20674 8632 1012751 631392 1012751 631392 2414 4946 140 4102 4102 "},
         {"BX", "100 50 0 2 1 350 450", "4000 4000 1.2",
@@ -241,8 +244,9 @@ TEST(Aus1996Members, ThroughVdCode)
 // sqrt(450 / fod): the channels' column lambda 1.5324 (beyond 1.414) fn =
 // fy (0.055 (lambda - 3.6)² + 0.237) = 212.45, beam lambda 1.1640 fc = fy (1 -
 // lambda²/4) = 297.58; the Z's column lambda 1.8027 fn 186.60, beam lambda
-// 1.2728 fc 267.74. Nc is the effective area at fn times fn and Mb the
-// effective modulus at fc times fc (words 11 and 12, rounded: 0.25 %).
+// 1.2728 fc 267.74. Nc is the full area (property word 1) at fn times fn, the
+// strength curve being of the whole section's load, and Mb the effective
+// modulus at fc times fc (word 12, rounded: 0.25 %).
 TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
 {
     const struct {
@@ -255,11 +259,12 @@ TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
     };
     for (const auto &c : cases) {
         VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
-        ASSERT_EQ(VdCode(code, c.shape, c.dimensions, "1000 1000 1", &props, &caps), VD_OK) << c.shape;
+        ASSERT_EQ(VdCode(code, c.shape, c.dimensions, "500 500 1", &props, &caps), VD_OK) << c.shape;
         const std::vector<std::string> w = words(caps.text);
         ASSERT_EQ(w.size(), 14u) << caps.text;
-        const double nc = std::stod(w[4]), ae = std::stod(w[11]), mb = std::stod(w[6]), zc = std::stod(w[12]);
-        EXPECT_NEAR(nc / (0.85 * ae), c.fn, 0.0025 * c.fn) << caps.text;
+        const double nc = std::stod(w[4]), mb = std::stod(w[6]), zc = std::stod(w[12]);
+        const double area = std::stod(words(props.text)[1]);
+        EXPECT_NEAR(nc / (0.85 * area), c.fn, 0.0005 * c.fn) << caps.text;
         if (c.fc > 0.0) {
             EXPECT_NEAR(mb / (0.9 * zc), c.fc, 0.0025 * c.fc) << caps.text;
             EXPECT_LT(mb, std::stod(w[5])) << caps.text;  // the section moment stays local
@@ -269,6 +274,62 @@ TEST(Aus1996Members, LippedSectionsTakeTheirDistortionalStrength)
         VdTextFree(&props);
         VdTextFree(&caps);
     }
+}
+
+// Top hats whose brims are nearly as wide as their top plates: as the
+// brims widen the strips' column curve comes to dip just past its first
+// point (the webs turning with the brims, 40 60 L 2 1 at 89 mm, 89.6 MPa),
+// and the 1996 distortional strength joins the column. Its curve is of the
+// whole section's load, Nc = A fn; the dip counts by its depth below the
+// curve's crest before it, whole at 5 % on logarithms. Taken on the effective
+// area at fn and whole as soon as it formed, the column fell by 31 % (40 60
+// 45.61 to 45.64 t 1 at 600 mm), 40 % (t 0.55, 45.906 to 45.939) and 43 %
+// (27.5 B 42.4 1.66 t 1, fy 250, at 300 mm: B 53.37 to 53.50); on the full
+// area but whole at once, by 6.2 %, none and 15.6 %. By hand (python3): 40 60
+// 45.6 2 1 has no dip, the strips' own column load at 600 mm 366.54 MPa
+// governs (below foyz and fox), fn = 0.658^(450/366.54) 450 = 269.2, Nc =
+// 0.85 Ae fn with Ae word 11; 27.5 52 48 1.66 1 (fy 250) at 300 mm dips whole,
+// fod 85.7153, lambda = sqrt(250 / fod) = 1.70782, fn = 250 (0.055 (lambda -
+// 3.6)^2 + 0.237) = 108.480, Nc = 0.85 x 195.2917 x 108.480 = 18007 on the
+// full area (on the effective area at fn, 151, about 13920).
+TEST(Aus1996Members, TopHatColumnDistortsOnItsFullArea)
+{
+    const auto column = [](const char *format, double value, const char *member) {
+        char dims[96];
+        std::snprintf(dims, sizeof dims, format, value);
+        VdText props = VD_TEXT_INIT, caps = VD_TEXT_INIT;
+        EXPECT_EQ(VdCode(code, "TH", dims, member, &props, &caps), VD_OK) << dims;
+        const std::vector<std::string> p = words(props.text ? props.text : ""), c = words(caps.text ? caps.text : "");
+        VdTextFree(&props);
+        VdTextFree(&caps);
+        EXPECT_EQ(c.size(), 14u) << dims;
+        return c.size() == 14u && p.size() > 1 ? std::vector<double>{std::stod(c[4]), std::stod(c[11]), std::stod(p[1])}
+                                               : std::vector<double>{0, 0, 0};
+    };
+    const struct {
+        const char *format, *member;
+        double from, to, step;
+    } sweeps[] = {{"40 60 %.6g 2 1 450 500", "600 600 1", 45.5, 45.8, 0.005},
+                  {"40 60 %.6g 2 0.55 450 500", "600 600 1", 45.8, 46.0, 0.005},
+                  {"27.5 %.6g 42.4 1.66 1 250 350", "300 300 1", 53.2, 53.7, 0.005},
+                  {"27.5 52 %.6g 1.66 1 250 350", "300 300 1", 44.0, 48.0, 0.02}};
+    for (const auto &w : sweeps) {
+        double previous = 0, largest = 0;
+        for (double value = w.from; value <= w.to + 1e-9; value += w.step) {
+            const double nc = column(w.format, value, w.member)[0];
+            if (previous > 0)
+                largest = std::max(largest, std::abs(nc - previous) / previous);
+            previous = nc;
+        }
+        EXPECT_LT(largest, 0.006) << w.format;
+    }
+    const std::vector<double> below = column("40 60 %.6g 2 1 450 500", 45.6, "600 600 1");
+    EXPECT_NEAR(below[0], 0.85 * below[1] * std::pow(0.658, 450 / 366.54) * 450, 0.005 * below[0]);
+    const std::vector<double> dipped = column("27.5 52 %.6g 1.66 1 250 350", 48, "300 300 1");
+    const double lambda = std::sqrt(250 / 85.7153), fn = 250 * (0.055 * (lambda - 3.6) * (lambda - 3.6) + 0.237);
+    EXPECT_NEAR(fn, 108.480, 0.001);
+    EXPECT_NEAR(dipped[2], 195.2917, 0.0001);
+    EXPECT_NEAR(dipped[0], 0.85 * dipped[2] * fn, 1.0);
 }
 
 // The top hat's monosymmetry parameter is word 16, where its property
