@@ -301,6 +301,23 @@ TEST_F(StudUpdate, AJobWithoutASetOfItsOwnIsDesignedToTheCodeOfTheSetItsLoadsCam
   const std::vector<std::string> spacings = record_fields(n.results[0]);
   ASSERT_EQ(spacings.size(), 18u);
   EXPECT_EQ(spacings[10] + " " + spacings[11] + " " + spacings[13], "2852 3934 4021") << n.results[0];
+
+  // A roof type no set is found for carries the built-in loads, designed to the walls' default
+  // code, and the update says so.
+  wall slate;
+  slate.set = "ABC";
+  slate.number = "4";
+  add_wall(slate);
+  doubles_.calls.clear();
+  h().transcript.clear();
+  run();
+  ASSERT_EQ(doubles_.calls.size(), 2u);
+  EXPECT_EQ(doubles_.calls[1].substr(doubles_.calls[1].rfind('|') + 1), "AS/NZS 4600:2005-S");
+  EXPECT_NE(h().transcript.text().find("\nNo loading set ABC of the job's own nor of a truss system: its walls carry "
+                                       "the built-in default loads and their studs are designed to AS/NZS "
+                                       "4600:2005-S...\n"),
+            std::string::npos)
+      << h().transcript.text();
 }
 
 TEST_F(StudUpdate, PanelsThatCannotBeWrittenAreNamedAndTheStepStaysOutstanding) {
