@@ -15,6 +15,7 @@
 #include "common/host_sysvars.h"
 #include "common/module_frame.h"
 #include "common/record_error.h"
+#include "common/records/job_status.h"
 #include "common/records/kept_records.h"
 #include "common/registry_key.h"
 #include "common/text/text_functions.h"
@@ -320,7 +321,11 @@ roof_loading_set find_roof_loading_set(std::string type, bool tell) {
   found.name = name;
   found.record = own_loading_set("zt_load_" + name);
   found.source = "the job's own loading set " + name;
-  if (!found.record.empty()) return found;
+  const auto with_code = [&found]() -> roof_loading_set& {
+    found.code = kept_record_of(found.record, "zt_load_" + found.name, found.source).field(0, "design code");
+    return found;
+  };
+  if (!found.record.empty()) return with_code();
   // No set of the job's own: the truss system's line for the roof type, the job's truss system in
   // the library first, then the one the suite ships.
   const std::string settings = job_truss_settings();  // empty when the job keeps none
@@ -338,12 +343,14 @@ roof_loading_set find_roof_loading_set(std::string type, bool tell) {
     if (found.record.empty()) continue;
     found.source = "the " + name + " set of truss system " + shown;
     if (tell) sds_prompt(("\nLoading Set " + name + " from the Truss System " + file + "...\n").c_str());
-    return found;
+    return with_code();
   }
   found.record = built_in_loading_set(name);
   found.source =
       "the built-in default loading set (no loading set " + name + " of the job's own nor of a truss system)";
   found.built_in = true;
+  std::string current = name;
+  found.code = read_load_settings_field(current);
   if (tell) sds_prompt("\nDefault Loading Set...\n");
   return found;
 }

@@ -44,8 +44,12 @@ std::string get_truss_loading_set(std::string name);
 // truss system in the library, then the one the suite ships), else the built-in default set (a tile roof's 0.70 kPa
 // dead load, which holds a sheet roof down against uplift it does not weigh). The name is taken in upper case without
 // "LOWER-". With `tell`, a set that is not the job's own is said on the command line.
+// `code` is the design code the walls carrying the set are designed to: the set's own (field 0), so
+// a wall's loads and its combinations come from one set; where no set was found, the job's current
+// set's code, else "AS/NZS 4600:2005-S" (`read_load_settings_field`), as the built-in loads carry
+// a truss code the walls have no combinations for.
 struct roof_loading_set {
-  std::string name, record, source;
+  std::string name, record, source, code;
   bool built_in = false;
 };
 roof_loading_set find_roof_loading_set(std::string name, bool tell);

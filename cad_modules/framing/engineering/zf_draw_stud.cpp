@@ -12,6 +12,7 @@
 #include "common/geometry/geometry_arithmetic.h"
 #include "common/geometry/member_geometry.h"
 #include "common/module_frame.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "common/text/unit_texts.h"
@@ -217,8 +218,8 @@ int zf_draw_stud::read_panel_records() {
     return -5002;
   // The loads the imposed load update left on the wall hold its tie-downs' uplift: read whole.
   panel_load_group(read_panel_load(panel_, wall_), panel_records::load::kGroupUpliftValues);
-  std::string set = field(load_record_, 0);
-  design_code_ = read_load_settings_field(set);
+  // The top plate's point loads are combined under the code of the set the wall's loads came from.
+  design_code_ = find_roof_loading_set(field(load_record_, 0), false).code;
   material_ += material_b;
   return RTNORM;
 }

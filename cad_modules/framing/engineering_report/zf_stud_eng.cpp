@@ -215,15 +215,16 @@ void zf_stud_eng::gather_tie_downs() {
     if (positions.empty() && hdown.empty()) continue;
     panel_load_group(read_panel_load(ent, wall), panel_records::load::kGroupUpliftValues);
     const double height = panel_mean_height(code, wall);
-    std::string set = report_field(load, 0);
-    const double uplift = -net_hold_down_load(code, load, height, read_load_settings_field(set), wall);
+    // Under the code of the set the wall's loads came from, as the stud position update placed them.
+    const std::string design_code = find_roof_loading_set(report_field(load, 0), false).code;
+    const double uplift = -net_hold_down_load(code, load, height, design_code, wall);
     // Along the frame, as the stud update checked them: its ends (the panel build record's end
     // clearances) bound the end tie-downs' reach, not the wall's traced ends.
     const std::array<double, 2> ends_kept = read_panel_build_ends(ent, wall);
     const double b0 = ends_kept[0], b1 = ends_kept[1];
     const std::vector<double> forces =
         frame_tie_down_forces(positions, b0, get_member_length(ent) / length_factor - b0 - b1, uplift,
-                              truss_uplifts(read_panel_uplift_points(ent, wall), read_load_settings_field(set)));
+                              truss_uplifts(read_panel_uplift_points(ent, wall), design_code));
     const std::vector<brace_end> ends = panel_brace_ends(ent, code, braces, length_factor);
     // The HDOWN line's capacity and edge distance, numbers by the rule (refused naming its file and line).
     const double line_capacity = hdown.empty() ? 0 : require_number(hdown_record, 2, kNotNegative),

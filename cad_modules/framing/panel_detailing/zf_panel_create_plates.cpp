@@ -10,6 +10,7 @@
 
 #include "common/data_records.h"
 #include "common/geometry/geometry_arithmetic.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/number_text.h"
 #include "common/text/text_functions.h"
@@ -631,8 +632,9 @@ zf_panel_create::tie_down_row zf_panel_create::tie_down_check(const std::string&
   if (line.empty()) return row;
   double height = 0;
   average_three_fields(code_record, height);
-  std::string set = kept(load_record, "panel load").field(panel_records::load::kVerticalLoad, "loading set");
-  row.uplift = -net_hold_down_load(code_record, load_record, height, read_load_settings_field(set));
+  // Under the code of the set the wall's loads came from, as the stud position update placed them.
+  const std::string set = kept(load_record, "panel load").field(panel_records::load::kVerticalLoad, "loading set");
+  row.uplift = -net_hold_down_load(code_record, load_record, height, find_roof_loading_set(set, false).code);
   row.spacing = tie_down_spacing(line, code_record, load_record, row.uplift);
   row.capacity = system_line_number(line, 2, "capacity");
   for (std::size_t i = 0; i < openings.count(); ++i)

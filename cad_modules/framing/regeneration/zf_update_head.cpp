@@ -57,21 +57,29 @@ void zf_update_head::update_heads(const sds_name selection) {
   int lunits = 2, luprec = 0;
   get_drawing_units(unit_factor_, lunits, luprec);
   if (sds_sslength(selection_, &count_) != RTNORM) count_ = 0;
-  context_.code = read_design_code();
   skipped_.clear();
   failed_.clear();
   report_.clear();
   missing_record_.clear();
+  loading_sets_.clear();
   reset_openings();
-  // A code the section calculator does not hold designs no head (it ran as AS/NZS 4600:2005): the
-  // openings keep none of an earlier design's.
-  std::string calculator_code;
-  if (!calculator_design_code(context_.code, calculator_code)) {
-    sds_prompt(("\nThe job's loading set names the design code \"" + context_.code +
-                "\", which the section calculator does not hold: no window heads were designed...\n")
-                   .c_str());
-    fail_command();
-    return;
+  // Each wall's heads are designed to the code of the set its loads came from. A code the section
+  // calculator does not hold designs no head (it ran as AS/NZS 4600:2005): the openings keep none
+  // of an earlier design's.
+  for (long i = 0; i < count_; ++i) {
+    sds_name ent;
+    if (sds_ssname(selection_, i, ent) != RTNORM) continue;
+    const kept_record load = read_kept_record(ent, pr::kLoad, describe_panel(ent), record_need::optional);
+    if (!load.present) continue;
+    const std::string code = panel_loading_set(load).code;
+    std::string calculator_code;
+    if (!calculator_design_code(code, calculator_code)) {
+      sds_prompt(("\nThe job's loading set names the design code \"" + code +
+                  "\", which the section calculator does not hold: no window heads were designed...\n")
+                     .c_str());
+      fail_command();
+      return;
+    }
   }
   design_panels();
   if (!missing_record_.empty()) {
@@ -148,6 +156,11 @@ bool zf_update_head::design_panel(const sds_name ent) {
   if (read_wall_system(trace_record.field(pr::trace::kSystem, "system")) != RTNORM) return false;
   const kept_record material = held_record(first + rest, pr::kMaterial, wall);
   load_member_materials(material);
+  const roof_loading_set& set = panel_loading_set(load_record);
+  loading_set_ = set.record;
+  // A list built under another code holds capacities of that code.
+  if (set.code != context_.code) candidates_.forget_type();
+  context_.code = set.code;
   const std::string type = material.field(pr::material::kHeadType, "head type");
   if (candidates_.bring_up_to_date(type, context_) != RTNORM) {
     const bool lintels = std::any_of(context_.lines.begin(), context_.lines.end(),
@@ -160,10 +173,16 @@ bool zf_update_head::design_panel(const sds_name ent) {
   if (candidates_.type() != type) return false;
   // The spacing decides which openings take a head at all: a number by the rule, never its leading digits.
   stud_spacing_ = load_record.number(pr::load::kStudSpacing, "stud spacing", kNotNegative);
-  loading_set_ = find_roof_loading_set(load_record.field(pr::load::kVerticalLoad, "roof type"), false).record;
   panel_label_ = panel_name(ent);
   design_openings(code, c);  // an opening record that cannot be written is named by itself
   return true;
+}
+
+const roof_loading_set& zf_update_head::panel_loading_set(const kept_record& load_record) {
+  const std::string roof = load_record.field(pr::load::kVerticalLoad, "roof type");
+  auto it = loading_sets_.find(roof);
+  if (it == loading_sets_.end()) it = loading_sets_.emplace(roof, find_roof_loading_set(roof, false)).first;
+  return it->second;
 }
 
 int zf_update_head::read_wall_system(const std::string& name) {

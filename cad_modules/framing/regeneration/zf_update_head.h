@@ -4,9 +4,11 @@
 // without a fitting head is marked "Head Failed...".
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "common/records/job_data.h"
 #include "common/records/kept_records.h"
 #include "head_actions.h"
 #include "head_candidates.h"
@@ -62,6 +64,9 @@ class zf_update_head {
   head_context context_;
   double stud_spacing_ = 0;
   std::string loading_set_;  // the panel's roof loading set: its roof live load, which each head takes at its area
+  // The set a wall's loads came from, by roof type, looked up once per run: its code is the heads'.
+  std::map<std::string, roof_loading_set> loading_sets_;
+  const roof_loading_set& panel_loading_set(const kept_record& load_record);
   head_actions actions_;
   std::vector<std::string> skipped_, failed_, report_;
   std::string panel_label_;

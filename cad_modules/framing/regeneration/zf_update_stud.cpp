@@ -147,24 +147,25 @@ bool zf_update_stud::read_panel(const sds_name ent, panel& p) const {
   return true;
 }
 
-// Each panel is designed under its own loading set; a set is looked up once per run.
+// Each panel is designed under the loading set its loads came from, by one reader, so its
+// combinations are those of the code of that very set; a set is looked up once per run.
 bool zf_update_stud::read_loading_set(const std::string& name) {
   auto it = loading_sets_.find(name);
   if (it == loading_sets_.end()) {
-    std::string record = name;
-    read_load_settings_field(record);
-    it = loading_sets_.emplace(name, record).first;
+    it = loading_sets_.emplace(name, find_roof_loading_set(name, false)).first;
+    if (it->second.built_in &&
+        std::find(default_sets_.begin(), default_sets_.end(), it->second.name) == default_sets_.end()) {
+      default_sets_.push_back(it->second.name);
+      sds_prompt(("\nNo loading set " + it->second.name +
+                  " of the job's own nor of a truss system: its walls carry the built-in default loads and their "
+                  "studs are designed to " +
+                  it->second.code + "...\n")
+                     .c_str());
+    }
   }
-  loading_set_ = it->second;
-  code_ = loading_set_code(loading_set_);
+  loading_set_ = it->second.record;
+  code_ = it->second.code;
   return true;
-}
-
-const std::string& zf_update_stud::roof_loading_set(const std::string& name) {
-  auto it = roof_loading_sets_.find(name);
-  if (it == roof_loading_sets_.end())
-    it = roof_loading_sets_.emplace(name, find_roof_loading_set(name, false).record).first;
-  return it->second;
 }
 
 bool zf_update_stud::read_wall_system(const std::string& name) {
@@ -320,7 +321,7 @@ bool zf_update_stud::design_panel(const sds_name ent) {
   inputs_.code = code_;
   inputs_.dead = group.number(3, "dead load");
   inputs_.roof_live = group.number(4, "roof live load");
-  inputs_.loading_set = roof_loading_set(p.load_record.field(pr::load::kVerticalLoad, "roof type"));
+  inputs_.loading_set = loading_set_;
   inputs_.floor_live = group.number(10, "floor live load");
   inputs_.snow = group.number(7, "snow load");
   inputs_.wind_up = group.number(5, "wind uplift");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/files/record_file.h"
+#include "common/records/job_data.h"
 #include "common/records/kept_records.h"
 #include "host/sds.h"
 #include "member_capacity.h"
@@ -72,12 +73,12 @@ class zf_update_stud {
   member_capacity_sources sources_;
   int report_mode_ = 0;
   double unit_factor_ = 1;
-  std::map<std::string, std::string> loading_sets_;  // loading set name -> its record
-  // The roof loading set the load update made a wall's roof live line load from (the job's own,
-  // the truss system's, the built-in): its roof live load is what the studs take at their areas.
-  std::map<std::string, std::string> roof_loading_sets_;
-  const std::string& roof_loading_set(const std::string& name);
+  // The roof loading set the load update took a wall's loads from (the job's own, the truss
+  // system's, the built-in), by roof type: its roof live load is what the studs take at their areas,
+  // and its design code the one they are designed to.
+  std::map<std::string, roof_loading_set> loading_sets_;
   std::string loading_set_, code_;
+  std::vector<std::string> default_sets_;  // the roof types no set was found for, said once
   std::string system_;
   bool system_read_ = false;
   std::vector<std::string> lines_;            // the MATERIAL and STUD_DATA lines of the system, in file order

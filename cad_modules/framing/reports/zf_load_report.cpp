@@ -9,6 +9,7 @@
 #include "common/drawing/entity_helpers.h"
 #include "common/geometry/member_geometry.h"
 #include "common/record_error.h"
+#include "common/records/job_data.h"
 #include "common/records/job_status.h"
 #include "common/text/text_functions.h"
 #include "framing/dialogs/dialog_units.h"
@@ -118,9 +119,10 @@ void zf_load_report::collect_walls() {
                         report_helpers::field(load, 4));
   }
   sort_string_array(wall_rows);
-  // No wall read: no loading set.
+  // No wall read: no loading set. The code is the one the walls were designed to: that of the set
+  // their loads came from.
   std::string set = last_load.empty() ? std::string() : report_helpers::field(last_load, 0);
-  design_code = read_load_settings_field(set);
+  design_code = set.empty() ? read_load_settings_field(set) : find_roof_loading_set(set, false).code;
   design_code_line = "Design Code = " + design_code;
   version = layer_zero_record("zeltwall version");
 }

@@ -49,6 +49,15 @@ words line_after(const std::string& text, const std::string& after, const std::s
 
 double number(const words& w, std::size_t i) { return i < w.size() ? std::atof(w[i].c_str()) : NAN; }
 
+// The downward wind LC5 adds to 1.2G under the report's design code: all of Wd under an "-N" code
+// (a job without a set of its own carries the shipped truss system's "AS/NZS 4600:2005-N" sets),
+// none under "-S".
+double lc5_wind_down(const std::string& text, const words& loads) {
+  const words code = line_after(text, "Design Code", "Design");
+  if (code.size() < 4 || code[1] != "Code") return NAN;
+  return code.back().back() == 'N' ? number(loads, 5) : 0;
+}
+
 // The roof live line load (kN/m) a member of `length` mm takes, from the wall's printed live line
 // load q: q is the tile set's 0.25 kPa over the roof width the wall carries (q / 0.25 m), the
 // member carries that width times its length, and AS/NZS 1170.1 gives non-trafficable roofs
@@ -135,8 +144,10 @@ class WallEngineering : public new_user_test {
     EXPECT_NEAR(number(caps, 7), c.mb / 1e6, 0.0006);
     const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (height * height);
     EXPECT_NEAR(number(caps, 8), ne / 1000, 0.006);
-    // At the spacing the studs stand at: N* = 1.2 G s, M* = Wh s H^2 / 8 over the full height.
-    const double s = number(checks, 1), n = 1.2 * g * s, m = wh * 1e-3 * s * height * height / 8;
+    // At the spacing the studs stand at: N* = (1.2 G + Wd) s, M* = Wh s H^2 / 8 over the full height.
+    const double wd = lc5_wind_down(text, loads);
+    ASSERT_FALSE(std::isnan(wd)) << text;
+    const double s = number(checks, 1), n = (1.2 * g + wd) * s, m = wh * 1e-3 * s * height * height / 8;
     EXPECT_NEAR(number(checks, 2), n / 1000, 0.01 + 0.006 * n / 1000);
     EXPECT_NEAR(number(checks, 3), m / 1e6, 0.0006 + 0.006 * m / 1e6);
     EXPECT_NEAR(number(checks, 5), 100 * combined(c, ne, n, m), 0.6 + 0.005 * 100 * combined(c, ne, n, m));
@@ -145,7 +156,7 @@ class WallEngineering : public new_user_test {
     double lo = 0, hi = 9000;
     for (int i = 0; i < 60; ++i) {
       const double mid = (lo + hi) / 2;
-      const bool ok = combined(c, ne, 1.2 * g * mid, wh * 1e-3 * mid * height * height / 8) <= 1;
+      const bool ok = combined(c, ne, (1.2 * g + wd) * mid, wh * 1e-3 * mid * height * height / 8) <= 1;
       (ok ? lo : hi) = mid;
     }
     EXPECT_NEAR(number(cases, 5), std::min(lo, 9000.0), 0.01 * lo + 1) << "LC5";
@@ -242,7 +253,10 @@ std::string high_wind_house(const std::string& wind, const std::string& roof = "
 
 // Both houses' studs, rebuilt by hand from what the report prints: the first job's (W35, its
 // studs at 600 use 56 % of their capacity: 8 x 564290 / (0.735e-3 x 2400^2) = 1066 governs) and a
-// 2700 house in N3 under a tile roof (boxed studs where the single stud needs them closer than 450).
+// 2700 house in N2 under a tile roof (boxed studs where the single stud needs them closer than
+// 450): both jobs keep no set of their own and are designed to the shipped sets' "AS/NZS
+// 4600:2005-N", the tile house's LC5 with its Wd 3.24 kN/m: (1.2 x 5.32 + 3.24) s / 13350 + 0.96e-3
+// s 2700^2 / 8 / (564000 (1 - 9.624 s / 33200)) = 1 at 403.6 (458.8 without Wd), 400 built.
 TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   cadhost_run first = cadhost(std::string(kFirstHouse) + kReport, plan("make_first_plan"));
   ASSERT_EQ(first.exit_code, 0) << first.transcript;
@@ -251,7 +265,10 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   EXPECT_EQ(number(line_after(text, "Stud Checks at", "L1"), 5), 56.3);  // 0.3175 / 0.5643
   rebuild_stud(text, "L3", 2400);                                        // the internal wall, 0.3 q
 
-  cadhost_run high = cadhost(high_wind_house("N3") + kReport, plan("make_engineering_house"));
+  const words code = line_after(text, "Design Code", "Design");
+  ASSERT_EQ(code.size(), 4u) << text;
+  EXPECT_EQ(code[2] + " " + code[3], "AS/NZS 4600:2005-N");
+  cadhost_run high = cadhost(high_wind_house("N2") + kReport, plan("make_engineering_house"));
   ASSERT_EQ(high.exit_code, 0) << high.transcript;
   text = report();
   for (const char* id : {"L1", "L2", "L3", "L4"}) rebuild_stud(text, id, 2700);
@@ -261,9 +278,10 @@ TEST_F(WallEngineering, TheStudChecksOfTwoHousesRebuiltByHand) {
   EXPECT_LT(number(design, 6), 450);
 }
 
-// Raised from N3 to N4, the ST75 studs of the 2700 house would have to stand 225 apart, closer
-// than the 300 the wall system builds: each wall is named with its combination and check, the
-// report says so, and the update and the report fail.
+// Raised to N4, the ST75 studs of the 2700 house would have to stand 200 apart (G 5.32, Wd 7.53,
+// Wh 2.23: (1.2 x 5.32 + 7.53) s / 13350 + 2.23e-3 s 2700^2 / 8 / (564000 (1 - 13.914 s / 33200)) = 1
+// at 200.9), closer than the 300 the wall system builds: each wall is named with its combination
+// and check, the report says so, and the update and the report fail.
 TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   cadhost_run r = cadhost(high_wind_house("N4") + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 1) << r.transcript;
@@ -276,18 +294,19 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   ASSERT_EQ(loads.size(), 9u) << text;
   ASSERT_EQ(caps.size(), 9u) << text;
   const stud_capacities c = code_capacities("AS/NZS 4600:2005-S", caps[1] + " " + caps[2] + " " + caps[3] + " 1");
-  const double g = number(loads, 1), wh = number(loads, 6), h = 2700;
+  const double g = number(loads, 1), wd = lc5_wind_down(text, loads), wh = number(loads, 6), h = 2700;
+  EXPECT_EQ(wd, number(loads, 5)) << text;  // the shipped "-N" set's LC5
   const double ne = std::numbers::pi * std::numbers::pi * 200000 * c.ix / (h * h);
   double lo = 0, hi = 9000;
   for (int i = 0; i < 60; ++i) {
     const double mid = (lo + hi) / 2;
-    (combined(c, ne, 1.2 * g * mid, wh * 1e-3 * mid * h * h / 8) <= 1 ? lo : hi) = mid;
+    (combined(c, ne, (1.2 * g + wd) * mid, wh * 1e-3 * mid * h * h / 8) <= 1 ? lo : hi) = mid;
   }
-  EXPECT_EQ(std::floor(lo / 25) * 25, 225) << lo;
+  EXPECT_EQ(std::floor(lo / 25) * 25, 200) << lo;
   for (const char* id : {"L1", "L2", "L3", "L4"})
     EXPECT_NE(r.transcript.find(std::string("\nStud Design Failed for Panel ") + id +
-                                ": LC5 1.2G + 0.4Q3 + Wh, Bending and Compression: the studs would have to stand 225 "
-                                "mm apart, closer than the smallest spacing of 300 mm...\n"),
+                                ": LC5 1.2G + 0.4Q3 + Wd + Wh, Bending and Compression: the studs would have to stand "
+                                "200 mm apart, closer than the smallest spacing of 300 mm...\n"),
               std::string::npos)
         << r.transcript;
   EXPECT_NE(r.transcript.find("c:pue failed"), std::string::npos);
@@ -301,7 +320,7 @@ TEST_F(WallEngineering, StudsThatCannotCarryTheWindFailAndSaySo) {
   EXPECT_EQ(number(design, 6), number(checks, 1));
   EXPECT_EQ(number(design, 7), number(checks, 1));
   EXPECT_EQ(design.back(), "Failed");
-  EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wh, Bending and Compression"), std::string::npos) << text;
+  EXPECT_NE(text.find("L1: Fails LC5 1.2G + 0.4Q3 + Wd + Wh, Bending and Compression"), std::string::npos) << text;
   // The record says what the report says: no earlier design's 600, but the spacing the checks were
   // worked at, as its spacing and its governing one.
   const std::string seen = drawing();
@@ -486,9 +505,8 @@ double shear_by_hand(const words& loads, double span) {
 
 }  // namespace
 
-// A 900 window in a 2400 N3 house (its studs pass; in N4 their 0.75 mm G550, designed at 410 MPa,
-// would have to stand 275 apart): one plate's 4.35 kN is short of the shear, two plates carry it
-// and the uplift at their free edges.
+// A 900 window in a 2400 N3 house (its studs pass, LC5 with the shipped "-N" set's Wd): one plate's 4.35 kN is short of
+// the shear, two plates carry it and the uplift at their free edges.
 TEST_F(WallEngineering, WindowHeadsRebuiltByHandFromThePrintedLoads) {
   cadhost_run r = cadhost(high_wind_house("N3", "Tile", 900, 2400) + kReport, plan("make_engineering_house"));
   EXPECT_EQ(r.exit_code, 0) << r.transcript;
@@ -1317,13 +1335,14 @@ constexpr const char* kShippedHoldDown = "HDOWN XXXX 10000 1200 1200 1200 1200 1
 
 }  // namespace
 
-// The 16 x 10 m N3 house under a tile roof on 10 m trusses, its front straps picked before pab
+// The 16 x 10 m N3 house under a sheet roof on 10 m trusses, its front straps picked before pab
 // broke the 16 m wall at 4000 and 10000 (no wall meets it: 4000, 6000 and 6000): each strap that
 // runs across a joint has an end no hold-down of its frame holds. It is named with how far it runs
 // past its frame and the joint, counts for nothing, and the bracing fails without being marked
-// current.
+// current. (Under a tile roof its 2700 studs, designed to the shipped set's "AS/NZS 4600:2005-N"
+// with LC5's downward wind, would have to stand 250 apart and are laid out otherwise.)
 TEST_F(WallEngineering, AStrapAcrossAFrameJointIsRefusedNamingItAndTheJoint) {
-  const std::string script = box_house(16000, 10000, "1007=2700;1000=10000;1001=22.5;1051=N3;1052=Tile", "") +
+  const std::string script = box_house(16000, 10000, "1007=2700;1000=10000;1001=22.5;1051=N3;1052=Sheet", "") +
                              "gn\n\npue\nib\n8300,40\n11800,40\n<esc>\npab\ngn\n\npue\n"
                              "pcw\n<dialog zf_brace_calc 1050=Nominal Brick;1>\n8000,-2000\n" +
                              kReport;

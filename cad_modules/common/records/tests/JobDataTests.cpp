@@ -11,6 +11,7 @@
 #include "common/registry_key.h"
 #include "common/tests/CommonTestSupport.h"
 #include "common/tests/output_records.h"
+#include "common/views/view_helpers.h"
 #include "host/HostPaths.h"
 #include "host/sds.h"
 
@@ -104,6 +105,7 @@ TEST_F(JobData, RoofLoadingSetsOfTheJobTheTrussSystemOrBuiltIn) {
   roof_loading_set set = find_roof_loading_set("Sheet", true);
   EXPECT_EQ(set.record, "\"AS/NZS 4600:2005-N\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0 0 0.0 0 1 0 0 1.0 1.0 0.3 1.0");
   EXPECT_EQ(set.source, "the SHEET set of truss system Mine.da6 (library)");
+  EXPECT_EQ(set.code, "AS/NZS 4600:2005-N");  // the walls carrying it are designed to its code
   EXPECT_FALSE(set.built_in);
   EXPECT_NE(h().transcript.text().find("\nLoading Set SHEET from the Truss System "), std::string::npos);
 
@@ -111,12 +113,20 @@ TEST_F(JobData, RoofLoadingSetsOfTheJobTheTrussSystemOrBuiltIn) {
   set = find_roof_loading_set("lower-sheet", false);
   EXPECT_EQ(set.record, "\"Own\" \"SHEET\" 0.5 0 0.3 0 0.1 600 0 0 0 0 0.0");
   EXPECT_EQ(set.source, "the job's own loading set SHEET");
+  EXPECT_EQ(set.code, "Own");
 
   h().transcript.clear();
   set = find_roof_loading_set("Slate", true);
   EXPECT_TRUE(set.built_in);
   EXPECT_EQ(set.record.rfind("\"AS/NZS 4600:1996\" \"SLATE\" 0.50 0.00 0.70", 0), 0u);
   EXPECT_NE(h().transcript.text().find("Default Loading Set..."), std::string::npos);
+  // No set found: the walls keep the job's current set's code, else their built-in default, not
+  // the truss module's built-in record's edition.
+  EXPECT_EQ(set.code, "Own");
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  clear_xdata(layer, "zt_load_SHEET");
+  EXPECT_EQ(find_roof_loading_set("Slate", false).code, "AS/NZS 4600:2005-S");
 }
 
 // The shipped truss system's sets as a wall reads them, and copies of it: a roof type may stand

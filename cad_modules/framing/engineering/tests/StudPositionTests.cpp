@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,20 @@ TEST_F(StudPositions, TopPlateCapacitiesAreThoseOfTheLoadingSetsCode) {
       EXPECT_EQ(p.top_plate_negative_, 0);
     }
   }
+  // A job without a set of its own: the code of its truss system's set, the one its loads came from.
+  host::Host::reset();
+  write_file("Studs", kSystem);
+  std::ofstream(library_ + "Mine.da6", std::ios::binary)
+      << "AVAILABLE_LOAD SHEET \"AISI S100-2007 LRFD\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 "
+         "0.3 1.0\r\n";
+  set_layer_zero_text("zt_main", "TRUSS_SET Mine 1500 1500 1500 1500 W35N-SHEET");
+  add_panel({}, panel_);
+  codes.clear();
+  stud_probe p;
+  p.set_section_calculator(recording);
+  ASSERT_TRUE(p.load_first_panel());
+  EXPECT_EQ(p.design_code_, "AISI S100-2007 LRFD");
+  EXPECT_EQ(codes, std::vector<std::string>{"AISI S100-07 LRFD"});
 }
 
 TEST_F(StudPositions, MeetingWallsNearTheEndsBecomeJunctionsAndEmptyCodesStayReadable) {

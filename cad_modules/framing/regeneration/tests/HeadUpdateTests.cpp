@@ -174,6 +174,25 @@ TEST_F(HeadUpdate, AJobOfACodeTheCalculatorDoesNotHoldDesignsNoHead) {
   EXPECT_EQ(status(), "1 1 1 1 0 1 1 EOL");
 }
 
+// A job without a set of its own has its heads designed to the code of its truss system's set, the
+// one its walls' loads come from, not to the walls' default: a system whose SHEET set names a code
+// the calculator does not hold designs no head, naming that code.
+TEST_F(HeadUpdate, AJobWithoutASetOfItsOwnTakesTheCodeOfItsTrussSystemsSet) {
+  std::ofstream(library_ + "Mine.da6", std::ios::binary)
+      << "AVAILABLE_LOAD SHEET \"EN 1993-1-3:2006-D\" SHEET 0.25 0 0.12 0 0.14 600 0 0 0.9 0 0.0 0 1 0 0 1.0 1.0 "
+         "0.3 1.0\r\n";
+  set_layer_zero_text("zt_main", "TRUSS_SET Mine 1500 1500 1500 1500 W35N-SHEET");
+  add_panel("Lintel Head");
+  const std::string wide = add_opening(100, 800, opening_record("2100"));
+  run();
+  EXPECT_EQ(head_of(wide), "X|X|X|X|-1|");
+  EXPECT_NE(h().transcript.text().find("names the design code \"EN 1993-1-3:2006-D\", which the section calculator "
+                                       "does not hold: no window heads were designed...\n"),
+            std::string::npos)
+      << h().transcript.text();
+  EXPECT_EQ(status(), "1 1 1 1 0 1 1 EOL");
+}
+
 // Uplift bends a head the other way and compresses the plate's free bottom edge: G 0.5, Q 0.25 and
 // Wu 5 kN/m over 1700 + 2: 0.9 x 0.5 - 5 = -4.55 kN/m, M* up = 4.55 x 1702^2 / 8 = 1647557 N mm
 // beyond one plate's 858290 that way: two plates (1716580) carry it; M* down is the point load's

@@ -12,6 +12,7 @@
 #include "common/record_error.h"
 #include "common/tests/HelperTestSupport.h"
 #include "common/tests/output_records.h"
+#include "common/views/view_helpers.h"
 #include "framing/regeneration/tests/fixture_sections.h"
 #include "framing/regeneration/zf_update_stud.h"
 #include "framing/settings/panel_records.h"
@@ -47,6 +48,7 @@ struct capacity_double {
 struct wall {
   std::string set = "SHEET", kind = "L", wind = "N2", stud = "C15", number = "3", lock = "0";
   std::string noggins = "NONE", height = "2400", cap = "0", system = "Stud", eol = "EOL";
+  std::string group = "0 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0";  // G 2, Q2 1 kN/m
 };
 
 class StudUpdate : public LibrarySession {
@@ -73,8 +75,8 @@ class StudUpdate : public LibrarySession {
         ent, pr::kCode,
         "0 " + w.height + " " + w.height + " 2400 0 L " + w.number + " E C X X 0 " + w.cap + " 1 X X 20 EOL");
     set_xdata_text(ent, pr::kLoad,
-                   w.set + " " + w.kind + " " + w.wind + " 0 \"0 0 0 2 1 0 0 0 0 0 0 0 0 0 0 0\" X 450 X 450 \"" +
-                       w.noggins + "\" X 0.11 0.22 " + w.lock + " " + w.eol);
+                   w.set + " " + w.kind + " " + w.wind + " 0 \"" + w.group + "\" X 450 X 450 \"" + w.noggins +
+                       "\" X 0.11 0.22 " + w.lock + " " + w.eol);
     set_panel_material(ent, "\"BP\" \"TP\" \"HD\" \"SL\" \"NG\" \"SN\" \"" + w.stud +
                                 "\" \"KB\" \"SB\" \"WB\" \"BK\" \"BT\" \"Lintel Head\" 0 \"JN\" EOL");
     sds_ssadd(ent, set_, set_);
@@ -240,6 +242,82 @@ TEST_F(StudUpdate, EachPanelIsDesignedUnderItsOwnLoadingSet) {
   ASSERT_EQ(doubles_.calls.size(), 2u);
   EXPECT_EQ(doubles_.calls[0].substr(doubles_.calls[0].rfind('|') + 1), "AS/NZS 4600:2005-S");
   EXPECT_EQ(doubles_.calls[1].substr(doubles_.calls[1].rfind('|') + 1), "BS5950");
+}
+
+// A job with no loading set of its own takes its walls' loads from its truss system's set, and its
+// studs are designed to that set's code: under the shipped system's "AS/NZS 4600:2005-N" SHEET set
+// LC5 carries the downward wind, 1.2 x 2 + 0.5 = 2.9 kN/m: at 600, N* = 1740, N*/Nc = 0.152 above
+// 0.15 so the moment is amplified, alpha_n = 1 - 1740 / 48237 = 0.964, and 0.152 + 414720 /
+// (635589 x 0.964) = 0.829; 2.9 s / 11411 + 691.2 s / (635589 (1 - 2.9 s / 48237)) = 1 at 719.0,
+// below the 746 the "-S" combination without Wd gives. A system whose set names the trusses'
+// "ANSI S100-07 LSD" has its studs designed by that method: LC1 11411 / (2.4 + 1.6) = 2852, LC2 /
+// (2.4 + 0.5) = 3934, LC4 (11411 - 1760) / 2.4 = 4021.
+TEST_F(StudUpdate, AJobWithoutASetOfItsOwnIsDesignedToTheCodeOfTheSetItsLoadsCameFrom) {
+  sds_name layer;
+  ASSERT_EQ(sds_tblobjname("LAYER", "0", layer), RTNORM);
+  clear_xdata(layer, "zt_load_SHEET");
+  std::string shipped;
+  {
+    std::ifstream in(MV_SOURCE_DIR "/cad_modules/truss/shipped/library/Generic.da6", std::ios::binary);
+    shipped.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string line = "AVAILABLE_LOAD SHEET \"AS/NZS 4600:2005-N\" SHEET";
+  ASSERT_NE(shipped.find(line), std::string::npos);
+  std::ofstream(library_ + "Generic.da6", std::ios::binary) << shipped;
+  wall w;
+  w.group = "0 0 0 2 1 0 0.5 0 0 0 0 0 0 0 0 0";  // Wd 0.5 kN/m
+  add_wall(w);
+  zf_update_stud update = run(1);
+  ASSERT_EQ(doubles_.calls.size(), 1u);
+  EXPECT_EQ(doubles_.calls[0].substr(doubles_.calls[0].rfind('|') + 1), "AS/NZS 4600:2005-N");
+  const zf_update_stud::report_lists& r = update.report();
+  ASSERT_EQ(r.labels.size(), 9u);
+  EXPECT_EQ(r.labels[0], "AS/NZS 4600:2005-N");
+  EXPECT_EQ(r.labels[5], "1.2G + 0.4Q3 + Wd + Wh");
+  ASSERT_EQ(r.results.size(), 1u);
+  const std::vector<std::string> result = record_fields(r.results[0]);
+  ASSERT_EQ(result.size(), 18u);
+  EXPECT_EQ(result[14], "719") << r.results[0];  // LC5
+  EXPECT_EQ(result[5], "700") << r.results[0];   // governing, down to 25
+  ASSERT_EQ(r.checks.size(), 1u);
+  const std::vector<std::string> check = record_fields(r.checks[0]);
+  EXPECT_EQ(check[9] + " " + check[10] + " " + check[11] + " " + check[12] + " " + check[13],
+            "600 1740 414720 0.964 82.9");
+
+  // The same job under a system whose SHEET set names the trusses' LSD.
+  std::string lsd = shipped;
+  lsd.replace(lsd.find(line), line.size(), "AVAILABLE_LOAD SHEET \"ANSI S100-07 LSD\" SHEET");
+  std::ofstream(library_ + "Mine.da6", std::ios::binary) << lsd;
+  set_layer_zero_text("zt_main", "TRUSS_SET Mine 1500 1500 1500 1500 W35N-SHEET");
+  doubles_.calls.clear();
+  zf_update_stud north_american = run(1);
+  ASSERT_EQ(doubles_.calls.size(), 1u);
+  EXPECT_EQ(doubles_.calls[0].substr(doubles_.calls[0].rfind('|') + 1), "ANSI S100-07 LSD");
+  const zf_update_stud::report_lists& n = north_american.report();
+  ASSERT_EQ(n.labels.size(), 9u);
+  EXPECT_EQ(n.labels[1], "1.2G + 1.6Q1");
+  EXPECT_EQ(n.labels[5], "1.2G + 1.6Q3 + 1.6Wh");
+  ASSERT_EQ(n.results.size(), 1u);
+  const std::vector<std::string> spacings = record_fields(n.results[0]);
+  ASSERT_EQ(spacings.size(), 18u);
+  EXPECT_EQ(spacings[10] + " " + spacings[11] + " " + spacings[13], "2852 3934 4021") << n.results[0];
+
+  // A roof type no set is found for carries the built-in loads, designed to the walls' default
+  // code, and the update says so.
+  wall slate;
+  slate.set = "ABC";
+  slate.number = "4";
+  add_wall(slate);
+  doubles_.calls.clear();
+  h().transcript.clear();
+  run();
+  ASSERT_EQ(doubles_.calls.size(), 2u);
+  EXPECT_EQ(doubles_.calls[1].substr(doubles_.calls[1].rfind('|') + 1), "AS/NZS 4600:2005-S");
+  EXPECT_NE(h().transcript.text().find("\nNo loading set ABC of the job's own nor of a truss system: its walls carry "
+                                       "the built-in default loads and their studs are designed to AS/NZS "
+                                       "4600:2005-S...\n"),
+            std::string::npos)
+      << h().transcript.text();
 }
 
 TEST_F(StudUpdate, PanelsThatCannotBeWrittenAreNamedAndTheStepStaysOutstanding) {
