@@ -164,6 +164,8 @@ void truss_main::run_ttd() {
   int savetime = 0;
   get_sysvar_integer("savetime", savetime);
   set_sysvar_integer("savetime", 0);
+  // Nothing draws, moves or labels a plan line while the builder is open: its builds read the plan once.
+  const truss_plan_session plan_once;
   truss_main dialog;
   if (dialog.DoModal() == kOk) dialog.draw_selected();
   dialog.report_refused();
@@ -372,9 +374,7 @@ void truss_main::settle_standing_loads() {
   const auto standing_now = [this](int i) {
     const auto b = built_.find(i);
     if (b == built_.end()) return std::string("?");
-    const std::string label = truss_label(i);
-    return standing_loads_text(loads_standing_on(label, b->second.supports).loads) +
-           roof_widths_text(roof_widths_of(label, b->second.supports)) + kept_inputs_text(label, b->second.supports);
+    return settle_inputs_text(truss_label(i), b->second.supports);
   };
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.
