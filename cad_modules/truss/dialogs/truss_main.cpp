@@ -422,8 +422,10 @@ void truss_main::settle_standing_loads() {
   const std::vector<std::size_t> order = standing_order(labels);
   for (const std::size_t i : order)
     if (built_.find(static_cast<int>(i)) == built_.end()) build(static_cast<int>(i));
+  // No build since the last settling found every truss built as it stands: none has moved.
+  const bool unchanged = settled_at_ == builds_;
   std::vector<int> stale;
-  for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
+  for (int round = 0; !unchanged && round <= std::min(count + 1, kRounds); ++round) {
     stale.clear();
     for (const std::size_t k : order) {
       const int i = static_cast<int>(k);
@@ -682,8 +684,17 @@ void truss_main::print() {
   // What is printed is each truss with what stands on it and the roof beside it as they settle.
   settle_standing_loads();
   for (truss_build* b :
-       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder})
+       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder}) {
     ask_the_plan(b->engineering);
+    // A truss the settling left as built is printed as built, not built again.
+    b->kept_build = [this](truss_globals& t, int i) {
+      const bool shown = drawable_;
+      const bool kept = &t == &record && reuse_build(i);
+      const int built = drawable_ ? 1 : 0;
+      drawable_ = shown;
+      return kept ? built : -1;
+    };
+  }
   int sheets = 0;
   try {
     sheets = count_print_sheets(options);
