@@ -138,9 +138,9 @@ class truss_main : public module_dialog {
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
   // Of each truss built, the places of its supports and the loads standing on it it was analysed
   // with (and the widths of roof it carried), and what the reactions kept on each of its plan lines
-  // were worked from, so that one whose loads have changed since is analysed again.
-  // The record as the build left it, for a later step to take up unless what it was built from
-  // has changed (reuse_build).
+  // were worked from, so that one whose loads have changed since is analysed again; and the record
+  // as the build left it, for a later step to take up unless what it was built from has changed
+  // (reuse_build).
   struct built_state {
     std::vector<double> supports;
     std::string standing;
@@ -148,8 +148,9 @@ class truss_main : public module_dialog {
     bool drawable = false;
   };
   std::map<int, built_state> built_;
-  int builds_ = 0;                // the builds so far: each may change what stands on the others
-  int settled_at_ = -1;           // the builds when the settling last found every truss built as it stands now
+  int builds_ = 0;  // the builds so far: each may change what stands on the others
+  // The builds when the settling last found every truss built as it stands now.
+  int settled_at_ = -1;
   std::string asked_;             // what the build under way asked of the plan, as text
   bool standing_failed_ = false;  // a truss stood on others in a cycle, or on one it could not place
 };
