@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "common/data_records.h"
 #include "common/drawing/entity_helpers.h"
@@ -73,13 +74,23 @@ struct truss_plan {
   std::vector<std::string> labels;
 };
 
-truss_plan read_truss_plan() {
+truss_plan read_plan_lines() {
   truss_plan plan;
   plan.support_lines = lines_with("support_line");
   plan.trusses = lines_with("zt_labeled");
   plan.carriers = carriers_of(plan.support_lines, plan.trusses);
   plan.labels = labels_of(plan.trusses);
   return plan;
+}
+
+// The plan one builder session reads once (truss_plan_session); none read yet, or no session.
+int plan_sessions_open = 0;
+std::optional<truss_plan> plan_of_session;
+
+truss_plan read_truss_plan() {
+  if (plan_sessions_open == 0) return read_plan_lines();
+  if (!plan_of_session) plan_of_session = read_plan_lines();
+  return *plan_of_session;
 }
 
 // A truss's supports at their places along it, as yet carrying nothing.
@@ -893,6 +904,25 @@ std::string roof_widths_text(const roof_widths& widths) {
          format_real(ceiling * widths.step / 1e6, 2, 4) + ";";
 }
 
+namespace {
+
+// Where along the chords the widths lie moves the reactions as much as how much there is: of each
+// kind, its sum and its moment about the truss's leftmost node.
+std::string inputs_of_widths(const roof_widths& w) {
+  std::string text;
+  for (const std::vector<double>* v : {&w.roof, &w.flat, &w.ceiling}) {
+    double sum = 0, moment = 0;
+    for (std::size_t j = 0; j < v->size(); ++j) {
+      sum += (*v)[j] * w.step / 1e6;
+      moment += (*v)[j] * w.step / 1e6 * (w.from + (static_cast<double>(j) + 0.5) * w.step) / 1e3;
+    }
+    text += " " + format_real(sum, 2, 4) + " " + format_real(moment, 2, 4);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports) {
   if (label.empty() || supports.empty()) return {};
   const truss_plan plan = read_truss_plan();
@@ -907,18 +937,58 @@ std::string kept_inputs_text(const std::string& label, const std::vector<double>
     text += "|";
     if (placed.reactions.empty()) continue;
     text += standing_loads_text(loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, nullptr));
-    // Where along the chords the widths lie moves the reactions as much as how much there is.
-    const roof_widths w = roof_widths_on(label, supports, &l);
-    for (const std::vector<double>* v : {&w.roof, &w.flat, &w.ceiling}) {
-      double sum = 0, moment = 0;
-      for (std::size_t j = 0; j < v->size(); ++j) {
-        sum += (*v)[j] * w.step / 1e6;
-        moment += (*v)[j] * w.step / 1e6 * (w.from + (static_cast<double>(j) + 0.5) * w.step) / 1e3;
-      }
-      text += " " + format_real(sum, 2, 4) + " " + format_real(moment, 2, 4);
-    }
+    text += inputs_of_widths(roof_widths_on(label, supports, &l));
   }
   return text;
+}
+
+truss_plan_session::truss_plan_session() { ++plan_sessions_open; }
+
+truss_plan_session::~truss_plan_session() {
+  if (--plan_sessions_open == 0) plan_of_session.reset();
+}
+
+std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports) {
+  if (label.empty() || supports.empty()) return roof_widths_text(roof_widths{});
+  const truss_plan plan = read_truss_plan();
+  const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
+  const std::vector<std::string>& labels = plan.labels;
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
+  // Each line's placement and loads worked once serve all three: the loads of the line carrying
+  // the most (loads_standing_on), the widths of the first placed line (roof_widths_of) and the
+  // kept inputs of every line (kept_inputs_text).
+  std::vector<standing_load> most;
+  double most_total = -1;
+  roof_widths first;
+  bool first_found = false;
+  std::string kept;
+  for (std::size_t k = 0; k < trusses.size(); ++k) {
+    const plan_line& l = trusses[k];
+    if (labels[k] != label) continue;
+    const bool typed = has_xdata(l.name, "zt_ty");
+    const plan_placement placed = placement_on_line(l, own, carriers);
+    if (typed) kept += "|";
+    if (placed.reactions.empty()) continue;
+    std::vector<standing_load> here =
+        loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, nullptr);
+    double total = 0;
+    for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
+    if (typed) kept += standing_loads_text(here);
+    if (total > most_total) {
+      most_total = total;
+      most = std::move(here);
+    }
+    if (!typed) continue;
+    roof_widths w = roof_widths_on(label, supports, &l);
+    kept += inputs_of_widths(w);
+    if (!first_found) {
+      first_found = true;
+      first = std::move(w);
+    }
+  }
+  std::stable_sort(most.begin(), most.end(),
+                   [](const standing_load& a, const standing_load& b) { return a.at < b.at; });
+  return standing_loads_text(most) + roof_widths_text(first) + kept;
 }
 
 std::vector<std::size_t> standing_order(const std::vector<std::string>& labels) {

@@ -106,6 +106,22 @@ std::string roof_widths_text(const roof_widths& widths);
 // truss whose text changed since it was kept keeps reactions no design carries now.
 std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports);
 
+// The three above as one text, worked from one reading of the plan: what a truss's loads standing
+// on it, its roof and the reactions kept on its lines depend on. A truss whose text changed since
+// it was built is analysed again.
+std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports);
+
+// While one lives (a builder session, in which no plan line is drawn, moved or labelled), the plan's
+// support lines, truss lines, girders and labels are read once; the reactions kept on the lines
+// are read as they stand each time.
+class truss_plan_session {
+ public:
+  truss_plan_session();
+  ~truss_plan_session();
+  truss_plan_session(const truss_plan_session&) = delete;
+  truss_plan_session& operator=(const truss_plan_session&) = delete;
+};
+
 // The order to build the trusses of these labels in (indices into them) so that each is analysed
 // after the trusses standing on it: a jack, hip or saddle stands on the trusses its plan line
 // crosses inside theirs, and a line ending inside another's (a truss on a girder, a hip at the

@@ -164,6 +164,8 @@ void truss_main::run_ttd() {
   int savetime = 0;
   get_sysvar_integer("savetime", savetime);
   set_sysvar_integer("savetime", 0);
+  // Nothing draws, moves or labels a plan line while the builder is open: its builds read the plan once.
+  const truss_plan_session plan_once;
   truss_main dialog;
   if (dialog.DoModal() == kOk) dialog.draw_selected();
   dialog.report_refused();
@@ -295,6 +297,7 @@ int truss_main::diagram_item() const {
 // A truss whose records a step refuses is not built: it is named with the refusal, once, and the
 // run fails when the builder closes, so that no truss taken off is lost without a word.
 int truss_main::build(int i) {
+  ++builds_;
   const std::string label = truss_label(i);
   // The builder keeps the two below past this build (a print builds again): what they tell lives
   // in the dialog.
@@ -314,7 +317,7 @@ int truss_main::build(int i) {
   try {
     drawable_ = builder.build_truss(record, i) == 1;
     built_[i] = {builder.engineering.support_places,
-                 asked + kept_inputs_text(label, builder.engineering.support_places)};
+                 asked + kept_inputs_text(label, builder.engineering.support_places), nullptr, false};
     // A truss standing on this one that the analysis could not put on a chord is not carried: the
     // walls take none of this truss's reactions, as its design lacks that load.
     const std::vector<std::string>& unplaced = builder.engineering.unplaced_point_loads;
@@ -334,6 +337,7 @@ int truss_main::build(int i) {
         truss_label(i),
         drawable_ && whole ? builder.engineering.support_reactions(record) : std::vector<truss_support_reaction>(),
         false, &builder.engineering.standing_loads, &own_roof);
+    built_[i].record = std::make_shared<const truss_globals>(record), built_[i].drawable = drawable_;
   } catch (const record_error& e) {
     drawable_ = false;
     built_[i] = {};
@@ -345,6 +349,41 @@ int truss_main::build(int i) {
   }
   return drawable_ ? 1 : 0;
 }
+
+// The record as truss i's last build left it, when nothing that build worked from has changed
+// since: the session's records and libraries, the units, and what stands on the truss, its roof and
+// the reactions kept on its lines. The sheets drawn so far and the other trusses' statuses stay as
+// they are.
+bool truss_main::reuse_build(int i) {
+  const auto b = built_.find(i);
+  if (b == built_.end() || !b->second.record) return false;
+  const truss_globals& kept = *b->second.record;
+  const auto at = static_cast<std::size_t>(i);
+  if (kept.takeoff_records != record.takeoff_records || kept.shape_records != record.shape_records ||
+      kept.geometry_records != record.geometry_records || kept.load_records != record.load_records ||
+      kept.batten_records != record.batten_records || kept.material_library != record.material_library ||
+      kept.fixing_library != record.fixing_library || kept.load_library != record.load_library ||
+      kept.engineer_records.size() != record.engineer_records.size() || at >= kept.engineer_records.size() ||
+      kept.engineer_records[at] != record.engineer_records[at] || kept.lunits != record.lunits ||
+      kept.luprec != record.luprec || kept.drawing_unit_factor != record.drawing_unit_factor ||
+      kept.build_mode != record.build_mode || kept.job_details != record.job_details ||
+      kept.material_selection != record.material_selection)
+    return false;
+  if (settled_at_ != builds_ && !b->second.supports.empty() &&
+      settle_inputs_text(truss_label(i), b->second.supports) != b->second.standing)
+    return false;
+  truss_globals now = std::move(record);
+  record = kept;
+  record.engineer_records = std::move(now.engineer_records);
+  record.view_number = now.view_number, record.view_total = now.view_total, record.output_mode = now.output_mode;
+  record.sheet_x0 = now.sheet_x0, record.sheet_y0 = now.sheet_y0, record.sheet_x1 = now.sheet_x1,
+  record.sheet_y1 = now.sheet_y1, record.sheets_right_edge = now.sheets_right_edge;
+  record.view_scale = now.view_scale, record.view_zoom = now.view_zoom;
+  drawable_ = b->second.drawable;
+  return true;
+}
+
+int truss_main::build_once(int i) { return reuse_build(i) ? (drawable_ ? 1 : 0) : build(i); }
 
 void truss_main::ask_the_plan(truss_engineering& engineering) {
   engineering.standing_loads_of = [&engineering](const std::vector<double>& supports) {
@@ -372,9 +411,7 @@ void truss_main::settle_standing_loads() {
   const auto standing_now = [this](int i) {
     const auto b = built_.find(i);
     if (b == built_.end()) return std::string("?");
-    const std::string label = truss_label(i);
-    return standing_loads_text(loads_standing_on(label, b->second.supports).loads) +
-           roof_widths_text(roof_widths_of(label, b->second.supports)) + kept_inputs_text(label, b->second.supports);
+    return settle_inputs_text(truss_label(i), b->second.supports);
   };
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.
@@ -385,8 +422,10 @@ void truss_main::settle_standing_loads() {
   const std::vector<std::size_t> order = standing_order(labels);
   for (const std::size_t i : order)
     if (built_.find(static_cast<int>(i)) == built_.end()) build(static_cast<int>(i));
+  // No build since the last settling found every truss built as it stands: none has moved.
+  const bool unchanged = settled_at_ == builds_;
   std::vector<int> stale;
-  for (int round = 0; round <= std::min(count + 1, kRounds); ++round) {
+  for (int round = 0; !unchanged && round <= std::min(count + 1, kRounds); ++round) {
     stale.clear();
     for (const std::size_t k : order) {
       const int i = static_cast<int>(k);
@@ -398,6 +437,8 @@ void truss_main::settle_standing_loads() {
     // Those never built cannot be stale again; what stands on each other keeps changing.
     for (const int i : stale) build(i);
   }
+  // Each truss built now stands on what it was built with, until the next build.
+  if (stale.empty()) settled_at_ = builds_;
   if (!stale.empty()) {
     // Their reactions are not what any design carries: the walls take their share instead.
     std::string names;
@@ -600,12 +641,12 @@ int truss_main::count_print_sheets(const std::string& options) {
   for (int i = 0; i < control(kList).ItemCount(); ++i)
     if (control(kList).ItemSelected(i)) selected.push_back(i);
   if (selected.empty()) return 0;
-  // Counting builds each selected truss into the record: the truss shown is built again however the
+  // Counting builds each selected truss into the record: the truss shown is put back however the
   // count ends, so that a truss that fails to build is not left in the record behind the one shown.
   struct shown_again {
     truss_main& d;
     ~shown_again() {
-      if (d.caret() >= 0) d.build(d.caret());
+      if (d.caret() >= 0) d.build_once(d.caret());
     }
   } again{*this};
   const int load_case =
@@ -643,8 +684,17 @@ void truss_main::print() {
   // What is printed is each truss with what stands on it and the roof beside it as they settle.
   settle_standing_loads();
   for (truss_build* b :
-       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder})
+       {&printer.builder, &eprint.generator, &eprint.page.builder, &ereport.builder, &ereport.sheet.builder}) {
     ask_the_plan(b->engineering);
+    // A truss the settling left as built is printed as built, not built again.
+    b->kept_build = [this](truss_globals& t, int i) {
+      const bool shown = drawable_;
+      const bool kept = &t == &record && reuse_build(i);
+      const int built = drawable_ ? 1 : 0;
+      drawable_ = shown;
+      return kept ? built : -1;
+    };
+  }
   int sheets = 0;
   try {
     sheets = count_print_sheets(options);
@@ -695,8 +745,8 @@ void truss_main::print() {
   }
   surface.reset();
   gui::SetBackend(session);
-  // The prints regenerate each truss into the record: the truss shown is built again.
-  if (caret() >= 0) build(caret());
+  // The prints regenerate each truss into the record: the truss shown is put back as it was built.
+  if (caret() >= 0) build_once(caret());
   refresh_view();
 }
 
@@ -823,7 +873,8 @@ void truss_main::draw_selected() {
   truss_xdata::register_apps(record);
   double done = 0;
   for (int i : chosen) {
-    if (build(i) == 1) cad.draw_truss(record, i);
+    // The settling above built each truss with what stands on it now: its build is drawn.
+    if (build_once(i) == 1) cad.draw_truss(record, i);
     done += 100.0 / static_cast<double>(chosen.size());
     sds_progress_step(static_cast<long>(done));
   }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ class truss_main : public module_dialog {
   std::string list_entry(int i) const;
   void refresh_list_entry(int i);
   int build(int i);
+  bool reuse_build(int i);
+  // The truss in the record as its last build left it, or built again when what it stands on, its
+  // records or the units have changed since: 1 when it can be drawn.
+  int build_once(int i);
   void settle_standing_loads();
   // The print's own builds ask the plan about each truss they build, as the dialog's builds do,
   // so that what is printed is what the trusses keep.
@@ -133,12 +138,19 @@ class truss_main : public module_dialog {
   std::vector<int> refused_;   // the trusses a build refused, each named once when it was
   // Of each truss built, the places of its supports and the loads standing on it it was analysed
   // with (and the widths of roof it carried), and what the reactions kept on each of its plan lines
-  // were worked from, so that one whose loads have changed since is analysed again.
+  // were worked from, so that one whose loads have changed since is analysed again; and the record
+  // as the build left it, for a later step to take up unless what it was built from has changed
+  // (reuse_build).
   struct built_state {
     std::vector<double> supports;
     std::string standing;
+    std::shared_ptr<const truss_globals> record;
+    bool drawable = false;
   };
   std::map<int, built_state> built_;
+  int builds_ = 0;  // the builds so far: each may change what stands on the others
+  // The builds when the settling last found every truss built as it stands now.
+  int settled_at_ = -1;
   std::string asked_;             // what the build under way asked of the plan, as text
   bool standing_failed_ = false;  // a truss stood on others in a cycle, or on one it could not place
 };

@@ -4,6 +4,10 @@
 #include "joint_screws.h"
 
 int truss_build::build_truss(truss_globals& t, int index) {
+  if (kept_build) {
+    const int kept = kept_build(t, index);
+    if (kept >= 0) return kept;
+  }
   t.clear_members();
   if (t.build_mode > 2) get_drawing_units(t.drawing_unit_factor, t.lunits, t.luprec);
   t.load_truss_spec(index);

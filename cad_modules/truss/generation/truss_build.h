@@ -4,6 +4,7 @@
 // the record as the set-up left it and adds members only through the record's build operations.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "truss/drawing/truss_cad.h"
@@ -24,6 +25,9 @@ class truss_build {
   // record then holds the loaded records and no members). An index outside the lists, or
   // a record too short for a step, throws record_error.
   int build_truss(truss_globals& t, int index);
+  // Asked first when set: the answer of a build of truss `index` that another has kept, the record
+  // then holding that build, or -1 to build it here.
+  std::function<int(truss_globals&, int)> kept_build;
   // The analysis model, load combinations, plane-frame analysis and status of a built truss.
   void prepare_analysis(truss_globals& t, int index) { engineering.prepare_analysis(t, index); }
   // The same for a truss read back into the record: answers 1.

@@ -230,3 +230,78 @@ TEST_F(PlanReactions, EachTrussIsBuiltAfterTheTrussesStandingOnIt) {
   // A label the plan does not hold stands on nothing.
   EXPECT_EQ(standing_order({"T1", "X9", "J1"}), (std::vector<std::size_t>{1, 2, 0}));
 }
+
+// The builder's check of what a truss was built with, from one reading of the plan: the loads
+// standing on the label's line carrying the most, the first placed line's widths and every line's
+// kept inputs, as the three texts give them apart, for a truncated truss with two lines (one not
+// taken off), a jack on it and a saddle between two commons; and it moves when a truss standing on
+// it keeps other reactions.
+TEST_F(PlanReactions, TheSettleCheckIsTheThreeTextsOfTheTruss) {
+  for (const double x : {0.0, 6000.0}) add_line(x, -1000, x, 13000, {{"support_line", "1"}});
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_labeled", "T1"}});
+  add_line(0, 11000, 6000, 11000, {{"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}, {kTrussReactionsApp, "2 0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0"}});
+  add_line(3000, 12000, 3000, 9000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J2"}, {kTrussReactionsApp, "2 0 0.4 0.2 0 0 0 1000 0.9 0.4 0 0 0"}});
+  add_line(0, 3200, 6000, 3200, {{"zt_ty", "STD"}, {"zt_labeled", "CA"}});
+  add_line(0, 4400, 6000, 4400, {{"zt_ty", "STD"}, {"zt_labeled", "CA"}});
+  add_line(2000, 3000, 2000, 5000,
+           {{"zt_ty", "SADDLE"},
+            {"zt_labeled", "S1"},
+            {kTrussReactionsApp, "3 200 0.3 0 0 0 0 700 1.2 0.6 0 0 0 1400 0.3 0 0 0 0"}});
+  const struct {
+    const char* label;
+    std::vector<double> supports;
+  } cases[] = {{"T1", {450, 6450}},      {"CA", {0, 6000}}, {"J1", {0, 2000}},
+               {"S1", {200, 700, 1400}}, {"X9", {0, 1}},    {"T1", {}}};
+  const auto apart = [](const std::string& label, const std::vector<double>& supports) {
+    return standing_loads_text(loads_standing_on(label, supports).loads) +
+           roof_widths_text(roof_widths_of(label, supports)) + kept_inputs_text(label, supports);
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(settle_inputs_text(c.label, c.supports), apart(c.label, c.supports)) << c.label;
+    const truss_plan_session once;
+    EXPECT_EQ(settle_inputs_text(c.label, c.supports), apart(c.label, c.supports)) << c.label;
+  }
+  // T1's line carrying the most (J2's end on the line not taken off) gives its loads; its kept
+  // inputs are of the line taken off alone.
+  const std::string t1 = settle_inputs_text("T1", {450, 6450}), ca = settle_inputs_text("CA", {0, 6000});
+  EXPECT_EQ(t1.rfind("J2 ", 0), 0u) << t1;
+  EXPECT_NE(t1.find("|J1 "), std::string::npos) << t1;
+  sds_name saddle;
+  ASSERT_EQ(sds_entlast(saddle), RTNORM);
+  set_xdata_texts(saddle, kTrussReactionsApp, {"3 200 0.3 0 0 0 0 700 1.3 0.6 0 0 0 1400 0.3 0 0 0 0"});
+  const truss_plan_session once;
+  EXPECT_EQ(settle_inputs_text("T1", {450, 6450}), t1);
+  EXPECT_NE(settle_inputs_text("CA", {0, 6000}), ca);
+  EXPECT_EQ(settle_inputs_text("CA", {0, 6000}), apart("CA", {0, 6000}));
+}
+
+// A builder session reads the plan's lines and labels once and the reactions kept on them each
+// time: a line drawn during one is not seen until it ends, a truss keeping new reactions is.
+TEST_F(PlanReactions, ABuilderSessionReadsThePlanLinesOnce) {
+  for (const double x : {0.0, 6000.0}) add_line(x, -1000, x, 13000, {{"support_line", "1"}});
+  add_line(-1000, 12000, 7000, 12000, {{"support_line", "1"}});
+  add_line(0, 10000, 6000, 10000, {{"zt_ty", "TRUNC"}, {"zt_labeled", "T1"}});
+  add_line(1000, 12000, 1000, 10000,
+           {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}, {kTrussReactionsApp, "2 0 0.4 0.2 0 0 0 2000 0.6 0.3 0 0 0"}});
+  sds_name jack;
+  ASSERT_EQ(sds_entlast(jack), RTNORM);
+  const std::vector<double> supports = {450, 6450};
+  {
+    const truss_plan_session session;
+    EXPECT_EQ(standing_text(loads_standing_on("T1", supports)), "J1 1450 600 300; ");
+    set_xdata_texts(jack, kTrussReactionsApp, {"2 0 0.4 0.2 0 0 0 2000 0.8 0.4 0 0 0"});
+    EXPECT_EQ(standing_text(loads_standing_on("T1", supports)), "J1 1450 800 400; ");
+    add_line(2000, 12000, 2000, 10000,
+             {{"zt_ty", "JACK"}, {"zt_labeled", "J2"}, {kTrussReactionsApp, "2 0 0.4 0.2 0 0 0 2000 0.5 0.2 0 0 0"}});
+    {
+      const truss_plan_session inner;
+      EXPECT_EQ(standing_text(loads_standing_on("T1", supports)), "J1 1450 800 400; ");
+    }
+    EXPECT_EQ(standing_text(loads_standing_on("T1", supports)), "J1 1450 800 400; ");
+  }
+  EXPECT_EQ(standing_text(loads_standing_on("T1", supports)), "J1 1450 800 400; J2 2450 500 200; ");
+}

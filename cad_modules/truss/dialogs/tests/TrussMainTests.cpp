@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -307,6 +308,78 @@ TEST_F(TrussMain, ToCadDrawsTheSelectedTrusses) {
   EXPECT_EQ(count, 1);
   sds_ssfree(ss);
   EXPECT_NE(transcript().find("To Cad"), std::string::npos) << transcript();
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+namespace {
+
+// "To Cad" after a change: the sheets drawn (their borders) and their texts.
+class TrussMainChanged : public TrussMain {
+ protected:
+  long to_cad_after(const std::function<void(gui::TFormDriver&, truss_main&)>& change,
+                    std::vector<std::string>& texts) {
+    plan({7000, 9000});
+    truss_main d;
+    const int result = run(d, [&](gui::TFormDriver& u, truss_main& m) {
+      u.SelectItems("1076", {1, 0});
+      change(u, m);
+      u.Click(1);
+    });
+    EXPECT_EQ(result, truss_main::kOk);
+    d.draw_selected();
+    const long sheets = drawn("LWPOLYLINE", "takeoff data", texts);
+    drawn("TEXT", nullptr, texts);
+    drawn("MTEXT", nullptr, texts);
+    return sheets;
+  }
+  // The drawn entities of a kind (with the application's record, when named), their texts kept.
+  static long drawn(const char* kind, const char* app, std::vector<std::string>& texts) {
+    sds_resbuf* filter = app ? sds_buildlist(RTDXF0, kind, -3, 1001, app, 0) : sds_buildlist(RTDXF0, kind, 0);
+    sds_name ss;
+    long n = 0;
+    if (sds_ssget("X", nullptr, nullptr, filter, ss) == RTNORM) {
+      sds_sslength(ss, &n);
+      for (long i = 0; i < n; ++i) {
+        sds_name e;
+        sds_ssname(ss, i, e);
+        sds_resbuf* data = sds_entget(e);
+        for (sds_resbuf* r = data; r; r = r->rbnext)
+          if (r->restype == 1 || r->restype == 3) texts.push_back(r->resval.rstring);
+        sds_relrb(data);
+      }
+      sds_ssfree(ss);
+    }
+    sds_relrb(filter);
+    return n;
+  }
+  static bool imperial(const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [](const std::string& t) { return t.find("'-") != std::string::npos; });
+  }
+};
+
+}  // namespace
+
+// "To Cad" draws each truss as the builder last built it, and builds again one whose records or
+// units have changed since: T2's geometry record cut short after the status pass is refused, named
+// and not drawn (T1 drawn), and after "To Imperial" both sheets give their lengths in feet and
+// inches.
+TEST_F(TrussMainChanged, ToCadBuildsAgainATrussWhoseRecordsChanged) {
+  std::vector<std::string> texts;
+  EXPECT_EQ(to_cad_after([](gui::TFormDriver&, truss_main& m) { m.record.geometry_records[1] = "short"; }, texts), 1)
+      << transcript();
+  EXPECT_FALSE(imperial(texts));
+  EXPECT_NE(transcript().find("Truss T2 cannot be built, and gets no sheet: "), std::string::npos) << transcript();
+  EXPECT_EQ(transcript().find("Truss T1 cannot be built"), std::string::npos) << transcript();
+  EXPECT_EQ(driver_.Report(), "");
+}
+
+TEST_F(TrussMainChanged, ToCadBuildsAgainAfterTheUnitsChanged) {
+  std::vector<std::string> texts;
+  EXPECT_EQ(to_cad_after([](gui::TFormDriver& u, truss_main&) { u.Click(truss_main::kUnits); }, texts), 2)
+      << transcript();
+  EXPECT_TRUE(imperial(texts)) << testing::PrintToString(texts);
+  EXPECT_EQ(transcript().find("cannot be built"), std::string::npos) << transcript();
   EXPECT_EQ(driver_.Report(), "");
 }
 
