@@ -871,8 +871,8 @@ TEST_F(WallToMachine, ADoorBesideAnAngledEndIsFramedOrRefusedNamingIt) {
        "Panel L6: the bolt hole 1 at 101 mm along the bottom plate lies under a stud, and no place clear of the studs "
        "(25 mm from their faces) and out of the doorways lies within 100 mm of it, nor within 1200 mm, the spacing the "
        "tie-downs are checked at, where the check still holds, 20 mm from the frame's ends and 600 mm from the other "
-       "holes: the studs and doorways cover 50 to 1066 mm; a tie-down at 1067 mm, the nearest clear place to the "
-       "frame's start, would carry at least 10.38 kN of uplift (7.60 kN/m from the frame's start to halfway to a hole "
+       "holes: the studs and doorways cover 50 to 1141 mm; a tie-down at 1142 mm, the nearest clear place to the "
+       "frame's start, would carry at least 10.95 kN of uplift (7.60 kN/m from the frame's start to halfway to a hole "
        "600 mm or more on), beyond its capacity of 10.00 kN; move the opening 2100x820UD (180 to 1000 mm) or the "
        "hold-down. Not Built...",
        ""},
