@@ -432,9 +432,15 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
       }
     }
     const std::string text = format_truss_reactions(placed.reactions);
-    // A record given twice is rewritten as one.
+    // A record given twice is rewritten as one. A line keeping none keeps no record: the walls
+    // refuse an empty one, and take the share of the roof of a truss that keeps none.
     const std::vector<std::string> before = get_xdata_texts(l.name, kTrussReactionsApp);
-    if (before.size() > 1 || text != (before.empty() ? std::string() : before.front())) {
+    if (text.empty()) {
+      if (has_xdata(l.name, kTrussReactionsApp)) {
+        set_xdata_texts(l.name, kTrussReactionsApp, {});
+        changed = true;
+      }
+    } else if (before.size() > 1 || text != (before.empty() ? std::string() : before.front())) {
       set_xdata_text(l.name, kTrussReactionsApp, text);
       changed = true;
     }

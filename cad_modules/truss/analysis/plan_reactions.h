@@ -27,9 +27,9 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 // Each LINE labelled `label` (its "zt_labeled", with a "zt_ty") gets the reactions placed along
 // it on the support lines and the other trusses' lines (girders, truncated trusses) it crosses
 // (`place_reactions_on_crossings`), whatever else it crosses. A support on no such line is named;
-// so is a truss whose supports cannot be placed, whose line's record is emptied, as is a line
-// given no reactions, so no earlier run's stays. A record that changed clears the wall
-// engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
+// so is a truss whose supports cannot be placed, whose line's record is taken off, as is that of
+// a line given no reactions, so no earlier run's stays and the walls take its share of the roof. A record that changed
+// clears the wall engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
 // positions, heads). Answers the number of lines that took them.
 // With `tell_carriers`, a record that changed names the trusses the truss stands on (before and
 // after), whose analyses took its reactions as they were: they are to be engineered again.

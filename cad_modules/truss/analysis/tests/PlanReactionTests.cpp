@@ -122,11 +122,46 @@ TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
   add_line(1000, 12000, 1000, 10000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
   EXPECT_EQ(keep_reactions_on_plan_lines("J1", {support(100, 0.4), support(2100, 0.6)}), 1);
   EXPECT_EQ(kept_on("J1"), format_truss_reactions({support(0, 0.4), support(2000, 0.6)}));
-  // A truss whose supports do not stand on its lines keeps none, and an earlier run's record goes.
-  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
-  EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
-  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(1500, 1.0)}), 0);
-  EXPECT_EQ(kept_on("C2"), "");
+  // A truss whose supports do not stand on its lines keeps none, one that no longer solves none
+  // either, and an earlier run's record goes (an empty one left by an older build too): the walls'
+  // reader takes the line as keeping none, so that the walls take its share of the roof, where it
+  // refuses an empty record and the wall job is lost.
+  sds_name c2 = {0, 0};
+  {
+    sds_resbuf* filter = sds_buildlist(RTDXF0, "LINE", -3, 1001, "zt_labeled", 0);
+    sds_name ss;
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+    sds_relrb(filter);
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      std::string own;
+      if (sds_ssname(ss, i, e) == RTNORM && get_xdata_text(e, own, 1000, "zt_labeled") && own == "C2")
+        c2[0] = e[0], c2[1] = e[1];
+    }
+    sds_ssfree(ss);
+  }
+  const auto walls_read = [&c2] {
+    const kept_record r = read_kept_record(c2, kTrussReactionsApp, "the truss line C2", record_need::optional);
+    return r.present ? std::to_string(read_truss_reactions(r).size()) + " supports" : std::string("none");
+  };
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "its supports off the walls" : "not solved");
+    EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
+    EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
+    EXPECT_EQ(walls_read(), "2 supports");
+    const std::vector<truss_support_reaction> now =
+        moved ? std::vector<truss_support_reaction>{support(0, 1.0), support(1500, 1.0)}
+              : std::vector<truss_support_reaction>{};
+    EXPECT_EQ(keep_reactions_on_plan_lines("C2", now), 0);
+    EXPECT_FALSE(has_xdata(c2, kTrussReactionsApp));
+    EXPECT_EQ(walls_read(), "none");
+  }
+  set_xdata_text(c2, kTrussReactionsApp, "");
+  EXPECT_THROW(walls_read(), record_error);
+  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {}), 0);
+  EXPECT_EQ(walls_read(), "none");
 }
 
 namespace {
