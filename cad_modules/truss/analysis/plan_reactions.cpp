@@ -298,6 +298,18 @@ plan_placement placement_on_line(const plan_line& l, const std::vector<truss_sup
   return placed;
 }
 
+// The label's plan lines (indices into the plan's truss lines) that take a truss on these
+// supports, in the plan's order: the lines a design of it is asked about by their place here.
+std::vector<std::size_t> label_lines(const truss_plan& plan, const std::string& label,
+                                     const std::vector<truss_support_reaction>& own) {
+  std::vector<std::size_t> out;
+  for (std::size_t k = 0; k < plan.trusses.size(); ++k)
+    if (plan.labels[k] == label && has_xdata(plan.trusses[k].name, "zt_ty") &&
+        !placement_on_line(plan.trusses[k], own, plan.carriers).reactions.empty())
+      out.push_back(k);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> trusses_carrying(const std::string& label) {
@@ -385,7 +397,8 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   int kept = 0;
   bool told = false;
   bool changed = false;
-  // The design's roof is its label's first plan line's: only the others can carry another.
+  // The design's roof is one of its label's plan lines' (the one it fares worst on): each line
+  // keeps the reactions of the roof over its own chords.
   const bool several = std::count_if(trusses.begin(), trusses.end(), [&label](const plan_line& l) {
                          return line_text(l, "zt_labeled") == label && has_xdata(l.name, "zt_ty");
                        }) > 1;
@@ -537,13 +550,17 @@ std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placemen
 
 }  // namespace
 
-loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports) {
+loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports, int line) {
   loads_on_truss out;
   if (label.empty() || supports.empty()) return out;
   const truss_plan plan = read_truss_plan();
   const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
   const std::vector<std::string>& labels = plan.labels;
   const std::vector<truss_support_reaction> own = empty_supports(supports);
+  const std::vector<std::size_t> lines = line >= 0 ? label_lines(plan, label, own) : std::vector<std::size_t>{};
+  const std::size_t chosen = line >= 0 && static_cast<std::size_t>(line) < lines.size()
+                                 ? lines[static_cast<std::size_t>(line)]
+                                 : trusses.size();
   double best_total = -1;
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
@@ -553,6 +570,11 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
     std::vector<standing_load> here = loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, &out);
     double total = 0;
     for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
+    // Every line names the trusses on it whose loads are not known; the loads are the chosen line's.
+    if (line >= 0) {
+      if (k == chosen) out.loads = std::move(here);
+      continue;
+    }
     if (total > best_total) {
       best_total = total;
       out.loads = std::move(here);
@@ -887,8 +909,39 @@ roof_widths roof_widths_on(const std::string& label, const std::vector<double>& 
 
 }  // namespace
 
-roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
-  return roof_widths_on(label, supports, nullptr);
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports, int line) {
+  if (line < 0 || label.empty() || supports.empty()) return roof_widths_on(label, supports, nullptr);
+  const truss_plan plan = read_truss_plan();
+  const std::vector<std::size_t> lines = label_lines(plan, label, empty_supports(supports));
+  if (static_cast<std::size_t>(line) >= lines.size()) return {};
+  return roof_widths_on(label, supports, &plan.trusses[lines[static_cast<std::size_t>(line)]]);
+}
+
+std::vector<int> design_lines_of(const std::string& label, const std::vector<double>& supports) {
+  std::vector<int> out;
+  if (label.empty() || supports.empty()) return out;
+  const truss_plan plan = read_truss_plan();
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
+  const std::vector<std::size_t> lines = label_lines(plan, label, own);
+  // What a line loads the truss with: the loads standing on it, and its roof and ceiling sample
+  // by sample (a tenth of a millimetre of width apart is the same roof).
+  std::vector<std::string> seen;
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    const plan_line& l = plan.trusses[lines[j]];
+    const plan_placement placed = placement_on_line(l, own, plan.carriers);
+    std::string text = standing_loads_text(
+        loads_on_line(l, placed, label, plan.trusses, plan.labels, plan.carriers, plan.support_lines, nullptr));
+    const roof_widths w = roof_widths_on(label, supports, &l);
+    text += "|" + format_real(w.from, 2, 1) + " " + format_real(w.step, 2, 3);
+    for (const std::vector<double>* v : {&w.roof, &w.flat, &w.ceiling}) {
+      text += "|";
+      for (const double width : *v) text += " " + format_real(width, 2, 1);
+    }
+    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+    seen.push_back(text);
+    out.push_back(static_cast<int>(j));
+  }
+  return out;
 }
 
 std::string roof_widths_text(const roof_widths& widths) {

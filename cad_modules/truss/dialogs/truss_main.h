@@ -137,6 +137,7 @@ class truss_main : public module_dialog {
   struct built_state {
     std::vector<double> supports;
     std::string standing;
+    int line = -1;  // the plan line of its label its design was made for
   };
   std::map<int, built_state> built_;
   std::string asked_;             // what the build under way asked of the plan, as text
