@@ -923,22 +923,50 @@ std::vector<int> design_lines_of(const std::string& label, const std::vector<dou
   const truss_plan plan = read_truss_plan();
   const std::vector<truss_support_reaction> own = empty_supports(supports);
   const std::vector<std::size_t> lines = label_lines(plan, label, own);
-  // What a line loads the truss with: the loads standing on it, and its roof and ceiling sample
-  // by sample (a tenth of a millimetre of width apart is the same roof).
-  std::vector<std::string> seen;
+  // What a line loads the truss with: the loads standing on it, in order along it, and its roof
+  // and ceiling.
+  struct line_loads {
+    std::string standing;
+    roof_widths widths;
+  };
+  std::vector<line_loads> kinds;
+  // The area of a width from the samples' start to x (mm2), as the chords take it, element by
+  // element: two lines sampled from places a little apart (lines of lengths a little apart) whose
+  // areas agree to 2000 mm2 everywhere (2 mm of width over a metre) carry the same roof.
+  const auto area_to = [](const roof_widths& w, const std::vector<double>& v, double x) {
+    double sum = 0;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      const double a = w.from + static_cast<double>(k) * w.step;
+      if (x <= a) break;
+      sum += v[k] * std::min(w.step, x - a);
+    }
+    return sum;
+  };
+  const auto same_roof = [&area_to](const roof_widths& a, const roof_widths& b) {
+    const double from = std::min(a.from, b.from);
+    const double to = std::max(a.from + a.step * static_cast<double>(a.roof.size()),
+                               b.from + b.step * static_cast<double>(b.roof.size()));
+    const std::vector<double> roof_widths::*const of[] = {&roof_widths::roof, &roof_widths::flat,
+                                                          &roof_widths::ceiling};
+    for (double x = from; x <= to + 50; x += 50)
+      for (const auto v : of)
+        if (std::fabs(area_to(a, a.*v, x) - area_to(b, b.*v, x)) > 2000) return false;
+    return true;
+  };
   for (std::size_t j = 0; j < lines.size(); ++j) {
     const plan_line& l = plan.trusses[lines[j]];
     const plan_placement placed = placement_on_line(l, own, plan.carriers);
-    std::string text = standing_loads_text(
-        loads_on_line(l, placed, label, plan.trusses, plan.labels, plan.carriers, plan.support_lines, nullptr));
-    const roof_widths w = roof_widths_on(label, supports, &l);
-    text += "|" + format_real(w.from, 2, 1) + " " + format_real(w.step, 2, 3);
-    for (const std::vector<double>* v : {&w.roof, &w.flat, &w.ceiling}) {
-      text += "|";
-      for (const double width : *v) text += " " + format_real(width, 2, 1);
-    }
-    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
-    seen.push_back(text);
+    std::vector<standing_load> loads =
+        loads_on_line(l, placed, label, plan.trusses, plan.labels, plan.carriers, plan.support_lines, nullptr);
+    std::stable_sort(loads.begin(), loads.end(), [](const standing_load& a, const standing_load& b) {
+      return a.at != b.at ? a.at < b.at : a.from < b.from;
+    });
+    line_loads here{standing_loads_text(loads), roof_widths_on(label, supports, &l)};
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const line_loads& k) {
+          return k.standing == here.standing && same_roof(k.widths, here.widths);
+        }))
+      continue;
+    kinds.push_back(std::move(here));
     out.push_back(static_cast<int>(j));
   }
   return out;
