@@ -986,7 +986,8 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   t.failed_joint_node = 0;
   solved = false;
   non_structural_ = starts_with(code, "N");
-  if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
+  not_designed_ = starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T");
+  if (not_designed_) return;
   if (pframe.analyse(t) != 1) {
     // The members of a loading set whose code the section calculator does not hold are designed
     // to nothing: the truss fails, the set and the code named.
@@ -1025,7 +1026,10 @@ void truss_engineering::prepare_analysis(truss_globals& t, int index) {
   // truss as it was given.
   const truss_globals given = t;
   analyse_on_line(t, index);
-  const std::vector<int> lines = support_places.empty() ? std::vector<int>{} : design_lines_of(support_places);
+  // A truss its code leaves undesigned (non-structural, a support failure, too short) is the same
+  // on every line.
+  if (not_designed_ || support_places.empty()) return;
+  const std::vector<int> lines = design_lines_of(support_places);
   if (lines.size() < 2) return;
   int worst = 0, last = 0;
   double worst_severity = severity();

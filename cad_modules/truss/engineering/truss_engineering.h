@@ -135,6 +135,7 @@ class truss_engineering {
   // The standing loads where they act (parallel to standing_loads), and which chords carry them.
   std::vector<truss_point> standing_at_;
   bool non_structural_ = false;  // the last truss needs no design ("N"), and was not analysed
+  bool not_designed_ = false;    // nor was one its code leaves undesigned (a support failure, too short)
   double left_ = 0;              // the truss's leftmost node, which the plan's places are measured from
   bool horizontal_carries_ = false, girder_carries_ = false;
 };
