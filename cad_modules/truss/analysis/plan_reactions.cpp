@@ -309,6 +309,18 @@ plan_placement placement_on_line(const plan_line& l, const std::vector<truss_sup
   return placed;
 }
 
+// The label's plan lines (indices into the plan's truss lines) that take a truss on these
+// supports, in the plan's order: the lines a design of it is asked about by their place here.
+std::vector<std::size_t> label_lines(const truss_plan& plan, const std::string& label,
+                                     const std::vector<truss_support_reaction>& own) {
+  std::vector<std::size_t> out;
+  for (std::size_t k = 0; k < plan.trusses.size(); ++k)
+    if (plan.labels[k] == label && has_xdata(plan.trusses[k].name, "zt_ty") &&
+        !placement_on_line(plan.trusses[k], own, plan.carriers).reactions.empty())
+      out.push_back(k);
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::string> trusses_carrying(const std::string& label) {
@@ -396,7 +408,8 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
   int kept = 0;
   bool told = false;
   bool changed = false;
-  // The design's roof is its label's first plan line's: only the others can carry another.
+  // The design's roof is one of its label's plan lines' (the one it fares worst on): each line
+  // keeps the reactions of the roof over its own chords.
   const bool several = std::count_if(trusses.begin(), trusses.end(), [&label](const plan_line& l) {
                          return line_text(l, "zt_labeled") == label && has_xdata(l.name, "zt_ty");
                        }) > 1;
@@ -443,9 +456,15 @@ int keep_reactions_on_plan_lines(const std::string& label, const std::vector<tru
       }
     }
     const std::string text = format_truss_reactions(placed.reactions);
-    // A record given twice is rewritten as one.
+    // A record given twice is rewritten as one. A line keeping none keeps no record: the walls
+    // refuse an empty one, and take the share of the roof of a truss that keeps none.
     const std::vector<std::string> before = get_xdata_texts(l.name, kTrussReactionsApp);
-    if (before.size() > 1 || text != (before.empty() ? std::string() : before.front())) {
+    if (text.empty()) {
+      if (has_xdata(l.name, kTrussReactionsApp)) {
+        set_xdata_texts(l.name, kTrussReactionsApp, {});
+        changed = true;
+      }
+    } else if (before.size() > 1 || text != (before.empty() ? std::string() : before.front())) {
       set_xdata_text(l.name, kTrussReactionsApp, text);
       changed = true;
     }
@@ -542,13 +561,17 @@ std::vector<standing_load> loads_on_line(const plan_line& l, const plan_placemen
 
 }  // namespace
 
-loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports) {
+loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports, int line) {
   loads_on_truss out;
   if (label.empty() || supports.empty()) return out;
   const truss_plan plan = read_truss_plan();
   const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
   const std::vector<std::string>& labels = plan.labels;
   const std::vector<truss_support_reaction> own = empty_supports(supports);
+  const std::vector<std::size_t> lines = line >= 0 ? label_lines(plan, label, own) : std::vector<std::size_t>{};
+  const std::size_t chosen = line >= 0 && static_cast<std::size_t>(line) < lines.size()
+                                 ? lines[static_cast<std::size_t>(line)]
+                                 : trusses.size();
   double best_total = -1;
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
@@ -558,6 +581,11 @@ loads_on_truss loads_standing_on(const std::string& label, const std::vector<dou
     std::vector<standing_load> here = loads_on_line(l, placed, label, trusses, labels, carriers, support_lines, &out);
     double total = 0;
     for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
+    // Every line names the trusses on it whose loads are not known; the loads are the chosen line's.
+    if (line >= 0) {
+      if (k == chosen) out.loads = std::move(here);
+      continue;
+    }
     if (total > best_total) {
       best_total = total;
       out.loads = std::move(here);
@@ -892,8 +920,67 @@ roof_widths roof_widths_on(const std::string& label, const std::vector<double>& 
 
 }  // namespace
 
-roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports) {
-  return roof_widths_on(label, supports, nullptr);
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports, int line) {
+  if (line < 0 || label.empty() || supports.empty()) return roof_widths_on(label, supports, nullptr);
+  const truss_plan plan = read_truss_plan();
+  const std::vector<std::size_t> lines = label_lines(plan, label, empty_supports(supports));
+  if (static_cast<std::size_t>(line) >= lines.size()) return {};
+  return roof_widths_on(label, supports, &plan.trusses[lines[static_cast<std::size_t>(line)]]);
+}
+
+std::vector<int> design_lines_of(const std::string& label, const std::vector<double>& supports) {
+  std::vector<int> out;
+  if (label.empty() || supports.empty()) return out;
+  const truss_plan plan = read_truss_plan();
+  const std::vector<truss_support_reaction> own = empty_supports(supports);
+  const std::vector<std::size_t> lines = label_lines(plan, label, own);
+  // What a line loads the truss with: the loads standing on it, in order along it, and its roof
+  // and ceiling.
+  struct line_loads {
+    std::string standing;
+    roof_widths widths;
+  };
+  std::vector<line_loads> kinds;
+  // The area of a width from the samples' start to x (mm2), as the chords take it, element by
+  // element: two lines sampled from places a little apart (lines of lengths a little apart) whose
+  // areas agree to 2000 mm2 everywhere (2 mm of width over a metre) carry the same roof.
+  const auto area_to = [](const roof_widths& w, const std::vector<double>& v, double x) {
+    double sum = 0;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+      const double a = w.from + static_cast<double>(k) * w.step;
+      if (x <= a) break;
+      sum += v[k] * std::min(w.step, x - a);
+    }
+    return sum;
+  };
+  const auto same_roof = [&area_to](const roof_widths& a, const roof_widths& b) {
+    const double from = std::min(a.from, b.from);
+    const double to = std::max(a.from + a.step * static_cast<double>(a.roof.size()),
+                               b.from + b.step * static_cast<double>(b.roof.size()));
+    const std::vector<double> roof_widths::*const of[] = {&roof_widths::roof, &roof_widths::flat,
+                                                          &roof_widths::ceiling};
+    for (double x = from; x <= to + 50; x += 50)
+      for (const auto v : of)
+        if (std::fabs(area_to(a, a.*v, x) - area_to(b, b.*v, x)) > 2000) return false;
+    return true;
+  };
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    const plan_line& l = plan.trusses[lines[j]];
+    const plan_placement placed = placement_on_line(l, own, plan.carriers);
+    std::vector<standing_load> loads =
+        loads_on_line(l, placed, label, plan.trusses, plan.labels, plan.carriers, plan.support_lines, nullptr);
+    std::stable_sort(loads.begin(), loads.end(), [](const standing_load& a, const standing_load& b) {
+      return a.at != b.at ? a.at < b.at : a.from < b.from;
+    });
+    line_loads here{standing_loads_text(loads), roof_widths_on(label, supports, &l)};
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const line_loads& k) {
+          return k.standing == here.standing && same_roof(k.widths, here.widths);
+        }))
+      continue;
+    kinds.push_back(std::move(here));
+    out.push_back(static_cast<int>(j));
+  }
+  return out;
 }
 
 std::string roof_widths_text(const roof_widths& widths) {
@@ -948,20 +1035,21 @@ truss_plan_session::~truss_plan_session() {
   if (--plan_sessions_open == 0) plan_of_session.reset();
 }
 
-std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports) {
+std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports, int line) {
   if (label.empty() || supports.empty()) return roof_widths_text(roof_widths{});
   const truss_plan plan = read_truss_plan();
   const std::vector<plan_line>&support_lines = plan.support_lines, &trusses = plan.trusses, &carriers = plan.carriers;
   const std::vector<std::string>& labels = plan.labels;
   const std::vector<truss_support_reaction> own = empty_supports(supports);
   // Each line's placement and loads worked once serve all three: the loads of the line carrying
-  // the most (loads_standing_on), the widths of the first placed line (roof_widths_of) and the
-  // kept inputs of every line (kept_inputs_text).
+  // the most, or of the design's line (loads_standing_on), the widths of the first placed line or
+  // of the design's line (roof_widths_of) and the kept inputs of every line (kept_inputs_text).
   std::vector<standing_load> most;
   double most_total = -1;
   roof_widths first;
   bool first_found = false;
   std::string kept;
+  int placed_lines = 0;  // the label's lines a design is asked about, as label_lines counts them
   for (std::size_t k = 0; k < trusses.size(); ++k) {
     const plan_line& l = trusses[k];
     if (labels[k] != label) continue;
@@ -974,14 +1062,18 @@ std::string settle_inputs_text(const std::string& label, const std::vector<doubl
     double total = 0;
     for (const standing_load& s : here) total += s.loads[0] + s.loads[1];
     if (typed) kept += standing_loads_text(here);
-    if (total > most_total) {
+    const bool designed_on = typed && line >= 0 && placed_lines == line;
+    if (typed) ++placed_lines;
+    if (line < 0 && total > most_total) {
       most_total = total;
-      most = std::move(here);
+      most = here;
+    } else if (designed_on) {
+      most = here;
     }
     if (!typed) continue;
     roof_widths w = roof_widths_on(label, supports, &l);
     kept += inputs_of_widths(w);
-    if (!first_found) {
+    if (line < 0 ? !first_found : designed_on) {
       first_found = true;
       first = std::move(w);
     }

@@ -27,9 +27,9 @@ plan_placement place_reactions_on_crossings(const std::vector<truss_support_reac
 // Each LINE labelled `label` (its "zt_labeled", with a "zt_ty") gets the reactions placed along
 // it on the support lines and the other trusses' lines (girders, truncated trusses) it crosses
 // (`place_reactions_on_crossings`), whatever else it crosses. A support on no such line is named;
-// so is a truss whose supports cannot be placed, whose line's record is emptied, as is a line
-// given no reactions, so no earlier run's stays. A record that changed clears the wall
-// engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
+// so is a truss whose supports cannot be placed, whose line's record is taken off, as is that of
+// a line given no reactions, so no earlier run's stays and the walls take its share of the roof. A record that changed
+// clears the wall engineering's status flags of the steps worked from the loads (imposed loads, stud spacings and
 // positions, heads). Answers the number of lines that took them.
 // With `tell_carriers`, a record that changed names the trusses the truss stands on (before and
 // after), whose analyses took its reactions as they were: they are to be engineered again.
@@ -63,15 +63,16 @@ std::vector<std::string> trusses_carrying(const std::string& label);
 // What the other trusses put on a truss: the reactions they keep where they stand on one of its
 // plan lines (nearer it than any support line or other truss), each at its place x from the
 // truss's leftmost node, by where the truss's own supports (`supports`, the same places) stand
-// on the lines its plan line crosses. Of several plan lines of the label, the one carrying the
-// most dead and live load. `unknown` names the trusses whose lines cross it inside both and
-// keep no reactions (never analysed, or their frame not solved), so their loads on it are not
-// known; `unreadable` those whose kept record cannot be read.
+// on the lines its plan line crosses. Of several plan lines of the label, line `line` of those
+// that take the supports, in the plan's order (`design_lines_of`), or with none given the one
+// carrying the most dead and live load. `unknown` names the trusses whose lines cross one of
+// them inside both and keep no reactions (never analysed, or their frame not solved), so their
+// loads on it are not known; `unreadable` those whose kept record cannot be read.
 struct loads_on_truss {
   std::vector<standing_load> loads;
   std::vector<std::string> unknown, unreadable;
 };
-loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports);
+loads_on_truss loads_standing_on(const std::string& label, const std::vector<double>& supports, int line = -1);
 // The loads as one text, for telling whether a truss was analysed with what stands on it now.
 std::string standing_loads_text(const std::vector<standing_load>& loads);
 
@@ -89,7 +90,9 @@ std::string standing_loads_text(const std::vector<standing_load>& loads);
 // trusses carry none), as far as a wall. Sampled about every 20 mm along the line, on the truss's
 // measure from its leftmost node (the places its supports are measured from); empty when none of
 // the label's plan lines takes the truss's supports. The roof ends where the plan line does (the
-// roof block's edge): a heel reaching past it carries none.
+// roof block's edge): a heel reaching past it carries none. Of several plan lines of the label,
+// line `line` of those that take the supports, as `loads_standing_on` counts them, or with none
+// given the first.
 struct roof_widths {
   double from = 0, step = 0;  // the samples run from `from` (the line's end nearer the left)
   // The width at from + (k + 0.5) step: of roof on a sloping chord, on a flat one (none where a line
@@ -97,7 +100,12 @@ struct roof_widths {
   // ceiling on the bottom chord.
   std::vector<double> roof, flat, ceiling;
 };
-roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports);
+roof_widths roof_widths_of(const std::string& label, const std::vector<double>& supports, int line = -1);
+// The label's plan lines that take a truss on these supports, as `line` of the two above counts
+// them, leaving out each that carries what an earlier one does (the same loads standing on it at
+// the same places, the same roof and ceiling along it): a label is one design for all its lines,
+// and passes only as designed for the line it fares worst on.
+std::vector<int> design_lines_of(const std::string& label, const std::vector<double>& supports);
 // The widths as a short text, for telling whether a truss was analysed with the widths it has now.
 std::string roof_widths_text(const roof_widths& widths);
 
@@ -107,9 +115,10 @@ std::string roof_widths_text(const roof_widths& widths);
 std::string kept_inputs_text(const std::string& label, const std::vector<double>& supports);
 
 // The three above as one text, worked from one reading of the plan: what a truss's loads standing
-// on it, its roof and the reactions kept on its lines depend on. A truss whose text changed since
-// it was built is analysed again.
-std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports);
+// on it, its roof and the reactions kept on its lines depend on, the first two of the plan line
+// `line` its design was made for (as `loads_standing_on` counts them). A truss whose text changed
+// since it was built is analysed again.
+std::string settle_inputs_text(const std::string& label, const std::vector<double>& supports, int line = -1);
 
 // While one lives (a builder session, in which no plan line is drawn, moved or labelled), the plan's
 // support lines, truss lines, girders and labels are read once; the reactions kept on the lines

@@ -304,20 +304,26 @@ int truss_main::build(int i) {
   std::string& asked = asked_;
   asked.clear();
   // Asked of the truss being built, whichever build (a print's too) asks.
+  // A label is designed for the worst of its plan lines: each is asked about in turn.
   builder.engineering.standing_loads_of = [this, &asked](const std::vector<double>& supports) {
-    std::vector<standing_load> loads = loads_standing_on(builder.engineering.building_label, supports).loads;
+    std::vector<standing_load> loads =
+        loads_standing_on(builder.engineering.building_label, supports, builder.engineering.design_line).loads;
     asked = standing_loads_text(loads) + asked.substr(std::min(asked.size(), asked.find("widths")));
     return loads;
   };
   builder.engineering.roof_widths_of = [this, &asked](const std::vector<double>& supports) {
-    roof_widths widths = roof_widths_of(builder.engineering.building_label, supports);
+    roof_widths widths = roof_widths_of(builder.engineering.building_label, supports, builder.engineering.design_line);
     asked = asked.substr(0, asked.find("widths")) + roof_widths_text(widths);
     return widths;
+  };
+  builder.engineering.design_lines_of = [this](const std::vector<double>& supports) {
+    return design_lines_of(builder.engineering.building_label, supports);
   };
   try {
     drawable_ = builder.build_truss(record, i) == 1;
     built_[i] = {builder.engineering.support_places,
-                 asked + kept_inputs_text(label, builder.engineering.support_places), nullptr, false};
+                 asked + kept_inputs_text(label, builder.engineering.support_places), nullptr, false,
+                 builder.engineering.design_line};
     // A truss standing on this one that the analysis could not put on a chord is not carried: the
     // walls take none of this truss's reactions, as its design lacks that load.
     const std::vector<std::string>& unplaced = builder.engineering.unplaced_point_loads;
@@ -370,7 +376,7 @@ bool truss_main::reuse_build(int i) {
       kept.material_selection != record.material_selection)
     return false;
   if (settled_at_ != builds_ && !b->second.supports.empty() &&
-      settle_inputs_text(truss_label(i), b->second.supports) != b->second.standing)
+      settle_inputs_text(truss_label(i), b->second.supports, b->second.line) != b->second.standing)
     return false;
   truss_globals now = std::move(record);
   record = kept;
@@ -387,10 +393,13 @@ int truss_main::build_once(int i) { return reuse_build(i) ? (drawable_ ? 1 : 0) 
 
 void truss_main::ask_the_plan(truss_engineering& engineering) {
   engineering.standing_loads_of = [&engineering](const std::vector<double>& supports) {
-    return loads_standing_on(engineering.building_label, supports).loads;
+    return loads_standing_on(engineering.building_label, supports, engineering.design_line).loads;
   };
   engineering.roof_widths_of = [&engineering](const std::vector<double>& supports) {
-    return roof_widths_of(engineering.building_label, supports);
+    return roof_widths_of(engineering.building_label, supports, engineering.design_line);
+  };
+  engineering.design_lines_of = [&engineering](const std::vector<double>& supports) {
+    return design_lines_of(engineering.building_label, supports);
   };
 }
 
@@ -411,7 +420,7 @@ void truss_main::settle_standing_loads() {
   const auto standing_now = [this](int i) {
     const auto b = built_.find(i);
     if (b == built_.end()) return std::string("?");
-    return settle_inputs_text(truss_label(i), b->second.supports);
+    return settle_inputs_text(truss_label(i), b->second.supports, b->second.line);
   };
   // A chain of trusses standing on trusses is a few deep (a jack on a truncated truss on a
   // girder): loads still changing after this many rounds go round a cycle.

@@ -146,6 +146,7 @@ class truss_main : public module_dialog {
     std::string standing;
     std::shared_ptr<const truss_globals> record;
     bool drawable = false;
+    int line = -1;  // the plan line of its label its design was made for
   };
   std::map<int, built_state> built_;
   int builds_ = 0;  // the builds so far: each may change what stands on the others

@@ -986,7 +986,8 @@ void truss_engineering::set_status(truss_globals& t, int index) {
   t.failed_joint_node = 0;
   solved = false;
   non_structural_ = starts_with(code, "N");
-  if (starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T")) return;
+  not_designed_ = starts_with(code, "N") || starts_with(code, "S") || starts_with(code, "T");
+  if (not_designed_) return;
   if (pframe.analyse(t) != 1) {
     // The members of a loading set whose code the section calculator does not hold are designed
     // to nothing: the truss fails, the set and the code named.
@@ -1016,6 +1017,44 @@ std::string truss_engineering::status_of(const truss_pframe& frame) {
 }
 
 void truss_engineering::prepare_analysis(truss_globals& t, int index) {
+  design_line = design_lines_of ? 0 : -1;
+  if (!design_lines_of) {
+    analyse_on_line(t, index);
+    return;
+  }
+  // Each analysis splits the truss's members where it loads them: each line's starts from the
+  // truss as it was given.
+  const truss_globals given = t;
+  analyse_on_line(t, index);
+  // A truss its code leaves undesigned (non-structural, a support failure, too short) is the same
+  // on every line.
+  if (not_designed_ || support_places.empty()) return;
+  const std::vector<int> lines = design_lines_of(support_places);
+  if (lines.size() < 2) return;
+  int worst = 0, last = 0;
+  double worst_severity = severity();
+  for (const int line : lines) {
+    if (line == 0) continue;
+    t = given;
+    design_line = last = line;
+    analyse_on_line(t, index);
+    if (severity() > worst_severity) worst_severity = severity(), worst = line;
+  }
+  if (worst == last) return;
+  t = given;
+  design_line = worst;
+  analyse_on_line(t, index);
+}
+
+double truss_engineering::severity() const {
+  if (!unplaced_point_loads.empty()) return 3e9;
+  if (pframe.calculation_error || (!solved && !non_structural_)) return 2e9;
+  if (!solved) return 0;
+  const double other = std::max(pframe.max_deflection_ratio, pframe.joints.failed_ratio);
+  return other > 100 ? std::max(pframe.max_ratio, other) : pframe.max_ratio;
+}
+
+void truss_engineering::analyse_on_line(truss_globals& t, int index) {
   solved = false;
   pframe.load_record = string_list_get(t.load_records, index);
   // A truss analysed on its own, taken off from no plan, has no label to ask the plan about.

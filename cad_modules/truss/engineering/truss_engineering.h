@@ -76,6 +76,14 @@ class truss_engineering {
   // over the width there, not its spacing, so that the trusses of a plan carry its roof once.
   // Without it, or where the plan gives none, the spacing.
   std::function<roof_widths(const std::vector<double>&)> roof_widths_of;
+  // A label is one design for every plan line it is used on: asked, as the two above are, for the
+  // lines whose loads differ (`design_lines_of` of analysis/plan_reactions), the truss is analysed
+  // on each in turn, `design_line` telling the two above which to answer for, and keeps the
+  // analysis of the line it fares worst on (a load it cannot place, then a frame not solved, then
+  // the greatest ratio; the first line of those as bad), so that it passes only where it passes
+  // on all of them. Without it the two are asked once, `design_line` -1.
+  std::function<std::vector<int>(const std::vector<double>&)> design_lines_of;
+  int design_line = -1;
   roof_widths widths;
   // What the last prepare_analysis carried of it, and the places of its supports it asked with.
   std::vector<standing_load> standing_loads;
@@ -88,6 +96,10 @@ class truss_engineering {
   bool solved = false;  // the last prepare_analysis solved its frame
 
  private:
+  void analyse_on_line(truss_globals& t, int index);
+  // How badly the last analysis fared, worst greatest: a load it could not place, a frame it
+  // could not solve, then its greatest ratio.
+  double severity() const;
   void split_members(truss_globals& t) const;
   void split_at_supports(truss_globals& t) const;
   void split_at_point_loads(truss_globals& t);
@@ -123,6 +135,7 @@ class truss_engineering {
   // The standing loads where they act (parallel to standing_loads), and which chords carry them.
   std::vector<truss_point> standing_at_;
   bool non_structural_ = false;  // the last truss needs no design ("N"), and was not analysed
+  bool not_designed_ = false;    // nor was one its code leaves undesigned (a support failure, too short)
   double left_ = 0;              // the truss's leftmost node, which the plan's places are measured from
   bool horizontal_carries_ = false, girder_carries_ = false;
 };

@@ -161,12 +161,15 @@ void truss_recheck::recheck(truss_globals& t) {
   // The trusses standing on it are loads of its analysis, by the reactions they keep.
   const std::string label = kept_record_of(details.takeoff, "takeoff data", "the drawn truss").field(2, "label");
   loads_on_truss standing;
-  engineering.standing_loads_of = [&label, &standing](const std::vector<double>& supports) {
-    standing = loads_standing_on(label, supports);
+  engineering.standing_loads_of = [this, &label, &standing](const std::vector<double>& supports) {
+    standing = loads_standing_on(label, supports, engineering.design_line);
     return standing.loads;
   };
-  engineering.roof_widths_of = [&label](const std::vector<double>& supports) {
-    return roof_widths_of(label, supports);
+  engineering.roof_widths_of = [this, &label](const std::vector<double>& supports) {
+    return roof_widths_of(label, supports, engineering.design_line);
+  };
+  engineering.design_lines_of = [&label](const std::vector<double>& supports) {
+    return design_lines_of(label, supports);
   };
   engineering.analyse_truss(t, index);
   for (const std::string& name : standing.unknown)

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "common/tests/cadhost_runner.h"
@@ -218,4 +220,56 @@ TEST_F(TrussBuilder, ADamagedPlanOrSheetNumberIsRefusedNamingIt) {
                           intact.substr(intact.find("web at ") + 7))
         << after;
   }
+}
+
+// A label is one design for all its plan lines: it passes or fails, on its sheet and in its
+// printed report, as designed for the line it fares worst on, wherever that line lies. Three
+// lines of T1 on walls 7000 apart, laid at 0, 600 and 2400, carry strips of roof 300, 1200 and
+// 900 wide (half the way to the line beside, none past the last); at 0, 1200 and 2400, 600,
+// 1200 and 600. Either is designed for its 1200 strip: the status of T1 laid once between two
+// lines 1200 away (its first line was once the design's: 39 % for the 300 strip, against 79 %).
+// Each line keeps the reactions of its own strip: the widest line those of that design.
+TEST_F(TrussBuilder, ALabelIsDesignedForTheWorstOfItsLines) {
+  std::filesystem::create_directories(dir() + "/c/jobs");
+  const auto built = [this](const std::string& name, const std::string& lines, bool print) {
+    const std::string script = print ? "ttd\n<dialog truss_main 1010;1>\n<dialog truss_poptions 1>\n<print "
+                                       "c:\\jobs\\" +
+                                           name + ".pdf>\n"
+                                     : "ttd\n<dialog truss_main 1>\n";
+    const cadhost_run r = run(name, script, plan(name, lines));
+    EXPECT_EQ(r.exit_code, 0) << r.transcript;
+    std::smatch status;
+    const std::string text = details(r.saved);
+    EXPECT_TRUE(std::regex_search(text, status, std::regex("status 'Engineering Status = ([^']*)'"))) << text;
+    // Per line of T1, by its place across the plan: its first support's G.
+    std::map<double, double> g;
+    std::istringstream kept(python("read_reactions.py", "'" + r.saved + "'"));
+    for (std::string line; std::getline(kept, line);) {
+      std::istringstream words(line);
+      std::string label, bar;
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0, at = 0, dead = 0;
+      if (words >> label >> x1 >> y1 >> x2 >> y2 >> bar >> at >> dead && label == "T1") g[y1] = dead;
+    }
+    return std::make_pair(status[1].str(), g);
+  };
+  const auto alone = built("worst-alone", "7000:T2@-1200 7000:T1@0 7000:T3@1200", false);
+  ASSERT_EQ(alone.first, "Passed 79%");
+  const double wide = alone.second.at(0);
+  const auto first_narrow = built("worst-second", "7000:T1@0 7000:T1@600 7000:T1@2400", true);
+  EXPECT_EQ(first_narrow.first, alone.first);
+  const std::string report =
+      testing_support::CommandOutput("pdftotext -layout '" + dir() + "/c/jobs/worst-second.pdf' - 2>&1");
+  EXPECT_NE(report.find("Engineering Status = Passed 79%"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Engineering Status = Passed 39%"), std::string::npos) << report;
+  // The roof's G per support grows with the strip from the truss's own weight: G = a + b w.
+  const std::map<double, double>& g = first_narrow.second;
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_NEAR(g.at(600), wide, 0.0005);
+  const double b = (g.at(600) - g.at(0)) / 900, a = g.at(0) - 300 * b;
+  EXPECT_GT(a, 0);
+  EXPECT_NEAR(g.at(2400), a + 900 * b, 0.0005);
+  const auto middle_wide = built("worst-middle", "7000:T1@0 7000:T1@1200 7000:T1@2400", false);
+  EXPECT_EQ(middle_wide.first, alone.first);
+  EXPECT_NEAR(middle_wide.second.at(1200), wide, 0.0005);
+  EXPECT_NEAR(middle_wide.second.at(0), a + 600 * b, 0.0005);
 }

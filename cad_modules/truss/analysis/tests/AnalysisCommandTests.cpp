@@ -326,7 +326,8 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
     EXPECT_TRUE(holds(drawing, "layer 0 panel Status 1 0 0 0 0 1 1 EOL\n")) << drawing;
   }
 
-  // One support left: "Support Failure", and no reactions stay.
+  // One support left: "Support Failure", and no reactions stay: neither line of T7 keeps a record,
+  // so that the walls under it take its share of the roof (an empty record they refuse).
   const std::string one = folder_ + "/one-support.dxf";
   ASSERT_EQ(testing_support::CommandOutput(
                 "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); m=d.modelspace(); "
@@ -337,13 +338,10 @@ TEST_F(AnalysisCommands, TarKeepsTheReactionsOfADesignCodeTrussOverAnInternalSup
   const cadhost_run again = run("one", "tan\n", one);
   const std::string after = read(again);
   EXPECT_TRUE(holds(after, "Analysis Status = Support Failure")) << after;
-  int emptied = 0;
+  int kept = 0;
   for (const std::string& line : lines_of(after))
-    if (line.rfind("  LINE zt_reactions", 0) == 0) {
-      EXPECT_EQ(line, "  LINE zt_reactions ") << after;
-      ++emptied;
-    }
-  EXPECT_EQ(emptied, 2) << after;
+    if (line.rfind("  LINE zt_reactions", 0) == 0) ++kept;
+  EXPECT_EQ(kept, 0) << after;
 }
 
 // A drawn 10.8 m truss at 20 degrees on supports at its heels, with a load placed on it of dead

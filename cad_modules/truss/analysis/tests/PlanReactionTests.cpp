@@ -122,11 +122,46 @@ TEST_F(PlanReactions, EveryTrussKeepsItsReactionsOnTheLinesThatCarryIt) {
   add_line(1000, 12000, 1000, 10000, {{"zt_ty", "JACK"}, {"zt_labeled", "J1"}});
   EXPECT_EQ(keep_reactions_on_plan_lines("J1", {support(100, 0.4), support(2100, 0.6)}), 1);
   EXPECT_EQ(kept_on("J1"), format_truss_reactions({support(0, 0.4), support(2000, 0.6)}));
-  // A truss whose supports do not stand on its lines keeps none, and an earlier run's record goes.
-  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
-  EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
-  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(1500, 1.0)}), 0);
-  EXPECT_EQ(kept_on("C2"), "");
+  // A truss whose supports do not stand on its lines keeps none, one that no longer solves none
+  // either, and an earlier run's record goes (an empty one left by an older build too): the walls'
+  // reader takes the line as keeping none, so that the walls take its share of the roof, where it
+  // refuses an empty record and the wall job is lost.
+  sds_name c2 = {0, 0};
+  {
+    sds_resbuf* filter = sds_buildlist(RTDXF0, "LINE", -3, 1001, "zt_labeled", 0);
+    sds_name ss;
+    ASSERT_EQ(sds_ssget("X", nullptr, nullptr, filter, ss), RTNORM);
+    sds_relrb(filter);
+    long n = 0;
+    sds_sslength(ss, &n);
+    for (long i = 0; i < n; ++i) {
+      sds_name e;
+      std::string own;
+      if (sds_ssname(ss, i, e) == RTNORM && get_xdata_text(e, own, 1000, "zt_labeled") && own == "C2")
+        c2[0] = e[0], c2[1] = e[1];
+    }
+    sds_ssfree(ss);
+  }
+  const auto walls_read = [&c2] {
+    const kept_record r = read_kept_record(c2, kTrussReactionsApp, "the truss line C2", record_need::optional);
+    return r.present ? std::to_string(read_truss_reactions(r).size()) + " supports" : std::string("none");
+  };
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "its supports off the walls" : "not solved");
+    EXPECT_EQ(keep_reactions_on_plan_lines("C2", {support(0, 1.0), support(2500, 1.0)}), 1);
+    EXPECT_EQ(kept_on("C2"), format_truss_reactions({support(0, 1.0), support(2500, 1.0)}));
+    EXPECT_EQ(walls_read(), "2 supports");
+    const std::vector<truss_support_reaction> now =
+        moved ? std::vector<truss_support_reaction>{support(0, 1.0), support(1500, 1.0)}
+              : std::vector<truss_support_reaction>{};
+    EXPECT_EQ(keep_reactions_on_plan_lines("C2", now), 0);
+    EXPECT_FALSE(has_xdata(c2, kTrussReactionsApp));
+    EXPECT_EQ(walls_read(), "none");
+  }
+  set_xdata_text(c2, kTrussReactionsApp, "");
+  EXPECT_THROW(walls_read(), record_error);
+  EXPECT_EQ(keep_reactions_on_plan_lines("C2", {}), 0);
+  EXPECT_EQ(walls_read(), "none");
 }
 
 namespace {
@@ -256,15 +291,20 @@ TEST_F(PlanReactions, TheSettleCheckIsTheThreeTextsOfTheTruss) {
     std::vector<double> supports;
   } cases[] = {{"T1", {450, 6450}},      {"CA", {0, 6000}}, {"J1", {0, 2000}},
                {"S1", {200, 700, 1400}}, {"X9", {0, 1}},    {"T1", {}}};
-  const auto apart = [](const std::string& label, const std::vector<double>& supports) {
-    return standing_loads_text(loads_standing_on(label, supports).loads) +
-           roof_widths_text(roof_widths_of(label, supports)) + kept_inputs_text(label, supports);
+  // With a design line, that line's loads and roof; without one, the most loaded line's loads and
+  // the first line's roof.
+  const auto apart = [](const std::string& label, const std::vector<double>& supports, int line) {
+    return standing_loads_text(loads_standing_on(label, supports, line).loads) +
+           roof_widths_text(roof_widths_of(label, supports, line)) + kept_inputs_text(label, supports);
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(settle_inputs_text(c.label, c.supports), apart(c.label, c.supports)) << c.label;
-    const truss_plan_session once;
-    EXPECT_EQ(settle_inputs_text(c.label, c.supports), apart(c.label, c.supports)) << c.label;
-  }
+  for (const auto& c : cases)
+    for (const int line : {-1, 0, 1, 2}) {
+      EXPECT_EQ(settle_inputs_text(c.label, c.supports, line), apart(c.label, c.supports, line))
+          << c.label << " " << line;
+      const truss_plan_session once;
+      EXPECT_EQ(settle_inputs_text(c.label, c.supports, line), apart(c.label, c.supports, line))
+          << c.label << " " << line;
+    }
   // T1's line carrying the most (J2's end on the line not taken off) gives its loads; its kept
   // inputs are of the line taken off alone.
   const std::string t1 = settle_inputs_text("T1", {450, 6450}), ca = settle_inputs_text("CA", {0, 6000});
@@ -276,7 +316,7 @@ TEST_F(PlanReactions, TheSettleCheckIsTheThreeTextsOfTheTruss) {
   const truss_plan_session once;
   EXPECT_EQ(settle_inputs_text("T1", {450, 6450}), t1);
   EXPECT_NE(settle_inputs_text("CA", {0, 6000}), ca);
-  EXPECT_EQ(settle_inputs_text("CA", {0, 6000}), apart("CA", {0, 6000}));
+  EXPECT_EQ(settle_inputs_text("CA", {0, 6000}), apart("CA", {0, 6000}, -1));
 }
 
 // A builder session reads the plan's lines and labels once and the reactions kept on them each
