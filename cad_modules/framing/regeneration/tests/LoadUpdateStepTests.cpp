@@ -553,6 +553,20 @@ namespace {
 class GirderWing : public HostSession {
  protected:
   std::string transcript() { return h().transcript.text(); }
+  // The main walls A and B, the wing's walls C and D under the girder's ends, and an opening in C
+  // under the first end where asked.
+  static load_update_data wing_walls(bool on_opening) {
+    load_update_data d;
+    add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
+    add_wall(d, {5962.5, -1000, 5962.5, 5000}, "L");
+    add_wall(d, {2000, 37.5, 3000, 37.5}, "L");
+    add_wall(d, {2000, 3962.5, 3000, 3962.5}, "L");
+    if (on_opening) {
+      add_opening(d, {2200, 37.5, 2800, 37.5}, "L");
+      d.opening_walls = {2};
+    }
+    return d;
+  }
 };
 
 }  // namespace
@@ -567,15 +581,7 @@ class GirderWing : public HostSession {
 // named with it.
 TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheirs) {
   for (const bool on_opening : {false, true}) {
-    load_update_data d;
-    add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
-    add_wall(d, {5962.5, -1000, 5962.5, 5000}, "L");
-    add_wall(d, {2000, 37.5, 3000, 37.5}, "L");
-    add_wall(d, {2000, 3962.5, 3000, 3962.5}, "L");
-    if (on_opening) {
-      add_opening(d, {2200, 37.5, 2800, 37.5}, "L");
-      d.opening_walls = {2};
-    }
+    load_update_data d = wing_walls(on_opening);
     auto loads = [](double g) { return std::array<double, 5>{g, g / 2, 0, 0, 0}; };
     for (const double y : {1000.0, 2000.0, 3000.0}) {
       d.trusses.push_back({0, y, 6000, y});
@@ -669,15 +675,7 @@ TEST_F(GirderWing, TheWallsUnderAGirderCarryItsModelsReactionsAndTheCommonsTheir
 // which their models hold.
 TEST_F(GirderWing, TheStudUnderAGirdersEndCarriesItsKeptReactionAndWhatNoModelHolds) {
   for (const bool on_opening : {false, true}) {
-    load_update_data d;
-    add_wall(d, {37.5, -1000, 37.5, 5000}, "L");
-    add_wall(d, {5962.5, -1000, 5962.5, 5000}, "L");
-    add_wall(d, {2000, 37.5, 3000, 37.5}, "L");
-    add_wall(d, {2000, 3962.5, 3000, 3962.5}, "L");
-    if (on_opening) {
-      add_opening(d, {2200, 37.5, 2800, 37.5}, "L");
-      d.opening_walls = {2};
-    }
+    load_update_data d = wing_walls(on_opening);
     auto loads = [](double g) { return std::array<double, 5>{g, g / 2, 0, g / 4, 0}; };
     for (const double y : {1000.0, 2000.0, 3000.0}) {
       d.trusses.push_back({0, y, 6000, y});
